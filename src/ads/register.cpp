@@ -1,0 +1,7 @@
+#include "ads/register.h"
+
+namespace cs {
+
+void RegisterAdsComponents(Registry&) {}
+
+}  // namespace cs

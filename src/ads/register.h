@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/registry.h"
+
+namespace cs {
+
+void RegisterAdsComponents(Registry& registry);
+
+}  // namespace cs

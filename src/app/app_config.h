@@ -1,0 +1,33 @@
+// The app configuration file: what is not per scene (store page link, ad SDK key, the
+// simulated ad networks' behaviour). See docs/scene-format.md for the file's keys.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace cs {
+
+class Engine;
+
+class ConfigError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct AppConfig {
+  std::string storePageLink;
+  std::string adSdkKey;
+  nlohmann::json ads;  // the simulated networks' settings
+};
+
+// Parses and checks a configuration; `file` names it in errors. The store page link must be
+// an http:// or https:// address, so no other kind of link is ever opened or shared.
+AppConfig ParseAppConfig(std::string_view file, std::string_view text);
+AppConfig LoadAppConfig(const std::string& path);
+
+// Puts the configuration into the engine's settings and the simulated ad networks.
+void ApplyAppConfig(const AppConfig& config, Engine& engine);
+
+}  // namespace cs

@@ -1,0 +1,15 @@
+#include "app/registration.h"
+
+#include "ads/register.h"
+#include "audio/register.h"
+#include "call/register.h"
+
+namespace cs {
+
+void RegisterAppComponents(Registry& registry) {
+  RegisterCallComponents(registry);
+  RegisterAdsComponents(registry);
+  RegisterAudioComponents(registry);
+}
+
+}  // namespace cs

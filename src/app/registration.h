@@ -1,0 +1,10 @@
+// Every component type of the app, registered under its name.
+#pragma once
+
+#include "platform/registry.h"
+
+namespace cs {
+
+void RegisterAppComponents(Registry& registry);
+
+}  // namespace cs

@@ -1,0 +1,126 @@
+#include "app/sim/scenario.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace cs {
+
+namespace {
+
+struct Arity {
+  std::size_t min, max;  // words after the command name
+};
+
+const std::map<std::string, Arity, std::less<>>& Commands() {
+  static const std::map<std::string, Arity, std::less<>> commands = {
+      {"scenes", {1, 1}},     {"config", {1, 1}},         {"screen", {2, 2}},
+      {"dt", {1, 1}},         {"load", {1, 1}},           {"frames", {1, 1}},
+      {"run", {1, 1}},        {"click", {1, 1}},          {"call", {2, 3}},
+      {"activate", {1, 1}},   {"deactivate", {1, 1}},     {"set", {3, 3}},
+      {"permission", {2, 2}}, {"camera-devices", {0, 64}}, {"camera", {2, 5}},
+      {"spectrum", {1, 100000}}, {"random", {1, 100000}}, {"dump", {1, 1}},
+      {"ads", {1, 8}},        {"net2", {1, 4}},
+  };
+  return commands;
+}
+
+// Splits a line into words; a word starting with '"' is a JSON string.
+std::vector<std::string> SplitWords(const std::string& where, std::string_view line,
+                                    std::vector<std::size_t>& starts) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t') {
+      ++i;
+      continue;
+    }
+    starts.push_back(i);
+    if (line[i] == '"') {
+      std::size_t end = i + 1;
+      while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
+      if (end >= line.size()) throw ScenarioError(where + ": unterminated string");
+      try {
+        words.push_back(nlohmann::json::parse(line.substr(i, end - i + 1)).get<std::string>());
+      } catch (const nlohmann::json::exception&) {
+        throw ScenarioError(where + ": malformed string " + std::string(line.substr(i, end - i + 1)));
+      }
+      i = end + 1;
+    } else {
+      std::size_t end = line.find_first_of(" \t", i);
+      if (end == std::string_view::npos) end = line.size();
+      words.emplace_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
+  return words;
+}
+
+// Strips a comment: '#' outside a JSON string.
+std::string_view StripComment(std::string_view line) {
+  bool inString = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (inString && line[i] == '\\') {
+      ++i;
+    } else if (line[i] == '"') {
+      inString = !inString;
+    } else if (line[i] == '#' && !inString) {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+Scenario ParseScenario(std::string_view file, std::string_view text) {
+  Scenario scenario;
+  scenario.file = std::string(file);
+  std::istringstream in{std::string(text)};
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const std::string where = scenario.file + ":" + std::to_string(number);
+    const std::string_view line = StripComment(raw);
+    std::vector<std::size_t> starts;
+    ScenarioCommand command;
+    command.line = number;
+    command.words = SplitWords(where, line, starts);
+    if (command.words.empty()) continue;
+    const std::string& name = command.words[0];
+    auto it = Commands().find(name);
+    if (it == Commands().end()) throw ScenarioError(where + ": unknown command '" + name + "'");
+    if (name == "set") {
+      // The value is the rest of the line, in scene-file (JSON) syntax.
+      if (starts.size() < 4) throw ScenarioError(where + ": set needs PATH COMPONENT.FIELD VALUE");
+      std::string value(line.substr(starts[3]));
+      while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+      try {
+        static_cast<void>(nlohmann::json::parse(value));
+      } catch (const nlohmann::json::exception&) {
+        throw ScenarioError(where + ": set: the value is not valid JSON: " + value);
+      }
+      command.words.resize(3);
+      command.words.push_back(std::move(value));
+    }
+    const std::size_t args = command.words.size() - 1;
+    if (args < it->second.min || args > it->second.max) {
+      throw ScenarioError(where + ": wrong number of words for '" + name + "'");
+    }
+    scenario.commands.push_back(std::move(command));
+  }
+  return scenario;
+}
+
+Scenario LoadScenario(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ScenarioError(path + ": cannot read the scenario file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseScenario(path, text.str());
+}
+
+}  // namespace cs

@@ -1,0 +1,33 @@
+// Scenario files: one command per line for the headless player (docs/scenario-format.md).
+//
+// `#` starts a comment, words split on spaces, and a word that begins with `"` is a JSON
+// string (it may hold spaces, or be empty). Parsing checks every line before anything runs.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cs {
+
+class ScenarioError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ScenarioCommand {
+  int line = 0;
+  std::vector<std::string> words;  // the command name first; for `set`, the raw JSON value last
+};
+
+struct Scenario {
+  std::string file;
+  std::vector<ScenarioCommand> commands;
+};
+
+// Parses a scenario's text; `file` names it in errors ("FILE:LINE: what is wrong").
+Scenario ParseScenario(std::string_view file, std::string_view text);
+Scenario LoadScenario(const std::string& path);
+
+}  // namespace cs

@@ -1,0 +1,47 @@
+// Runs a scenario on the headless backend and writes its trace.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/sim/scenario.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/registry.h"
+
+namespace cs {
+
+struct PlayerPaths {
+  std::string scenes;  // default scene directory
+  std::string assets;  // the app's sounds
+  std::string config;  // default app configuration
+};
+
+class ScenarioPlayer {
+ public:
+  ScenarioPlayer(const PlayerPaths& paths, TraceSink& sink);
+  ~ScenarioPlayer();
+
+  // Runs every command; a command that cannot run raises ScenarioError ("FILE:LINE: ...").
+  void Run(const Scenario& scenario);
+
+  Engine& engine() { return *engine_; }
+  HeadlessBackend& backend() { return backend_; }
+
+ private:
+  void Execute(const std::string& where, const ScenarioCommand& command);
+  void RunFrames(std::uint64_t count);
+  void RunSeconds(double seconds);
+  GameObject& Object(const std::string& where, const std::string& path);
+  Component& ComponentOf(const std::string& where, GameObject& object, const std::string& type);
+  void Dump(GameObject& object);
+
+  Registry registry_;
+  HeadlessBackend backend_;
+  std::unique_ptr<Engine> engine_;
+  PlayerPaths paths_;
+  std::string scenarioDirectory_;
+  float deltaTime_ = 1.0f / 60.0f;
+};
+
+}  // namespace cs

@@ -1,0 +1,7 @@
+#include "audio/register.h"
+
+namespace cs {
+
+void RegisterAudioComponents(Registry&) {}
+
+}  // namespace cs

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/registry.h"
+
+namespace cs {
+
+void RegisterAudioComponents(Registry& registry);
+
+}  // namespace cs

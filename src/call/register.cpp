@@ -1,0 +1,7 @@
+#include "call/register.h"
+
+namespace cs {
+
+void RegisterCallComponents(Registry&) {}
+
+}  // namespace cs

@@ -1,0 +1,32 @@
+// A backend: the platform services and the backend's own work at the end of every frame.
+//
+// The headless backend (deterministic, for tests and the scenario player) and the web
+// backend each implement this whole interface.
+#pragma once
+
+#include "platform/ad_mediation_sdk.h"
+#include "platform/secondary_ad_network.h"
+#include "platform/services.h"
+
+namespace cs {
+
+class Engine;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual PermissionService& permission() = 0;
+  virtual ShareService& share() = 0;
+  virtual UrlService& url() = 0;
+  virtual ScreenService& screen() = 0;
+  virtual CameraService& camera() = 0;
+  virtual AudioService& audio() = 0;
+  virtual AdMediationSdk& ads() = 0;
+  virtual SecondaryAdNetwork& net2() = 0;
+
+  // Frame step 6: mix and analyse audio, deliver SDK events that are due, render.
+  virtual void EndFrame(Engine& engine) = 0;
+};
+
+}  // namespace cs

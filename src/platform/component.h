@@ -1,0 +1,80 @@
+// The component base: the engine's hooks and the services a component may use.
+//
+// Hooks, in the order the engine calls them (see Engine for the frame order):
+//   Awake()  — creation hook, once, when the component's object is first active in the
+//              hierarchy (at scene load, or when the object is activated later);
+//   Start()  — once, before the component's first Update;
+//   Update() — every frame while the object is active in the hierarchy.
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine.h"
+#include "platform/event.h"
+
+namespace cs {
+
+class Engine;
+class GameObject;
+struct TypeInfo;
+
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  virtual ~Component() = default;
+
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update() {}
+
+  GameObject& gameObject() const { return *object_; }
+  Engine& engine() const { return *engine_; }
+  const TypeInfo& type() const { return *type_; }
+
+ protected:
+  // Seconds since the previous frame.
+  float DeltaTime() const;
+
+  // Calls this component's method (registered as Method or Operation) once after `delay`
+  // seconds. Every request stands alone; an unknown name is logged as an error.
+  void Invoke(std::string_view method, float delay);
+  // Drops every pending delayed call of `method` on this component.
+  void CancelInvoke(std::string_view method);
+
+  // Starts a registered routine; its first step runs inside this call.
+  void StartRoutine(std::string_view name) { StartRoutineWith(name, std::any()); }
+  template <class A>
+  void StartRoutine(std::string_view name, A argument) {
+    StartRoutineWith(name, std::any(std::move(argument)));
+  }
+  // Ends every routine of this component started under `name`.
+  void StopRoutine(std::string_view name);
+
+  // Subscribes to an SDK event. The handler runs only while this component exists, under
+  // the engine's guard (a missing reference is logged, not propagated).
+  template <class... Args, class F>
+  void Subscribe(Event<Args...>& event, std::string handlerName, F handler) {
+    std::weak_ptr<Component> self = weak_from_this();
+    Engine* engine = engine_;
+    event.Subscribe([self, engine, name = std::move(handlerName),
+                     handler = std::move(handler)](const Args&... args) {
+      if (auto alive = self.lock()) engine->RunGuarded(*alive, name, [&] { handler(args...); });
+    });
+  }
+
+ private:
+  friend class Engine;
+  void StartRoutineWith(std::string_view name, std::any argument);
+
+  Engine* engine_ = nullptr;
+  GameObject* object_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace cs

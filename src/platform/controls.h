@@ -1,0 +1,68 @@
+// UI controls: plain data held by scene objects and drawn by the backends.
+//
+// Components change these values; each backend reads them when it renders. An object holds
+// at most one control of each kind (see GameObject::Get).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math_types.h"
+
+namespace cs {
+
+class Texture;
+struct AudioClip;
+
+// A text label.
+struct Text {
+  std::string text;
+  float fontSize = 24;  // pixels
+};
+
+// Shows a texture: the live camera picture, or the scene's placeholder picture until a
+// component gives it one.
+struct RawImage {
+  std::string placeholder;  // asset name of the picture shown while no texture is set
+  std::shared_ptr<Texture> texture;
+};
+
+// A tinted image: a solid colour, or a picture (asset name) tinted by the colour.
+struct Image {
+  Rgba color{1, 1, 1, 1};
+  std::string sprite;
+};
+
+// Sizes its object's rectangle to a width/height ratio inside the parent.
+struct AspectRatioFitter {
+  enum class Mode { FitInParent, EnvelopeParent };
+  Mode mode = Mode::EnvelopeParent;
+  float aspectRatio = 1;
+};
+
+// One action of a button, run in order on a press.
+struct ButtonBinding {
+  enum class Kind { Call, Activate, Deactivate };
+  Kind kind = Kind::Call;
+  std::string target;     // object path: the object that carries the component, or to (de)activate
+  std::string component;  // Kind::Call: component type name
+  std::string operation;  // Kind::Call: public operation name
+  bool hasArgument = false;
+  std::string argument;  // Kind::Call: the text argument, when hasArgument
+};
+
+struct Button {
+  std::string label;
+  std::vector<ButtonBinding> bindings;
+};
+
+// Plays clips. A looping source with playOnAwake starts when its object is first active.
+struct AudioSource {
+  std::shared_ptr<AudioClip> clip;
+  float volume = 1;
+  bool loop = false;
+  bool playOnAwake = false;
+};
+
+}  // namespace cs

@@ -1,0 +1,47 @@
+// Pending delayed calls, ordered by due time, then by request order.
+//
+// Scheduling is O(log n) in the number pending; cancelling by name scans them (it is rare).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/registry.h"
+
+namespace cs {
+
+class Component;
+
+class DelayedCalls {
+ public:
+  struct Call {
+    double due = 0;
+    std::uint64_t order = 0;
+    std::weak_ptr<Component> target;
+    const OperationInfo* method = nullptr;
+    std::string label;  // "Type.method", for the trace and errors
+    bool operator<(const Call& other) const {
+      return due != other.due ? due < other.due : order < other.order;
+    }
+  };
+
+  void Schedule(double due, std::weak_ptr<Component> target, const OperationInfo& method,
+                std::string label);
+  // Removes the pending calls of `label` on `target`; returns how many.
+  std::size_t Cancel(const Component* target, std::string_view label);
+
+  // Takes the earliest call that is due at `now` and was requested before `orderLimit`.
+  bool PopDue(double now, std::uint64_t orderLimit, Call& out);
+  std::uint64_t nextOrder() const { return nextOrder_; }
+  std::size_t size() const { return calls_.size(); }
+  // Pending calls of one label, for diagnostics (the mediation debugger's pending retries).
+  std::size_t CountPending(std::string_view label) const;
+
+ private:
+  std::set<Call> calls_;
+  std::uint64_t nextOrder_ = 0;
+};
+
+}  // namespace cs

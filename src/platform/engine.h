@@ -1,0 +1,175 @@
+// The engine: scenes of objects and components, the frame loop, delayed calls, routines,
+// the log and the platform services.
+//
+// One frame, in this order:
+//   1. a requested scene load: unload every scene object (persistent objects stay), build the
+//      requested scene, run Awake on each component whose object is active in the hierarchy;
+//   2. Start, once, on every awake component that has not started;
+//   3. Update on every started component whose object is active in the hierarchy, in scene
+//      order;
+//   4. the delayed calls that are due (by due time, then by request order);
+//   5. the routines waiting for this frame or whose wait has run out;
+//   6. the backend's work (audio, SDK events, rendering).
+//
+// Everything runs on one thread. Errors inside any piece of work (a missing reference, an
+// unknown name) are logged with the component and go no further.
+#pragma once
+
+#include <any>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/delayed_calls.h"
+#include "platform/game_object.h"
+#include "platform/random_source.h"
+#include "platform/ref.h"
+#include "platform/registry.h"
+#include "platform/routine.h"
+#include "platform/settings.h"
+#include "platform/trace.h"
+
+namespace cs {
+
+class Component;
+
+class Engine {
+ public:
+  Engine(const Registry& registry, Backend& backend, TraceSink& sink);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // ---- Frames and time
+  void Frame(float deltaTime);
+  double time() const { return time_; }          // engine time in seconds
+  float deltaTime() const { return deltaTime_; }  // the current frame's time
+  std::uint64_t frameCount() const { return frame_; }
+
+  // ---- Scenes
+  // Where scene files live: DIR/NAME.json.
+  void SetSceneDirectory(std::string directory) { sceneDirectory_ = std::move(directory); }
+  const std::string& sceneDirectory() const { return sceneDirectory_; }
+  // A scene given as text, found before the directory (test fixtures).
+  void AddSceneText(std::string name, std::string text) {
+    sceneTexts_[std::move(name)] = std::move(text);
+  }
+  // Requests a single-mode load, carried out at step 1 of the next frame. An unknown or
+  // invalid scene is logged as an error and the current scene stays.
+  void LoadScene(std::string_view name);
+  const std::string& activeSceneName() const { return activeScene_; }
+  const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return roots_; }
+  const std::vector<std::unique_ptr<GameObject>>& persistentRoots() const { return persistent_; }
+
+  // The first object named `name` (scene objects first, then persistent ones), or nullptr.
+  GameObject* Find(std::string_view name);
+  // The object at a path from a root ("Canvas/Panel"), or nullptr.
+  GameObject* FindPath(std::string_view path);
+  // A root object that survives scene loads.
+  GameObject& CreatePersistentObject(std::string name);
+
+  // ---- Controls
+  // Runs a button's bindings in order.
+  void Press(GameObject& button);
+  void SetActive(GameObject& object, bool active);
+
+  // ---- Log and trace
+  Trace& trace() { return trace_; }
+  void LogInfo(std::string_view line) { trace_.Info(line); }
+  void LogWarning(std::string_view line) { trace_.Warn(line); }
+  void LogError(std::string_view line) { trace_.Error(line); }
+
+  RandomSource& random() { return random_; }
+  Settings& settings() { return settings_; }
+  const Registry& registry() const { return *registry_; }
+
+  // ---- Platform services
+  Backend& backend() { return *backend_; }
+  PermissionService& permission() { return backend_->permission(); }
+  ShareService& share() { return backend_->share(); }
+  UrlService& url() { return backend_->url(); }
+  ScreenService& screen() { return backend_->screen(); }
+  CameraService& camera() { return backend_->camera(); }
+  AudioService& audio() { return backend_->audio(); }
+  AdMediationSdk& ads() { return backend_->ads(); }
+  SecondaryAdNetwork& net2() { return backend_->net2(); }
+
+  // ---- Delayed calls and routines (components use their own wrappers)
+  void Invoke(Component& component, std::string_view method, float delay);
+  void CancelInvoke(Component& component, std::string_view method);
+  const DelayedCalls& delayedCalls() const { return delayed_; }
+  void StartRoutine(Component& component, std::string_view name, std::any argument);
+  void StopRoutine(Component& component, std::string_view name);
+  std::size_t runningRoutines() const;
+
+  // Creates a component of a registered type on an object, without running any hook.
+  std::shared_ptr<Component> NewComponent(const TypeInfo& type, GameObject& object);
+
+  // Runs one piece of work for a component; an error it raises is logged, naming the
+  // component, its object and the work, and goes no further.
+  template <class F>
+  void RunGuarded(Component& component, std::string_view work, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& error) {
+      ReportError(component, work, error.what());
+    }
+  }
+
+ private:
+  struct RunningRoutine {
+    std::weak_ptr<Component> owner;
+    const Component* ownerKey = nullptr;
+    std::string name;
+    Routine routine;
+    std::uint64_t waitFrame = 0;
+    double deadline = 0;
+    bool stopped = false;
+  };
+
+  void ReportError(Component& component, std::string_view work, std::string_view what);
+  void CarryOutSceneLoad();
+  void UnloadScene();
+  void AwakeActive(GameObject& object);
+  void Awake(Component& component);
+  void RunStarts();
+  void RunUpdates();
+  void RunDelayedCalls();
+  void RunRoutines();
+  // After a routine step: end it on error or completion, else record its wait.
+  void AfterRoutineStep(std::size_t index);
+  void EraseStoppedRoutines();
+  void CollectComponents(GameObject& object);
+  void RunBinding(GameObject& button, const ButtonBinding& binding);
+
+  const Registry* registry_;
+  Backend* backend_;
+  Trace trace_;
+  RandomSource random_;
+  Settings settings_;
+  std::string sceneDirectory_ = "scenes";
+  std::map<std::string, std::string, std::less<>> sceneTexts_;
+
+  double time_ = 0;
+  float deltaTime_ = 0;
+  std::uint64_t frame_ = 0;
+
+  std::string activeScene_;
+  std::string requestedScene_;
+  bool loadRequested_ = false;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<std::unique_ptr<GameObject>> persistent_;
+  std::vector<std::shared_ptr<Component>> components_;  // scene order
+
+  DelayedCalls delayed_;
+  std::vector<RunningRoutine> routines_;
+  int routineStepDepth_ = 0;
+  std::array<Service*, 8> services_{};
+};
+
+}  // namespace cs

@@ -1,0 +1,54 @@
+#include "platform/game_object.h"
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/registry.h"
+
+namespace cs {
+
+GameObject::GameObject(Engine& engine, std::string name, GameObject* parent)
+    : engine_(&engine), name_(std::move(name)), parent_(parent) {}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::AddChild(std::string name) {
+  children_.push_back(std::make_unique<GameObject>(*engine_, std::move(name), this));
+  return *children_.back();
+}
+
+std::string GameObject::Path() const {
+  return parent_ == nullptr ? name_ : parent_->Path() + "/" + name_;
+}
+
+GameObject* GameObject::FindChild(std::string_view path) {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (auto& child : children_) {
+    if (child->name() != head) continue;
+    if (slash == std::string_view::npos) return child.get();
+    if (GameObject* found = child->FindChild(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+    if (!o->active_) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) { engine_->SetActive(*this, active); }
+
+void GameObject::AddComponent(std::shared_ptr<Component> component) {
+  components_.push_back(std::move(component));
+}
+
+Component* GameObject::FindComponent(std::string_view typeName) const {
+  for (const auto& component : components_) {
+    if (component->type().name == typeName) return component.get();
+  }
+  return nullptr;
+}
+
+}  // namespace cs

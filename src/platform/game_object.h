@@ -1,0 +1,104 @@
+// Scene objects: a tree of named objects with an own active flag, a rectangle transform,
+// optional controls and components.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/math_types.h"
+
+namespace cs {
+
+class Component;
+class Engine;
+
+// Placement inside the parent's rectangle, as anchors (fractions of the parent, origin top
+// left, y down) plus pixel offsets of the two corners.
+struct RectLayout {
+  float anchorMin[2] = {0, 0};
+  float anchorMax[2] = {1, 1};
+  float offsetMin[2] = {0, 0};
+  float offsetMax[2] = {0, 0};
+};
+
+struct RectTransform {
+  RectLayout layout;
+  Vec3 localScale{1, 1, 1};
+  Vec3 localRotation{0, 0, 0};  // degrees about x, y and z
+};
+
+class GameObject {
+ public:
+  GameObject(Engine& engine, std::string name, GameObject* parent);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject& AddChild(std::string name);
+
+  // Path from the scene root, names joined by '/': "Canvas/CallAnsweredPanel".
+  std::string Path() const;
+  // The descendant at a relative path ("Panel/Timer"), or nullptr.
+  GameObject* FindChild(std::string_view path);
+
+  // The object's own flag, whatever its parents' state.
+  bool activeSelf() const { return active_; }
+  // Own flag and every parent's flag set.
+  bool activeInHierarchy() const;
+  // Sets the own flag; activating runs the creation hooks of components that are now active
+  // in the hierarchy for the first time. Traced as object.activate / object.deactivate.
+  void SetActive(bool active);
+  // Sets the flag while a scene is built, without hooks or trace.
+  void SetActiveInitially(bool active) { active_ = active; }
+
+  RectTransform& rect() { return rect_; }
+  const RectTransform& rect() const { return rect_; }
+  bool hasRect = false;    // drawn by the backends as a rectangle
+  std::string style;       // style class for the renderer (CSS class on the web)
+  bool persistent = false;  // survives scene loads
+
+  // The control of kind C on this object, or nullptr.
+  template <class C>
+  C* Get() {
+    auto& slot = std::get<std::optional<C>>(controls_);
+    return slot ? &*slot : nullptr;
+  }
+  template <class C>
+  const C* Get() const {
+    const auto& slot = std::get<std::optional<C>>(controls_);
+    return slot ? &*slot : nullptr;
+  }
+  template <class C>
+  C& Add() {
+    return std::get<std::optional<C>>(controls_).emplace();
+  }
+
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  void AddComponent(std::shared_ptr<Component> component);
+  // The first component of the given registered type name, or nullptr.
+  Component* FindComponent(std::string_view typeName) const;
+
+  Engine& engine() const { return *engine_; }
+
+ private:
+  Engine* engine_;
+  std::string name_;
+  GameObject* parent_;
+  bool active_ = true;
+  RectTransform rect_;
+  std::tuple<std::optional<Text>, std::optional<RawImage>, std::optional<Image>,
+             std::optional<AspectRatioFitter>, std::optional<Button>, std::optional<AudioSource>>
+      controls_;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+}  // namespace cs

@@ -1,0 +1,52 @@
+// The headless backend: deterministic services for tests, the scenario player and benchmarks.
+//
+// Implements every Backend service: scripted permission, camera and screen; share and URL
+// opening recorded in the trace; audio clips, mixing and spectrum (HeadlessAudio); the
+// simulated ad networks. Lacks: any rendering (nothing is drawn; `dump` shows state).
+#pragma once
+
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_services.h"
+#include "platform/simulated_ad_network.h"
+#include "platform/simulated_ad_sdk.h"
+
+namespace cs {
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(std::string assetDirectory) : audio_(std::move(assetDirectory)) {}
+
+  PermissionService& permission() override { return permission_; }
+  ShareService& share() override { return share_; }
+  UrlService& url() override { return url_; }
+  ScreenService& screen() override { return screen_; }
+  CameraService& camera() override { return camera_; }
+  AudioService& audio() override { return audio_; }
+  AdMediationSdk& ads() override { return ads_; }
+  SecondaryAdNetwork& net2() override { return net2_; }
+
+  void EndFrame(Engine& engine) override;
+
+  // The scripted side, for tests and scenarios.
+  HeadlessPermission& headlessPermission() { return permission_; }
+  HeadlessScreen& headlessScreen() { return screen_; }
+  HeadlessCamera& headlessCamera() { return camera_; }
+  HeadlessAudio& headlessAudio() { return audio_; }
+  SimulatedAdSdk& simulatedAds() { return ads_; }
+  SimulatedAdNetwork& simulatedNet2() { return net2_; }
+
+ private:
+  HeadlessPermission permission_;
+  HeadlessShare share_;
+  HeadlessUrl url_;
+  HeadlessScreen screen_;
+  HeadlessCamera camera_;
+  HeadlessAudio audio_;
+  SimulatedAdSdk ads_;
+  SimulatedAdNetwork net2_;
+};
+
+}  // namespace cs

@@ -1,0 +1,61 @@
+// Headless services: scripted devices that answer deterministically.
+//
+// Implements: camera permission (scripted answer), share sheet and URL opening (the trace
+// line the service front writes is the whole effect here: there is no screen to show them
+// on), screen size, camera devices and live textures (scripted size, mirroring, rotation).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace cs {
+
+class HeadlessPermission : public PermissionService {
+ public:
+  bool granted = false;
+
+ protected:
+  bool DoIsGranted(std::string_view) override { return granted; }
+  void DoRequest(std::string_view) override {}
+};
+
+class HeadlessShare : public ShareService {
+ protected:
+  void DoShareText(std::string_view) override {}
+};
+
+class HeadlessUrl : public UrlService {
+ protected:
+  void DoOpen(std::string_view) override {}
+};
+
+class HeadlessScreen : public ScreenService {
+ public:
+  int w = 1080, h = 1920;
+  int width() const override { return w; }
+  int height() const override { return h; }
+};
+
+// What every camera texture reports, scriptable while the camera runs.
+struct CameraPicture {
+  int width = 1280, height = 720;
+  bool mirrored = false;
+  int angle = 0;
+};
+
+class HeadlessCamera : public CameraService {
+ public:
+  std::vector<CameraDevice> devices{{"Front Camera", true}, {"Back Camera", false}};
+  CameraPicture picture;
+
+  std::vector<CameraDevice> Devices() override { return devices; }
+
+ protected:
+  std::shared_ptr<CameraTexture> DoCreateTexture(const std::string& device, int width,
+                                                 int height) override;
+};
+
+}  // namespace cs

@@ -1,0 +1,17 @@
+#include "platform/random_source.h"
+
+#include <algorithm>
+
+namespace cs {
+
+int RandomSource::Range(int min, int max) {
+  if (max <= min) return min;
+  if (!scripted_.empty()) {
+    const int value = scripted_.front();
+    scripted_.pop_front();
+    return std::clamp(value, min, max - 1);
+  }
+  return std::uniform_int_distribution<int>(min, max - 1)(engine_);
+}
+
+}  // namespace cs

@@ -1,0 +1,62 @@
+// References from component fields to scene objects and controls.
+//
+// A Ref that is unset raises MissingReferenceError on access. The engine catches it around
+// every hook, delayed call, routine step, button press and SDK callback, logs an error naming
+// the component and the field, and goes on with the next piece of work.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace cs {
+
+class GameObject;
+
+class MissingReferenceError : public std::runtime_error {
+ public:
+  explicit MissingReferenceError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// For a control, the Ref also knows the object that holds it (its rectangle transform).
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* target, GameObject* owner, std::string name)
+      : target_(target), owner_(owner), name_(std::move(name)) {}
+
+  // The field name used in the error; the registry sets it when it builds the component.
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& name() const { return name_; }
+
+  void Set(T* target, GameObject* owner) {
+    target_ = target;
+    owner_ = owner;
+  }
+  void Reset() { Set(nullptr, nullptr); }
+  bool IsSet() const { return target_ != nullptr; }
+  T* get() const { return target_; }
+
+  // The object holding the referenced control (or the referenced object itself).
+  GameObject& Object() const {
+    Require();
+    return *owner_;
+  }
+
+  // Access that raises MissingReferenceError when the reference is unset.
+  T& operator*() const { return Require(); }
+  T* operator->() const { return &Require(); }
+  T& Require() const {
+    if (target_ == nullptr) {
+      throw MissingReferenceError("the reference '" + name_ + "' is not set");
+    }
+    return *target_;
+  }
+
+ private:
+  T* target_ = nullptr;
+  GameObject* owner_ = nullptr;
+  std::string name_;
+};
+
+}  // namespace cs

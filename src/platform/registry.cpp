@@ -1,0 +1,161 @@
+#include "platform/registry.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/services.h"
+
+namespace cs {
+
+namespace {
+
+using nlohmann::json;
+
+float ReadNumber(const json& value, const char* what) {
+  if (!value.is_number()) throw FieldError(std::string("expected ") + what);
+  return value.get<float>();
+}
+
+template <std::size_t N>
+void ReadNumbers(const json& value, float (&out)[N], const char* what) {
+  if (!value.is_array() || value.size() != N) throw FieldError(std::string("expected ") + what);
+  for (std::size_t i = 0; i < N; ++i) out[i] = ReadNumber(value[i], what);
+}
+
+template <class C>
+void AssignControl(Ref<C>& field, const json& value, SceneResolver& resolver, const char* kind) {
+  if (value.is_null()) {
+    field.Reset();
+    return;
+  }
+  if (!value.is_string()) throw FieldError("expected an object path or null");
+  const auto path = value.get<std::string>();
+  GameObject* object = resolver.FindObject(path);
+  if (object == nullptr) throw FieldError("no object at path '" + path + "'");
+  C* control = object->Get<C>();
+  if (control == nullptr) throw FieldError("object '" + path + "' has no " + kind);
+  field.Set(control, object);
+}
+
+}  // namespace
+
+void FieldCodec<bool>::Assign(bool& field, const json& value, SceneResolver&) {
+  if (!value.is_boolean()) throw FieldError(std::string("expected ") + kDescription);
+  field = value.get<bool>();
+}
+
+void FieldCodec<std::int32_t>::Assign(std::int32_t& field, const json& value, SceneResolver&) {
+  if (!value.is_number_integer()) throw FieldError("expected a 32-bit integer");
+  const auto number = value.get<std::int64_t>();
+  if (number < std::numeric_limits<std::int32_t>::min() ||
+      number > std::numeric_limits<std::int32_t>::max()) {
+    throw FieldError("integer out of the 32-bit range");
+  }
+  field = static_cast<std::int32_t>(number);
+}
+
+void FieldCodec<float>::Assign(float& field, const json& value, SceneResolver&) {
+  field = ReadNumber(value, kDescription);
+}
+
+void FieldCodec<std::string>::Assign(std::string& field, const json& value, SceneResolver&) {
+  if (!value.is_string()) throw FieldError("expected a text");
+  field = value.get<std::string>();
+}
+
+void FieldCodec<Vec3>::Assign(Vec3& field, const json& value, SceneResolver&) {
+  float v[3];
+  ReadNumbers(value, v, kDescription);
+  field = Vec3{v[0], v[1], v[2]};
+}
+
+void FieldCodec<Rgba>::Assign(Rgba& field, const json& value, SceneResolver&) {
+  float v[4];
+  ReadNumbers(value, v, kDescription);
+  field = Rgba{v[0], v[1], v[2], v[3]};
+}
+
+void FieldCodec<std::vector<Rgba>>::Assign(std::vector<Rgba>& field, const json& value,
+                                           SceneResolver& resolver) {
+  field.clear();
+  if (value.is_null()) return;
+  if (!value.is_array()) throw FieldError(std::string("expected ") + kDescription);
+  for (const json& entry : value) {
+    Rgba colour;
+    FieldCodec<Rgba>::Assign(colour, entry, resolver);
+    field.push_back(colour);
+  }
+}
+
+void FieldCodec<Ref<GameObject>>::Assign(Ref<GameObject>& field, const json& value,
+                                         SceneResolver& resolver) {
+  if (value.is_null()) {
+    field.Reset();
+    return;
+  }
+  if (!value.is_string()) throw FieldError("expected an object path or null");
+  const auto path = value.get<std::string>();
+  GameObject* object = resolver.FindObject(path);
+  if (object == nullptr) throw FieldError("no object at path '" + path + "'");
+  field.Set(object, object);
+}
+
+void FieldCodec<Ref<Text>>::Assign(Ref<Text>& f, const json& v, SceneResolver& r) {
+  AssignControl(f, v, r, "text control");
+}
+void FieldCodec<Ref<RawImage>>::Assign(Ref<RawImage>& f, const json& v, SceneResolver& r) {
+  AssignControl(f, v, r, "raw image");
+}
+void FieldCodec<Ref<Image>>::Assign(Ref<Image>& f, const json& v, SceneResolver& r) {
+  AssignControl(f, v, r, "image");
+}
+void FieldCodec<Ref<AspectRatioFitter>>::Assign(Ref<AspectRatioFitter>& f, const json& v,
+                                                SceneResolver& r) {
+  AssignControl(f, v, r, "aspect-ratio fitter");
+}
+void FieldCodec<Ref<AudioSource>>::Assign(Ref<AudioSource>& f, const json& v, SceneResolver& r) {
+  AssignControl(f, v, r, "audio source");
+}
+
+void FieldCodec<std::shared_ptr<AudioClip>>::Assign(std::shared_ptr<AudioClip>& field,
+                                                    const json& value, SceneResolver& resolver) {
+  if (value.is_null()) {
+    field.reset();
+    return;
+  }
+  if (!value.is_string()) throw FieldError("expected an audio clip name or null");
+  const auto name = value.get<std::string>();
+  field = resolver.LoadClip(name);
+  if (!field) throw FieldError("no audio clip named '" + name + "'");
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+  for (const FieldInfo& info : fields) {
+    if (info.name == field) return &info;
+  }
+  return nullptr;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view operation) const {
+  auto it = operations.find(operation);
+  return it == operations.end() ? nullptr : &it->second;
+}
+
+const OperationInfo* TypeInfo::FindInvokable(std::string_view method) const {
+  if (auto it = methods.find(method); it != methods.end()) return &it->second;
+  const OperationInfo* op = FindOperation(method);
+  return op != nullptr && !op->takesArgument ? op : nullptr;
+}
+
+const TypeInfo* Registry::Find(std::string_view name) const {
+  auto it = types_.find(name);
+  return it == types_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Registry::TypeNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, info] : types_) names.push_back(name);
+  return names;
+}
+
+}  // namespace cs

@@ -1,0 +1,201 @@
+// The component registry: for every component type, its name, a factory, the public fields a
+// scene may set, the public operations scene controls may call, the private methods reachable
+// by delayed call, and the routines it starts by name.
+//
+// Each component class registers itself once, from a static member that may name private
+// members:
+//
+//   void ShowMSG::Register(TypeBuilder<ShowMSG>& type) {
+//     type.Field("message", &ShowMSG::message)
+//         .Operation("showAnswer", &ShowMSG::showAnswer)
+//         .Method("RevealAnswer", &ShowMSG::RevealAnswer);
+//   }
+//   registry.Add<ShowMSG>("ShowMSG");
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/controls.h"
+#include "platform/game_object.h"
+#include "platform/math_types.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+namespace cs {
+
+class Component;
+class Engine;
+struct AudioClip;
+
+// A field value that does not fit the field; the scene loader adds the file and location.
+class FieldError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What field values may refer to while a scene is built.
+class SceneResolver {
+ public:
+  virtual ~SceneResolver() = default;
+  virtual GameObject* FindObject(std::string_view path) = 0;
+  virtual std::shared_ptr<AudioClip> LoadClip(std::string_view name) = 0;
+};
+
+// Reads one scene-file value into a field; one specialisation per field type.
+template <class M>
+struct FieldCodec;
+
+#define CS_DECLARE_CODEC(TYPE, DESCRIPTION)                                                  \
+  template <>                                                                               \
+  struct FieldCodec<TYPE> {                                                                 \
+    static constexpr const char* kDescription = DESCRIPTION;                                \
+    static void Assign(TYPE& field, const nlohmann::json& value, SceneResolver& resolver); \
+  }
+CS_DECLARE_CODEC(bool, "a flag (true or false)");
+CS_DECLARE_CODEC(std::int32_t, "a 32-bit integer");
+CS_DECLARE_CODEC(float, "a number");
+CS_DECLARE_CODEC(std::string, "a text");
+CS_DECLARE_CODEC(Vec3, "three numbers [x, y, z]");
+CS_DECLARE_CODEC(Rgba, "four numbers [r, g, b, a]");
+CS_DECLARE_CODEC(std::vector<Rgba>, "a list of colours [[r, g, b, a], ...]");
+CS_DECLARE_CODEC(Ref<GameObject>, "an object path or null");
+CS_DECLARE_CODEC(Ref<Text>, "the path of an object with a text control, or null");
+CS_DECLARE_CODEC(Ref<RawImage>, "the path of an object with a raw image, or null");
+CS_DECLARE_CODEC(Ref<Image>, "the path of an object with an image, or null");
+CS_DECLARE_CODEC(Ref<AspectRatioFitter>, "the path of an object with an aspect-ratio fitter, or null");
+CS_DECLARE_CODEC(Ref<AudioSource>, "the path of an object with an audio source, or null");
+CS_DECLARE_CODEC(std::shared_ptr<AudioClip>, "an audio clip name or null");
+#undef CS_DECLARE_CODEC
+
+struct FieldInfo {
+  std::string name;
+  const char* description;
+  std::function<void(Component&, const nlohmann::json&, SceneResolver&)> assign;
+  std::function<void(Component&)> bindName;  // names Ref fields for their errors
+};
+
+struct OperationInfo {
+  bool takesArgument = false;
+  std::function<void(Component&, const std::string& argument)> call;
+};
+
+struct RoutineInfo {
+  std::function<Routine(Component&, const std::any& argument)> start;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::function<std::shared_ptr<Component>(Engine&)> create;
+  std::vector<FieldInfo> fields;
+  std::map<std::string, OperationInfo, std::less<>> operations;  // public, for scene controls
+  std::map<std::string, OperationInfo, std::less<>> methods;     // private, by delayed call
+  std::map<std::string, RoutineInfo, std::less<>> routines;
+
+  const FieldInfo* FindField(std::string_view field) const;
+  const OperationInfo* FindOperation(std::string_view operation) const;
+  // A delayed call may name a private method or a public operation without argument.
+  const OperationInfo* FindInvokable(std::string_view method) const;
+};
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class M, class Owner>
+  TypeBuilder& Field(std::string name, M Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    FieldInfo field;
+    field.name = name;
+    field.description = FieldCodec<M>::kDescription;
+    field.assign = [member](Component& c, const nlohmann::json& value, SceneResolver& r) {
+      FieldCodec<M>::Assign(static_cast<T&>(c).*member, value, r);
+    };
+    if constexpr (requires(M m) { m.SetName(name); }) {
+      field.bindName = [member, name](Component& c) { (static_cast<T&>(c).*member).SetName(name); };
+    }
+    info_.fields.push_back(std::move(field));
+    return *this;
+  }
+
+  template <class R, class Owner>
+  TypeBuilder& Operation(std::string name, R (Owner::*op)()) {
+    info_.operations[std::move(name)] = MakeCall(op);
+    return *this;
+  }
+  template <class Owner>
+  TypeBuilder& Operation(std::string name, void (Owner::*op)(const std::string&)) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    info_.operations[std::move(name)] = OperationInfo{
+        true, [op](Component& c, const std::string& arg) { (static_cast<T&>(c).*op)(arg); }};
+    return *this;
+  }
+  template <class Owner>
+  TypeBuilder& Method(std::string name, void (Owner::*method)()) {
+    info_.methods[std::move(name)] = MakeCall(method);
+    return *this;
+  }
+
+  template <class Owner>
+  TypeBuilder& RoutineMethod(std::string name, Routine (Owner::*routine)()) {
+    info_.routines[std::move(name)] = RoutineInfo{
+        [routine](Component& c, const std::any&) { return (static_cast<T&>(c).*routine)(); }};
+    return *this;
+  }
+  template <class A, class Owner>
+  TypeBuilder& RoutineMethod(std::string name, Routine (Owner::*routine)(A)) {
+    info_.routines[std::move(name)] = RoutineInfo{[routine](Component& c, const std::any& arg) {
+      return (static_cast<T&>(c).*routine)(std::any_cast<std::decay_t<A>>(arg));
+    }};
+    return *this;
+  }
+
+ private:
+  template <class R, class Owner>
+  static OperationInfo MakeCall(R (Owner::*op)()) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    return OperationInfo{false, [op](Component& c, const std::string&) {
+                           static_cast<void>((static_cast<T&>(c).*op)());
+                         }};
+  }
+  TypeInfo& info_;
+};
+
+class Registry {
+ public:
+  // Registers T under a type name; T::Register(TypeBuilder<T>&) lists its members. T is
+  // built with an Engine& when it has such a constructor, else default-constructed.
+  template <class T>
+  void Add(std::string name) {
+    TypeInfo& info = types_[name];
+    info.name = name;
+    info.create = [](Engine& engine) -> std::shared_ptr<Component> {
+      if constexpr (std::is_constructible_v<T, Engine&>) {
+        return std::make_shared<T>(engine);
+      } else {
+        return std::make_shared<T>();
+      }
+    };
+    TypeBuilder<T> builder(info);
+    T::Register(builder);
+  }
+
+  const TypeInfo* Find(std::string_view name) const;
+  std::vector<std::string> TypeNames() const;
+
+ private:
+  std::map<std::string, TypeInfo, std::less<>> types_;
+};
+
+}  // namespace cs

@@ -1,0 +1,342 @@
+#include "platform/scene_loader.h"
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+
+namespace cs {
+
+namespace {
+
+using nlohmann::json;
+
+// Line and column of a byte offset, for parse errors.
+std::string LineColumn(std::string_view text, std::size_t byte) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+class SceneBuilder : public SceneResolver {
+ public:
+  SceneBuilder(Engine& engine, std::string_view file) : engine_(engine), file_(file) {}
+
+  BuiltScene Build(std::string_view text) {
+    json document;
+    try {
+      document = json::parse(text);
+    } catch (const json::parse_error& error) {
+      throw SceneError(file_ + ": " + LineColumn(text, error.byte) + ": malformed JSON");
+    }
+    Expect(document.is_object(), "", "a scene must be a JSON object");
+    CheckKeys(document, "", {"objects"});
+    Expect(document.contains("objects") && document["objects"].is_array(), "",
+           "'objects' must be a list of objects");
+    const json& objects = document["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const std::string where = "/objects/" + std::to_string(i);
+      auto root = std::make_unique<GameObject>(engine_, ReadName(objects[i], where), nullptr);
+      ReadObject(*root, objects[i], where);
+      scene_.roots.push_back(std::move(root));
+    }
+    // References resolve once every object exists.
+    for (auto& step : deferred_) step();
+    return std::move(scene_);
+  }
+
+  GameObject* FindObject(std::string_view path) override {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (auto& root : scene_.roots) {
+      if (root->name() != head) continue;
+      if (slash == std::string_view::npos) return root.get();
+      if (GameObject* found = root->FindChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+  }
+
+  std::shared_ptr<AudioClip> LoadClip(std::string_view name) override {
+    return engine_.audio().LoadClip(name);
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
+    throw SceneError(file_ + ": " + (where.empty() ? "/" : where) + ": " + what);
+  }
+  void Expect(bool condition, const std::string& where, const std::string& what) const {
+    if (!condition) Fail(where, what);
+  }
+  void CheckKeys(const json& node, const std::string& where,
+                 std::initializer_list<const char*> allowed) const {
+    for (const auto& [key, value] : node.items()) {
+      bool known = false;
+      for (const char* name : allowed) known = known || key == name;
+      Expect(known, where + "/" + key, "unknown key '" + key + "'");
+    }
+  }
+
+  std::string ReadName(const json& node, const std::string& where) const {
+    Expect(node.is_object(), where, "an object must be a JSON object");
+    Expect(node.contains("name") && node["name"].is_string(), where,
+           "an object needs a 'name' text");
+    const auto name = node["name"].get<std::string>();
+    Expect(!name.empty() && name.find('/') == std::string::npos, where + "/name",
+           "an object name must be non-empty and hold no '/'");
+    return name;
+  }
+
+  template <std::size_t N>
+  void ReadFloats(const json& node, const std::string& where, float (&out)[N]) const {
+    Expect(node.is_array() && node.size() == N, where,
+           "expected a list of " + std::to_string(N) + " numbers");
+    for (std::size_t i = 0; i < N; ++i) {
+      Expect(node[i].is_number(), where + "/" + std::to_string(i), "expected a number");
+      out[i] = node[i].get<float>();
+    }
+  }
+  float ReadFloat(const json& node, const std::string& where) const {
+    Expect(node.is_number(), where, "expected a number");
+    return node.get<float>();
+  }
+  std::string ReadText(const json& node, const std::string& where) const {
+    Expect(node.is_string(), where, "expected a text");
+    return node.get<std::string>();
+  }
+  bool ReadFlag(const json& node, const std::string& where) const {
+    Expect(node.is_boolean(), where, "expected true or false");
+    return node.get<bool>();
+  }
+
+  void ReadObject(GameObject& object, const json& node, const std::string& where) {
+    CheckKeys(node, where,
+              {"name", "active", "rect", "style", "scale", "rotation", "text", "rawImage", "image",
+               "aspectRatioFitter", "button", "audioSource", "components", "children"});
+    if (node.contains("active")) {
+      object.SetActiveInitially(ReadFlag(node["active"], where + "/active"));
+    }
+    if (node.contains("style")) object.style = ReadText(node["style"], where + "/style");
+    if (node.contains("rect")) ReadRect(object, node["rect"], where + "/rect");
+    if (node.contains("scale")) {
+      float v[3];
+      ReadFloats(node["scale"], where + "/scale", v);
+      object.rect().localScale = Vec3{v[0], v[1], v[2]};
+    }
+    if (node.contains("rotation")) {
+      float v[3];
+      ReadFloats(node["rotation"], where + "/rotation", v);
+      object.rect().localRotation = Vec3{v[0], v[1], v[2]};
+    }
+    ReadControls(object, node, where);
+    if (node.contains("children")) {
+      const json& children = node["children"];
+      Expect(children.is_array(), where + "/children", "'children' must be a list");
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        const std::string at = where + "/children/" + std::to_string(i);
+        GameObject& child = object.AddChild(ReadName(children[i], at));
+        ReadObject(child, children[i], at);
+      }
+    }
+    if (node.contains("components")) ReadComponents(object, node["components"], where);
+  }
+
+  void ReadRect(GameObject& object, const json& node, const std::string& where) {
+    Expect(node.is_object(), where, "'rect' must be a JSON object");
+    CheckKeys(node, where, {"anchorMin", "anchorMax", "offsetMin", "offsetMax"});
+    RectLayout& layout = object.rect().layout;
+    if (node.contains("anchorMin")) ReadFloats(node["anchorMin"], where + "/anchorMin", layout.anchorMin);
+    if (node.contains("anchorMax")) ReadFloats(node["anchorMax"], where + "/anchorMax", layout.anchorMax);
+    if (node.contains("offsetMin")) ReadFloats(node["offsetMin"], where + "/offsetMin", layout.offsetMin);
+    if (node.contains("offsetMax")) ReadFloats(node["offsetMax"], where + "/offsetMax", layout.offsetMax);
+    object.hasRect = true;
+  }
+
+  void ReadControls(GameObject& object, const json& node, const std::string& where) {
+    if (node.contains("text")) {
+      const std::string at = where + "/text";
+      const json& t = node["text"];
+      Expect(t.is_object(), at, "'text' must be a JSON object");
+      CheckKeys(t, at, {"text", "fontSize"});
+      Text& text = object.Add<Text>();
+      if (t.contains("text")) text.text = ReadText(t["text"], at + "/text");
+      if (t.contains("fontSize")) text.fontSize = ReadFloat(t["fontSize"], at + "/fontSize");
+    }
+    if (node.contains("rawImage")) {
+      const std::string at = where + "/rawImage";
+      const json& r = node["rawImage"];
+      Expect(r.is_object(), at, "'rawImage' must be a JSON object");
+      CheckKeys(r, at, {"placeholder"});
+      RawImage& raw = object.Add<RawImage>();
+      if (r.contains("placeholder")) raw.placeholder = ReadText(r["placeholder"], at + "/placeholder");
+    }
+    if (node.contains("image")) {
+      const std::string at = where + "/image";
+      const json& i = node["image"];
+      Expect(i.is_object(), at, "'image' must be a JSON object");
+      CheckKeys(i, at, {"color", "sprite"});
+      Image& image = object.Add<Image>();
+      if (i.contains("color")) {
+        float c[4];
+        ReadFloats(i["color"], at + "/color", c);
+        image.color = Rgba{c[0], c[1], c[2], c[3]};
+      }
+      if (i.contains("sprite")) image.sprite = ReadText(i["sprite"], at + "/sprite");
+    }
+    if (node.contains("aspectRatioFitter")) {
+      const std::string at = where + "/aspectRatioFitter";
+      const json& f = node["aspectRatioFitter"];
+      Expect(f.is_object(), at, "'aspectRatioFitter' must be a JSON object");
+      CheckKeys(f, at, {"mode", "aspectRatio"});
+      AspectRatioFitter& fitter = object.Add<AspectRatioFitter>();
+      if (f.contains("aspectRatio")) fitter.aspectRatio = ReadFloat(f["aspectRatio"], at + "/aspectRatio");
+      if (f.contains("mode")) {
+        const std::string mode = ReadText(f["mode"], at + "/mode");
+        Expect(mode == "fitInParent" || mode == "envelopeParent", at + "/mode",
+               "mode must be 'fitInParent' or 'envelopeParent'");
+        fitter.mode = mode == "fitInParent" ? AspectRatioFitter::Mode::FitInParent
+                                            : AspectRatioFitter::Mode::EnvelopeParent;
+      }
+    }
+    if (node.contains("button")) ReadButton(object, node["button"], where + "/button");
+    if (node.contains("audioSource")) {
+      const std::string at = where + "/audioSource";
+      const json& a = node["audioSource"];
+      Expect(a.is_object(), at, "'audioSource' must be a JSON object");
+      CheckKeys(a, at, {"clip", "volume", "loop", "playOnAwake"});
+      AudioSource& source = object.Add<AudioSource>();
+      if (a.contains("volume")) source.volume = ReadFloat(a["volume"], at + "/volume");
+      if (a.contains("loop")) source.loop = ReadFlag(a["loop"], at + "/loop");
+      if (a.contains("playOnAwake")) source.playOnAwake = ReadFlag(a["playOnAwake"], at + "/playOnAwake");
+      if (a.contains("clip")) {
+        const std::string name = ReadText(a["clip"], at + "/clip");
+        source.clip = LoadClip(name);
+        Expect(source.clip != nullptr, at + "/clip", "no audio clip named '" + name + "'");
+      }
+    }
+  }
+
+  void ReadButton(GameObject& object, const json& node, const std::string& where) {
+    Expect(node.is_object(), where, "'button' must be a JSON object");
+    CheckKeys(node, where, {"label", "onClick"});
+    Button& button = object.Add<Button>();
+    if (node.contains("label")) button.label = ReadText(node["label"], where + "/label");
+    if (!node.contains("onClick")) return;
+    const json& list = node["onClick"];
+    Expect(list.is_array(), where + "/onClick", "'onClick' must be a list of bindings");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string at = where + "/onClick/" + std::to_string(i);
+      const json& b = list[i];
+      Expect(b.is_object(), at, "a binding must be a JSON object");
+      CheckKeys(b, at, {"call", "target", "arg", "activate", "deactivate"});
+      ButtonBinding binding;
+      if (b.contains("call")) {
+        const std::string call = ReadText(b["call"], at + "/call");
+        const auto dot = call.find('.');
+        Expect(dot != std::string::npos && dot > 0 && dot + 1 < call.size(), at + "/call",
+               "'call' must read 'Component.operation'");
+        binding.kind = ButtonBinding::Kind::Call;
+        binding.component = call.substr(0, dot);
+        binding.operation = call.substr(dot + 1);
+        Expect(b.contains("target"), at, "a call binding needs a 'target' object path");
+        binding.target = ReadText(b["target"], at + "/target");
+        if (b.contains("arg")) {
+          binding.hasArgument = true;
+          binding.argument = ReadText(b["arg"], at + "/arg");
+        }
+      } else if (b.contains("activate") || b.contains("deactivate")) {
+        const bool activate = b.contains("activate");
+        Expect(!(activate && b.contains("deactivate")) && !b.contains("arg") && !b.contains("target"),
+               at, "an (de)activate binding takes only the object path");
+        binding.kind = activate ? ButtonBinding::Kind::Activate : ButtonBinding::Kind::Deactivate;
+        binding.target = ReadText(b[activate ? "activate" : "deactivate"],
+                                  at + (activate ? "/activate" : "/deactivate"));
+      } else {
+        Fail(at, "a binding needs 'call', 'activate' or 'deactivate'");
+      }
+      deferred_.push_back([this, binding, at] { CheckBinding(binding, at); });
+      button.bindings.push_back(std::move(binding));
+    }
+  }
+
+  void CheckBinding(const ButtonBinding& binding, const std::string& where) {
+    GameObject* target = FindObject(binding.target);
+    Expect(target != nullptr, where, "no object at path '" + binding.target + "'");
+    if (binding.kind != ButtonBinding::Kind::Call) return;
+    const TypeInfo* type = engine_.registry().Find(binding.component);
+    Expect(type != nullptr, where + "/call", "unknown component type '" + binding.component + "'");
+    Expect(target->FindComponent(binding.component) != nullptr, where + "/target",
+           "object '" + binding.target + "' carries no " + binding.component);
+    const OperationInfo* op = type->FindOperation(binding.operation);
+    Expect(op != nullptr, where + "/call",
+           binding.component + " has no public operation '" + binding.operation + "'");
+    Expect(op->takesArgument == binding.hasArgument, where,
+           binding.component + "." + binding.operation +
+               (op->takesArgument ? " needs a text 'arg'" : " takes no 'arg'"));
+  }
+
+  void ReadComponents(GameObject& object, const json& list, const std::string& where) {
+    Expect(list.is_array(), where + "/components", "'components' must be a list");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string at = where + "/components/" + std::to_string(i);
+      const json& c = list[i];
+      Expect(c.is_object(), at, "a component must be a JSON object");
+      CheckKeys(c, at, {"type", "fields"});
+      Expect(c.contains("type") && c["type"].is_string(), at, "a component needs a 'type' text");
+      const auto typeName = c["type"].get<std::string>();
+      const TypeInfo* type = engine_.registry().Find(typeName);
+      Expect(type != nullptr, at + "/type", "unknown component type '" + typeName + "'");
+      std::shared_ptr<Component> component = engine_.NewComponent(*type, object);
+      if (c.contains("fields")) {
+        const json& fields = c["fields"];
+        Expect(fields.is_object(), at + "/fields", "'fields' must be a JSON object");
+        for (const auto& [name, value] : fields.items()) {
+          const FieldInfo* field = type->FindField(name);
+          const std::string fieldAt = at + "/fields/" + name;
+          Expect(field != nullptr, fieldAt, typeName + " has no public field '" + name + "'");
+          deferred_.push_back([this, component, field, value, fieldAt] {
+            try {
+              field->assign(*component, value, *this);
+            } catch (const FieldError& error) {
+              Fail(fieldAt, error.what());
+            }
+          });
+        }
+      }
+      object.AddComponent(std::move(component));
+    }
+  }
+
+  Engine& engine_;
+  std::string file_;
+  BuiltScene scene_;
+  std::vector<std::function<void()>> deferred_;
+};
+
+}  // namespace
+
+BuiltScene BuildScene(Engine& engine, std::string_view file, std::string_view text) {
+  return SceneBuilder(engine, file).Build(text);
+}
+
+BuiltScene LoadSceneFile(Engine& engine, const std::string& directory, std::string_view name) {
+  const std::string path = directory + "/" + std::string(name) + ".json";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SceneError(path + ": no such scene file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return BuildScene(engine, path, text.str());
+}
+
+}  // namespace cs

@@ -1,0 +1,34 @@
+#include "platform/services.h"
+
+#include "platform/controls.h"
+#include "platform/engine.h"
+
+namespace cs {
+
+Trace& Service::trace() const { return engine_->trace(); }
+
+void AudioService::PlayOneShot(AudioSource& source, const std::shared_ptr<AudioClip>& clip,
+                               float volume) {
+  trace().Call("audio.playOneShot", {clip ? clip->name : std::string(), volume});
+  if (!clip) {
+    trace().Warn("PlayOneShot was called with no audio clip");
+    return;
+  }
+  DoPlayOneShot(source, *clip, volume);
+}
+
+void AudioService::Play(AudioSource& source) {
+  trace().Call("audio.play", {source.clip ? source.clip->name : std::string()});
+  if (!source.clip) {
+    trace().Warn("Play was called on an audio source with no clip");
+    return;
+  }
+  DoPlay(source);
+}
+
+void AudioService::Stop(AudioSource& source) {
+  trace().Call("audio.stop", {source.clip ? source.clip->name : std::string()});
+  DoStop(source);
+}
+
+}  // namespace cs

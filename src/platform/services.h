@@ -1,0 +1,165 @@
+// The platform services every backend supplies: the contract between the engine and a
+// backend, one small interface each.
+//
+// Each service has a public, non-virtual front that components call and that writes the
+// call to the trace, and protected hooks (Do...) that a backend implements. An operation a
+// backend cannot carry out says so in the log rather than doing nothing silently.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/trace.h"
+
+namespace cs {
+
+struct AudioSource;
+
+// Base of every service: holds the trace the front writes to (set by the engine).
+class Engine;
+
+// Base of every service: knows the engine it serves (set when the engine is built); the
+// fronts write to the engine's trace.
+class Service {
+ public:
+  virtual ~Service() = default;
+  void Attach(Engine& engine) { engine_ = &engine; }
+  // Called after each scene load, with the new scene's name.
+  virtual void OnSceneLoaded(std::string_view /*scene*/) {}
+
+ protected:
+  Engine& engine() const { return *engine_; }
+  Trace& trace() const;
+
+ private:
+  Engine* engine_ = nullptr;
+};
+
+// Runtime permissions (the camera's).
+class PermissionService : public Service {
+ public:
+  bool IsGranted(std::string_view permission) {
+    trace().Call("permission.isGranted", {permission});
+    return DoIsGranted(permission);
+  }
+  // Starts the request; the answer is not awaited.
+  void Request(std::string_view permission) {
+    trace().Call("permission.request", {permission});
+    DoRequest(permission);
+  }
+
+ protected:
+  virtual bool DoIsGranted(std::string_view permission) = 0;
+  virtual void DoRequest(std::string_view permission) = 0;
+};
+
+// The native share sheet. A share request carries only a text.
+class ShareService : public Service {
+ public:
+  void ShareText(std::string_view text) {
+    trace().Call("share.text", {text});
+    DoShareText(text);
+  }
+
+ protected:
+  virtual void DoShareText(std::string_view text) = 0;
+};
+
+// Opens an address with the system (browser, store app).
+class UrlService : public Service {
+ public:
+  void Open(std::string_view url) {
+    trace().Call("url.open", {url});
+    DoOpen(url);
+  }
+
+ protected:
+  virtual void DoOpen(std::string_view url) = 0;
+};
+
+// The screen's current size in pixels.
+class ScreenService : public Service {
+ public:
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+};
+
+// Something a raw image can show.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+};
+
+// A live camera picture. Size, mirroring and rotation are read afresh on every call.
+class CameraTexture : public Texture {
+ public:
+  virtual const std::string& deviceName() const = 0;
+  virtual void Play() = 0;
+  virtual bool videoVerticallyMirrored() const = 0;
+  virtual int videoRotationAngle() const = 0;  // degrees
+};
+
+struct CameraDevice {
+  std::string name;
+  bool isFrontFacing = false;
+};
+
+class CameraService : public Service {
+ public:
+  // The devices in the platform's order.
+  virtual std::vector<CameraDevice> Devices() = 0;
+  // Opens a live texture on a device at a requested size; nullptr when it cannot.
+  std::shared_ptr<CameraTexture> CreateTexture(const std::string& device, int width, int height) {
+    trace().Call("camera.create", {device, width, height});
+    return DoCreateTexture(device, width, height);
+  }
+  void Play(CameraTexture& texture) {
+    trace().Call("camera.play", {texture.deviceName()});
+    texture.Play();
+  }
+
+ protected:
+  virtual std::shared_ptr<CameraTexture> DoCreateTexture(const std::string& device, int width,
+                                                         int height) = 0;
+};
+
+// Decoded PCM: interleaved floats.
+struct AudioClip {
+  std::string name;
+  int sampleRate = 48000;
+  int channels = 2;
+  std::vector<float> samples;
+  std::size_t frames() const { return channels > 0 ? samples.size() / channels : 0; }
+};
+
+enum class FftWindow : std::uint8_t { Rectangular, Hamming };
+
+class AudioService : public Service {
+ public:
+  // The clip of an asset name, or nullptr when there is none.
+  virtual std::shared_ptr<AudioClip> LoadClip(std::string_view name) = 0;
+
+  // Plays a clip once on a source at a volume scale. A missing clip writes a warning.
+  void PlayOneShot(AudioSource& source, const std::shared_ptr<AudioClip>& clip, float volume);
+  // Starts the source's own clip (looping when the source loops).
+  void Play(AudioSource& source);
+  void Stop(AudioSource& source);
+
+  // Fills `bands` (a power of two, 64 to 8192 entries) with the spectrum of the latest
+  // output of one channel; see the backend for the magnitude scale. Not traced: it runs
+  // every frame.
+  virtual void GetSpectrumData(std::span<float> bands, int channel, FftWindow window) = 0;
+
+ protected:
+  virtual void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) = 0;
+  virtual void DoPlay(AudioSource& source) = 0;
+  virtual void DoStop(AudioSource& source) = 0;
+};
+
+}  // namespace cs

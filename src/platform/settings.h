@@ -1,0 +1,21 @@
+// App settings that are not per scene (store page link, SDK key, ...), by name.
+// The app fills them from its configuration file; components read them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace cs {
+
+class Settings {
+ public:
+  void Set(std::string name, std::string value) { values_[std::move(name)] = std::move(value); }
+  // The value, or the empty text when the setting is absent.
+  const std::string& Text(std::string_view name) const;
+
+ private:
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+}  // namespace cs

@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "support/test_app.h"
+
+TEST(Smoke, Builds) { cs::testing::TestApp app; }
