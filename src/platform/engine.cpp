@@ -97,15 +97,7 @@ void Engine::UnloadScene() {
     if (!owner || owner->destroyed_) r.stopped = true;
   }
   EraseStoppedRoutines();
-  for (auto& root : roots_) {
-    std::vector<GameObject*> stack{root.get()};
-    while (!stack.empty()) {
-      GameObject* object = stack.back();
-      stack.pop_back();
-      if (AudioSource* source = object->Get<AudioSource>()) backend_->audio().Stop(*source);
-      for (auto& child : object->children()) stack.push_back(child.get());
-    }
-  }
+  for (auto& root : roots_) StopAudioSources(*root);
   components_.clear();
   roots_.clear();
 }
@@ -187,6 +179,12 @@ void Engine::SetActive(GameObject& object, bool active) {
   const bool wasActive = object.activeInHierarchy();
   object.SetActiveInitially(active);
   if (active && !wasActive && object.activeInHierarchy()) AwakeActive(object);
+  if (!active && wasActive) StopAudioSources(object);
+}
+
+void Engine::StopAudioSources(GameObject& object) {
+  if (AudioSource* source = object.Get<AudioSource>()) backend_->audio().Stop(*source);
+  for (const auto& child : object.children()) StopAudioSources(*child);
 }
 
 void Engine::Press(GameObject& button) {

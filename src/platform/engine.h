@@ -145,6 +145,8 @@ class Engine {
   void AfterRoutineStep(std::size_t index);
   void EraseStoppedRoutines();
   void CollectComponents(GameObject& object);
+  // Silences the audio sources of an object and its descendants (deactivation, unload).
+  void StopAudioSources(GameObject& object);
   void RunBinding(GameObject& button, const ButtonBinding& binding);
 
   const Registry* registry_;

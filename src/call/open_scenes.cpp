@@ -1,0 +1,34 @@
+#include "call/open_scenes.h"
+
+namespace cs {
+
+namespace {
+constexpr const char* kCameraPermission = "android.permission.CAMERA";
+}  // namespace
+
+void OpenScenes::Register(TypeBuilder<OpenScenes>& type) {
+  type.Operation("OpenScene", &OpenScenes::OpenScene)
+      .Operation("Share", &OpenScenes::Share)
+      .Operation("RateUs", &OpenScenes::RateUs);
+}
+
+void OpenScenes::Start() {
+  if (engine().permission().IsGranted(kCameraPermission)) return;
+  engine().permission().Request(kCameraPermission);
+}
+
+void OpenScenes::OpenScene(const std::string& sceneName) {
+  engine().LoadScene(sceneName);
+  engine().LogInfo("ShowInter");
+}
+
+void OpenScenes::Share() { engine().share().ShareText(storePageLink()); }
+
+void OpenScenes::RateUs() { engine().url().Open(storePageLink()); }
+
+// The configuration checked it at start-up: an http(s) address.
+const std::string& OpenScenes::storePageLink() const {
+  return engine().settings().Text("storePageLink");
+}
+
+}  // namespace cs

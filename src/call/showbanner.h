@@ -1,0 +1,15 @@
+// An inert component type: scenes may carry it; it never does anything (banners belong to
+// the ad manager).
+#pragma once
+
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace cs {
+
+class showbanner : public Component {
+ public:
+  static void Register(TypeBuilder<showbanner>&) {}
+};
+
+}  // namespace cs
