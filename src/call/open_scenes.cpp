@@ -22,9 +22,13 @@ void OpenScenes::OpenScene(const std::string& sceneName) {
   engine().LogInfo("ShowInter");
 }
 
-void OpenScenes::Share() { engine().share().ShareText(storePageLink()); }
+void OpenScenes::Share() {
+  engine().share().ShareText(storePageLink());
+}
 
-void OpenScenes::RateUs() { engine().url().Open(storePageLink()); }
+void OpenScenes::RateUs() {
+  engine().url().Open(storePageLink());
+}
 
 // The configuration checked it at start-up: an http(s) address.
 const std::string& OpenScenes::storePageLink() const {

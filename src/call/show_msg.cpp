@@ -18,7 +18,9 @@ void ShowMSG::Register(TypeBuilder<ShowMSG>& type) {
       .Method("RevealAnswer", &ShowMSG::RevealAnswer);
 }
 
-void ShowMSG::showAnswer() { Invoke("RevealAnswer", kRevealDelay); }
+void ShowMSG::showAnswer() {
+  Invoke("RevealAnswer", kRevealDelay);
+}
 
 void ShowMSG::RevealAnswer() {
   if (!message->activeSelf()) return;
@@ -26,6 +28,8 @@ void ShowMSG::RevealAnswer() {
   engine().audio().PlayOneShot(*AudioSource, audioClip, 1.0f);
 }
 
-void ShowMSG::restart() { engine().LoadScene(engine().activeSceneName()); }
+void ShowMSG::restart() {
+  engine().LoadScene(engine().activeSceneName());
+}
 
 }  // namespace cs

@@ -21,8 +21,8 @@ void Webcam::Start() {
   if (devices.empty()) return;
   for (const CameraDevice& device : devices) {
     if (device.isFrontFacing == frontFacing) {
-      camTexture_ = camera.CreateTexture(device.name, engine().screen().width(),
-                                         engine().screen().height());
+      camTexture_ =
+          camera.CreateTexture(device.name, engine().screen().width(), engine().screen().height());
       break;
     }
   }

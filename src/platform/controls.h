@@ -63,6 +63,7 @@ struct AudioSource {
   float volume = 1;
   bool loop = false;
   bool playOnAwake = false;
+  bool playing = false;  // started (Play or PlayOneShot) and not stopped since
 };
 
 }  // namespace cs

@@ -14,6 +14,7 @@ void AudioService::PlayOneShot(AudioSource& source, const std::shared_ptr<AudioC
     trace().Warn("PlayOneShot was called with no audio clip");
     return;
   }
+  source.playing = true;
   DoPlayOneShot(source, *clip, volume);
 }
 
@@ -23,10 +24,13 @@ void AudioService::Play(AudioSource& source) {
     trace().Warn("Play was called on an audio source with no clip");
     return;
   }
+  source.playing = true;
   DoPlay(source);
 }
 
 void AudioService::Stop(AudioSource& source) {
+  if (!source.playing) return;
+  source.playing = false;
   trace().Call("audio.stop", {source.clip ? source.clip->name : std::string()});
   DoStop(source);
 }

@@ -149,6 +149,7 @@ class AudioService : public Service {
   void PlayOneShot(AudioSource& source, const std::shared_ptr<AudioClip>& clip, float volume);
   // Starts the source's own clip (looping when the source loops).
   void Play(AudioSource& source);
+  // Silences a source that is playing; nothing (and no trace) for a silent one.
   void Stop(AudioSource& source);
 
   // Fills `bands` (a power of two, 64 to 8192 entries) with the spectrum of the latest

@@ -1,5 +1,6 @@
 #include "app/sim/scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -15,13 +16,16 @@ struct Arity {
 
 const std::map<std::string, Arity, std::less<>>& Commands() {
   static const std::map<std::string, Arity, std::less<>> commands = {
-      {"scenes", {1, 1}},     {"config", {1, 1}},         {"screen", {2, 2}},
-      {"dt", {1, 1}},         {"load", {1, 1}},           {"frames", {1, 1}},
-      {"run", {1, 1}},        {"click", {1, 1}},          {"call", {2, 3}},
-      {"activate", {1, 1}},   {"deactivate", {1, 1}},     {"set", {3, 3}},
-      {"permission", {2, 2}}, {"camera-devices", {0, 64}}, {"camera", {2, 5}},
-      {"spectrum", {1, 100000}}, {"random", {1, 100000}}, {"dump", {1, 1}},
-      {"ads", {1, 8}},        {"net2", {1, 4}},
+      {"scenes", {1, 1}},      {"config", {1, 1}},
+      {"screen", {2, 2}},      {"dt", {1, 1}},
+      {"load", {1, 1}},        {"frames", {1, 1}},
+      {"run", {1, 1}},         {"click", {1, 1}},
+      {"call", {2, 3}},        {"activate", {1, 1}},
+      {"deactivate", {1, 1}},  {"set", {3, 3}},
+      {"permission", {2, 2}},  {"camera-devices", {0, 64}},
+      {"camera", {2, 5}},      {"spectrum", {1, 100000}},
+      {"random", {1, 100000}}, {"dump", {1, 1}},
+      {"ads", {1, 8}},         {"net2", {1, 4}},
   };
   return commands;
 }
@@ -44,9 +48,14 @@ std::vector<std::string> SplitWords(const std::string& where, std::string_view l
       try {
         words.push_back(nlohmann::json::parse(line.substr(i, end - i + 1)).get<std::string>());
       } catch (const nlohmann::json::exception&) {
-        throw ScenarioError(where + ": malformed string " + std::string(line.substr(i, end - i + 1)));
+        throw ScenarioError(where + ": malformed string " +
+                            std::string(line.substr(i, end - i + 1)));
       }
+      // Text right after the closing quote belongs to the same word ("Front Camera":front).
       i = end + 1;
+      const std::size_t tail = std::min(line.find_first_of(" \t", i), line.size());
+      words.back() += line.substr(i, tail - i);
+      i = tail;
     } else {
       std::size_t end = line.find_first_of(" \t", i);
       if (end == std::string_view::npos) end = line.size();

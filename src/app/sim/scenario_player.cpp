@@ -22,7 +22,8 @@ N Parse(const std::string& where, const std::string& word, const char* what) {
   N value{};
   const auto* end = word.data() + word.size();
   auto [ptr, error] = std::from_chars(word.data(), end, value);
-  if (error != std::errc() || ptr != end) Fail(where, "expected " + std::string(what) + ", got '" + word + "'");
+  if (error != std::errc() || ptr != end)
+    Fail(where, "expected " + std::string(what) + ", got '" + word + "'");
   return value;
 }
 
@@ -155,7 +156,8 @@ void ScenarioPlayer::Execute(const std::string& where, const ScenarioCommand& co
     const OperationInfo* op = component.type().FindOperation(operation);
     if (op == nullptr) Fail(where, type + " has no public operation '" + operation + "'");
     if (op->takesArgument != (w.size() == 4)) {
-      Fail(where, type + "." + operation + (op->takesArgument ? " needs an argument" : " takes no argument"));
+      Fail(where, type + "." + operation +
+                      (op->takesArgument ? " needs an argument" : " takes no argument"));
     }
     const std::string argument = w.size() == 4 ? w[3] : std::string();
     engine_->RunGuarded(component, operation, [&] { op->call(component, argument); });
@@ -205,7 +207,8 @@ void ScenarioPlayer::Execute(const std::string& where, const ScenarioCommand& co
     backend_.headlessCamera().picture = picture;
   } else if (name == "spectrum") {
     std::vector<float> values;
-    for (std::size_t i = 1; i < w.size(); ++i) values.push_back(Parse<float>(where, w[i], "a level"));
+    for (std::size_t i = 1; i < w.size(); ++i)
+      values.push_back(Parse<float>(where, w[i], "a level"));
     backend_.headlessAudio().ScriptSpectrum(std::move(values));
   } else if (name == "random") {
     for (std::size_t i = 1; i < w.size(); ++i) {
