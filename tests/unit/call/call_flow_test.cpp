@@ -1,0 +1,68 @@
+// The whole call flow of the app's own scenes, played by the scenario player.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/sim/scenario_player.h"
+#include "support/test_app.h"
+
+namespace cs {
+namespace {
+
+std::vector<TraceEntry> PlayDemo() {
+  testing::MemorySink sink;
+  ScenarioPlayer player(
+      PlayerPaths{std::string(CALLSTAGE_SOURCE_DIR) + "/scenes", CALLSTAGE_ASSET_DIR,
+                  std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"},
+      sink);
+  player.Run(LoadScenario(std::string(CALLSTAGE_SOURCE_DIR) + "/tests/scenarios/demo.scenario"));
+  return sink.entries;
+}
+
+double TimeOf(const std::vector<TraceEntry>& trace, TraceKind kind, const std::string& text) {
+  auto it = std::find_if(trace.begin(), trace.end(),
+                         [&](const TraceEntry& e) { return e.kind == kind && e.text == text; });
+  return it == trace.end() ? -1 : it->time;
+}
+
+TEST(CallFlow, MenuAnswerRevealRestartAndBack) {
+  const std::vector<TraceEntry> trace = PlayDemo();
+  std::vector<std::string> lines;
+  for (const TraceEntry& e : trace) {
+    if (e.kind != TraceKind::Warn) EXPECT_NE(e.kind, TraceKind::Error) << e.text;
+    lines.push_back(std::string(TraceKindName(e.kind)) + " " + e.text);
+  }
+  auto count = [&](const std::string& line) {
+    return std::count(lines.begin(), lines.end(), line);
+  };
+
+  // The menu asks for the camera; Start call opens the call scene.
+  // Asked at each load while missing: menu, call, the restarted call, the menu again.
+  EXPECT_EQ(count("call permission.request \"android.permission.CAMERA\""), 4);
+  EXPECT_EQ(count("call scene.load \"call\""), 2);
+  EXPECT_EQ(count("log ShowInter"), 2);
+  // The front camera is picked by its facing: the first front-facing entry.
+  EXPECT_EQ(count("call camera.create \"Front Camera\" 1080 1920"), 2);
+  EXPECT_EQ(count("state \"Canvas/CameraView\" active=true scale=1,1,1 rotation=0,0,-90 "
+                  "aspect=1.7777778 texture=live"),
+            1);
+  // The timer runs while the answered panel is active: one mm:ss line per frame.
+  const auto timerLines = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.size() == 9 && l.compare(0, 4, "log ") == 0 && l[6] == ':';
+  });
+  EXPECT_GT(timerLines, 240);
+  EXPECT_GT(count("log 00:04"), 0);
+  EXPECT_EQ(count("log 00:05"), 0);  // the restart came before five seconds of call
+  // The answer comes two seconds after it was asked for, with one sound.
+  const double asked = TimeOf(trace, TraceKind::Call, "invoke.schedule \"ShowMSG.RevealAnswer\" 2");
+  const double revealed =
+      TimeOf(trace, TraceKind::Call, "object.activate \"Canvas/CallAnsweredPanel/Reply\"");
+  EXPECT_NEAR(revealed - asked, 2.0, 1.0 / 60 + 1e-9);
+  EXPECT_EQ(count("call audio.playOneShot \"answer\" 1"), 1);
+  // Restart reloads the call; the fresh scene shows the incoming call again.
+  EXPECT_EQ(count("state \"Canvas/CallAnsweredPanel\" active=false scale=1,1,1 rotation=0,0,0"), 1);
+  EXPECT_EQ(count("call scene.load \"menu\""), 2);
+}
+
+}  // namespace
+}  // namespace cs

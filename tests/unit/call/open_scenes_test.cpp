@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "call/open_scenes.h"
+#include "support/test_app.h"
+
+namespace cs {
+namespace {
+
+using testing::TestApp;
+
+constexpr const char* kScene = R"({"objects": [
+  {"name": "Logic", "components": [{"type": "OpenScenes"}, {"type": "showbanner"}]}
+]})";
+
+const std::string kLink =
+    "\"https://play.google.com/store/apps/details?id=app.callstage.pretendcall\"";
+
+TEST(OpenScenes, AsksForTheCameraOnlyWhileItIsMissing) {
+  struct Case {
+    bool granted;
+    std::size_t requests;
+  } cases[] = {{true, 0}, {false, 1}};
+  for (const Case& c : cases) {
+    TestApp app;
+    app.backend().headlessPermission().granted = c.granted;
+    app.LoadScene("menu", kScene);
+    app.Frames(3);
+    EXPECT_EQ(app.Count(TraceKind::Call, "permission.isGranted \"android.permission.CAMERA\""), 1u);
+    EXPECT_EQ(app.Count(TraceKind::Call, "permission.request \"android.permission.CAMERA\""),
+              c.requests)
+        << "granted=" << c.granted;
+  }
+}
+
+TEST(OpenScenes, EveryLoadAsksAgainWhileThePermissionIsMissing) {
+  TestApp app;
+  app.LoadScene("menu", kScene);
+  app.Frames(1);
+  app.engine().LoadScene("menu");
+  app.Frames(1);
+  EXPECT_EQ(app.Count(TraceKind::Call, "permission.request \"android.permission.CAMERA\""), 2u);
+}
+
+TEST(OpenScenes, OpenSceneRequestsTheLoadThenLogsShowInter) {
+  TestApp app;
+  app.LoadScene("menu", kScene);
+  app.Frames(1);
+  app.ClearTrace();
+  auto& component = app.ComponentAt<OpenScenes>("Logic", "OpenScenes");
+  component.OpenScene("No Such Scene ");
+  EXPECT_EQ(app.Lines(),
+            (std::vector<std::string>{"call scene.load \"No Such Scene \"", "log ShowInter"}));
+  // The loader reports the unknown scene; the menu stays.
+  app.Frames(1);
+  EXPECT_EQ(app.engine().activeSceneName(), "menu");
+  EXPECT_EQ(app.Texts(TraceKind::Error).size(), 1u);
+}
+
+TEST(OpenScenes, ShareAndRateUsUseTheConfiguredLink) {
+  TestApp app;
+  app.LoadScene("menu", kScene);
+  app.Frames(1);
+  app.ClearTrace();
+  auto& component = app.ComponentAt<OpenScenes>("Logic", "OpenScenes");
+  component.Share();
+  component.Share();
+  component.RateUs();
+  EXPECT_EQ(app.Lines(),
+            (std::vector<std::string>{"call share.text " + kLink, "call share.text " + kLink,
+                                      "call url.open " + kLink}));
+}
+
+TEST(Showbanner, DoesNothing) {
+  TestApp app;
+  app.backend().headlessPermission().granted = true;
+  app.LoadScene("menu", R"({"objects": [{"name": "A", "components": [{"type": "showbanner"}]}]})");
+  app.Frames(1);
+  app.ClearTrace();
+  app.Frames(120);
+  EXPECT_TRUE(app.entries().empty());
+}
+
+}  // namespace
+}  // namespace cs

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "call/timer.h"
+#include "support/test_app.h"
+
+namespace cs {
+namespace {
+
+using testing::TestApp;
+
+TEST(Timer, FormatsMinutesAndSecondsCutOff) {
+  struct Case {
+    float seconds;
+    const char* text;
+  } cases[] = {{0.0f, "00:00"},   {0.5f, "00:00"},    {0.016f, "00:00"},  {59.4f, "00:59"},
+               {59.6f, "00:59"},  {60.2f, "01:00"},   {89.5f, "01:29"},   {119.7f, "01:59"},
+               {120.0f, "02:00"}, {599.99f, "09:59"}, {6000.0f, "100:00"}};
+  for (const Case& c : cases) EXPECT_EQ(FormatCallDuration(c.seconds), c.text) << c.seconds;
+}
+
+std::string CallScene(bool withText, bool withPanel) {
+  return std::string(R"({"objects": [
+    {"name": "Panel", "active": false},
+    {"name": "Clock", )") +
+         (withText ? R"("text": {"text": "--:--"}, )" : "") +
+         R"("components": [{"type": "Timer", "fields": {)" +
+         (withPanel ? R"("CallAnsweredPanel": "Panel")" : "") + "}}]}]}";
+}
+
+TEST(Timer, CountsOnlyWhileThePanelIsItselfActive) {
+  TestApp app;
+  app.LoadScene("call", CallScene(true, true));
+  app.Frames(50);
+  auto& timer = app.ComponentAt<Timer>("Clock", "Timer");
+  EXPECT_EQ(timer.timer, 0.0f);
+  EXPECT_TRUE(app.Texts(TraceKind::Log).empty());
+
+  app.Object("Panel").SetActive(true);
+  app.ClearTrace();
+  app.Frames(1, 0.016f);
+  EXPECT_EQ(app.Object("Clock").Get<Text>()->text, "00:00");  // the first frame already counts
+  EXPECT_EQ(timer.timer, 0.016f);
+
+  // Paused at 30 s, the display goes on from there.
+  timer.timer = 29.99f;
+  app.Frames(1, 0.02f);
+  app.Object("Panel").SetActive(false);
+  app.Frames(10);
+  EXPECT_EQ(app.Object("Clock").Get<Text>()->text, "00:30");
+  app.Object("Panel").SetActive(true);
+  app.Frames(61, 1.0f / 60);
+  EXPECT_EQ(app.Object("Clock").Get<Text>()->text, "00:31");
+}
+
+TEST(Timer, WritesOneLogLinePerActiveFrameEqualToTheText) {
+  TestApp app;
+  app.LoadScene("call", CallScene(true, true));
+  app.Frames(1);
+  app.Object("Panel").SetActive(true);
+  app.ClearTrace();
+  app.ComponentAt<Timer>("Clock", "Timer").timer = 58.5f;
+  std::vector<std::string> shown;
+  for (int i = 0; i < 4; ++i) {
+    app.Frames(1, 0.5f);
+    shown.push_back(app.Object("Clock").Get<Text>()->text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"00:59", "00:59", "01:00", "01:00"}));
+  EXPECT_EQ(app.Texts(TraceKind::Log), shown);
+}
+
+TEST(Timer, MissingPanelStopsEveryFrameBeforeCounting) {
+  TestApp app;
+  app.LoadScene("call", CallScene(true, false));
+  app.Frames(3);
+  EXPECT_EQ(app.Texts(TraceKind::Error).size(), 3u);
+  EXPECT_NE(app.Texts(TraceKind::Error)[0].find("CallAnsweredPanel"), std::string::npos);
+  EXPECT_EQ(app.ComponentAt<Timer>("Clock", "Timer").timer, 0.0f);
+}
+
+TEST(Timer, MissingTextControlStillCountsAndLogs) {
+  TestApp app;
+  app.LoadScene("call", CallScene(false, true));
+  app.Frames(1);
+  app.Object("Panel").SetActive(true);
+  app.ClearTrace();
+  app.Frames(2, 0.75f);
+  EXPECT_EQ(app.ComponentAt<Timer>("Clock", "Timer").timer, 1.5f);
+  std::vector<std::string> kinds;
+  for (const TraceEntry& entry : app.entries()) kinds.emplace_back(TraceKindName(entry.kind));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"log", "error", "log", "error"}));
+  EXPECT_EQ(app.Texts(TraceKind::Log), (std::vector<std::string>{"00:00", "00:01"}));
+  EXPECT_NE(app.Texts(TraceKind::Error)[0].find("no text control"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cs
