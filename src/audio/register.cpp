@@ -1,7 +1,17 @@
 #include "audio/register.h"
 
+#include "audio/audio_spectrum.h"
+#include "audio/audio_sync_color.h"
+#include "audio/audio_sync_scale.h"
+#include "audio/audio_syncer.h"
+
 namespace cs {
 
-void RegisterAudioComponents(Registry&) {}
+void RegisterAudioComponents(Registry& registry) {
+  registry.Add<AudioSpectrum>("AudioSpectrum");
+  registry.Add<AudioSyncer>("AudioSyncer");
+  registry.Add<AudioSyncScale>("AudioSyncScale");
+  registry.Add<AudioSyncColor>("AudioSyncColor");
+}
 
 }  // namespace cs

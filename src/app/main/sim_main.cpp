@@ -1,10 +1,13 @@
 // callstage-sim SCENARIO: runs the app on the headless backend and prints its trace.
-// Exit status: 0 when the scenario ran, 2 for a bad scenario, scene or configuration.
+// --audio-out FILE writes the whole mixed output as a stereo WAV file.
+// Exit status: 0 when the scenario ran, 2 for a bad scenario, scene or configuration, 1 when
+// the audio output cannot be written.
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "app/sim/scenario_player.h"
+#include "platform/headless/wav_file.h"
 
 namespace {
 
@@ -18,7 +21,8 @@ class PrintingSink : public cs::TraceSink {
 };
 
 int Usage() {
-  std::cerr << "usage: callstage-sim [--scenes DIR] [--assets DIR] [--config FILE] SCENARIO\n";
+  std::cerr << "usage: callstage-sim [--scenes DIR] [--assets DIR] [--config FILE] "
+               "[--audio-out FILE] SCENARIO\n";
   return 2;
 }
 
@@ -28,12 +32,14 @@ int main(int argc, char** argv) {
   cs::PlayerPaths paths{CALLSTAGE_DEFAULT_SCENES, CALLSTAGE_DEFAULT_ASSETS,
                         CALLSTAGE_DEFAULT_CONFIG};
   std::string scenarioPath;
+  std::string audioOut;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    std::string* option = arg == "--scenes"   ? &paths.scenes
-                          : arg == "--assets" ? &paths.assets
-                          : arg == "--config" ? &paths.config
-                                              : nullptr;
+    std::string* option = arg == "--scenes"      ? &paths.scenes
+                          : arg == "--assets"    ? &paths.assets
+                          : arg == "--config"    ? &paths.config
+                          : arg == "--audio-out" ? &audioOut
+                                                 : nullptr;
     if (option != nullptr) {
       if (++i == argc) return Usage();
       *option = argv[i];
@@ -48,11 +54,16 @@ int main(int argc, char** argv) {
     const cs::Scenario scenario = cs::LoadScenario(scenarioPath);
     PrintingSink sink;
     cs::ScenarioPlayer player(paths, sink);
+    if (!audioOut.empty()) player.backend().headlessAudio().mixer().StartRecording();
     player.Run(scenario);
+    if (!audioOut.empty()) player.backend().headlessAudio().WriteRecording(audioOut);
   } catch (const cs::ScenarioError& error) {
     std::fflush(stdout);
     std::cerr << "callstage-sim: " << error.what() << '\n';
     return 2;
+  } catch (const cs::WavError& error) {
+    std::cerr << "callstage-sim: " << error.what() << '\n';
+    return 1;
   }
   return 0;
 }

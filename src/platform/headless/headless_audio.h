@@ -1,10 +1,20 @@
-// Headless audio: clips from WAV files and a scripted output spectrum.
+// Headless audio: clips from WAV files, the software mixer and the output spectrum.
+//
+// Implements every AudioService operation. Clips are ASSETS/NAME.wav, read once and kept by
+// name. Sources play through an AudioMixer (a source is known by its address); EndFrame
+// renders the samples the frame's time covers. The spectrum is the SpectrumAnalyzer's of the
+// mixed output, unless a scripted spectrum is set: then band 0 follows the script and the
+// other bands are 0. Lacks: a sound device (the output can be recorded and written to a file).
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/audio_mixer.h"
 #include "platform/services.h"
+#include "platform/spectrum_analyzer.h"
 
 namespace cs {
 
@@ -12,21 +22,35 @@ class HeadlessAudio : public AudioService {
  public:
   explicit HeadlessAudio(std::string assetDirectory) : assets_(std::move(assetDirectory)) {}
 
+  // The clip of ASSETS/NAME.wav; nullptr when there is no such file, and an error in the log
+  // when the file cannot be read.
   std::shared_ptr<AudioClip> LoadClip(std::string_view name) override;
   void GetSpectrumData(std::span<float> bands, int channel, FftWindow window) override;
 
   // Band 0 of the output, one value per frame from the next frame on; the last one holds.
+  // An empty script returns the spectrum to the mixed output.
   void ScriptSpectrum(std::vector<float> values);
-  // Frame step 6.
-  void EndFrame();
+  // Frame step 6: renders `deltaTime` seconds of output.
+  void EndFrame(float deltaTime);
+
+  AudioMixer& mixer() { return mixer_; }
+  // Writes everything rendered since mixer().StartRecording() as a stereo WAV file; raises
+  // WavError when it cannot.
+  void WriteRecording(const std::string& path) const;
 
  protected:
-  void DoPlayOneShot(AudioSource&, const AudioClip&, float) override {}
-  void DoPlay(AudioSource&) override {}
-  void DoStop(AudioSource&) override {}
+  void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) override;
+  void DoPlay(AudioSource& source) override;
+  void DoStop(AudioSource& source) override;
 
  private:
+  // Shared ownership of a clip for the mixer: the cached one, else a copy.
+  std::shared_ptr<const AudioClip> Keep(const AudioClip& clip) const;
+
   std::string assets_;
+  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
+  AudioMixer mixer_;
+  SpectrumAnalyzer analyzer_;
   std::vector<float> scripted_;
   std::size_t cursor_ = 0;
 };

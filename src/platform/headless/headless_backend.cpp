@@ -1,9 +1,11 @@
 #include "platform/headless/headless_backend.h"
 
+#include "platform/engine.h"
+
 namespace cs {
 
-void HeadlessBackend::EndFrame(Engine&) {
-  audio_.EndFrame();
+void HeadlessBackend::EndFrame(Engine& engine) {
+  audio_.EndFrame(engine.deltaTime());
   ads_.Update();
   net2_.Update();
 }

@@ -1,0 +1,16 @@
+#include "audio/audio_spectrum.h"
+
+namespace cs {
+
+void AudioSpectrum::Register(TypeBuilder<AudioSpectrum>&) {}
+
+void AudioSpectrum::Start() {
+  spectrumBuffer.assign(kBands, 0.0f);
+}
+
+void AudioSpectrum::Update() {
+  engine().audio().GetSpectrumData(spectrumBuffer, 0, FftWindow::Hamming);
+  if (!spectrumBuffer.empty()) spectrumValue_ = spectrumBuffer[0] * 100.0f;
+}
+
+}  // namespace cs

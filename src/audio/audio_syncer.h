@@ -1,0 +1,50 @@
+// AudioSyncer: reports a beat when the published spectrum level crosses `bias`.
+//
+// Every frame the level of AudioSpectrum::spectrumValue() is compared with `bias`; a crossing
+// in either direction is a beat when more than `timeStep` seconds have passed since the
+// previous one (a crossing that comes sooner is dropped). A beat calls OnBeat, which logs
+// "beat". Derived pulses override OnBeat and OnUpdate, calling the base versions first.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace cs {
+
+class AudioSyncer : public Component {
+ public:
+  float bias = 0;            // threshold, in the units of spectrumValue
+  float timeStep = 0;        // seconds that must pass after a beat before the next one
+  float timeToBeat = 0;      // seconds a derived pulse takes to reach its beat target
+  float restSmoothTime = 0;  // rate per second at which a derived pulse eases back to rest
+
+  // The beat reaction: logs "beat", marks a pulse as active and restarts the beat clock.
+  virtual void OnBeat();
+  // The per-frame step: beat detection.
+  virtual void OnUpdate();
+
+  static void Register(TypeBuilder<AudioSyncer>& type) { RegisterTuning(type); }
+
+ protected:
+  // Registers the four tuning fields on this type or a derived one.
+  template <class T>
+  static void RegisterTuning(TypeBuilder<T>& type) {
+    type.Field("bias", &AudioSyncer::bias)
+        .Field("timeStep", &AudioSyncer::timeStep)
+        .Field("timeToBeat", &AudioSyncer::timeToBeat)
+        .Field("restSmoothTime", &AudioSyncer::restSmoothTime);
+  }
+
+  // True from a beat until a derived pulse has reached its target.
+  bool pulseActive = false;
+
+ private:
+  // Serves derived components too: they override OnUpdate, not this hook.
+  void Update() final { OnUpdate(); }
+
+  float previousLevel = 0;
+  float currentLevel = 0;
+  float sinceLastBeat = 0;  // seconds; counts from creation until the first beat
+};
+
+}  // namespace cs

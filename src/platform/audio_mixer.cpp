@@ -1,0 +1,95 @@
+#include "platform/audio_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cs {
+
+namespace {
+// Voices reserved up front, so starting one rarely allocates.
+constexpr std::size_t kReservedVoices = 32;
+}  // namespace
+
+AudioMixer::AudioMixer() {
+  voices_.reserve(kReservedVoices);
+  for (auto& channel : history_) channel.assign(2 * kHistory, 0.0f);
+}
+
+void AudioMixer::Add(Voice voice) {
+  if (!voice.clip || voice.clip->channels <= 0 || voice.clip->frames() == 0 ||
+      voice.clip->sampleRate <= 0) {
+    return;  // nothing to play
+  }
+  voice.step = static_cast<double>(voice.clip->sampleRate) / kSampleRate;
+  voices_.push_back(std::move(voice));
+}
+
+void AudioMixer::Play(Owner owner, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+  std::erase_if(voices_, [owner](const Voice& v) { return v.owner == owner && v.main; });
+  Add(Voice{owner, std::move(clip), volume, loop, true});
+}
+
+void AudioMixer::PlayOneShot(Owner owner, std::shared_ptr<const AudioClip> clip, float volume) {
+  Add(Voice{owner, std::move(clip), volume, false, false});
+}
+
+void AudioMixer::Stop(Owner owner) {
+  std::erase_if(voices_, [owner](const Voice& v) { return v.owner == owner; });
+}
+
+bool AudioMixer::MixSample(Voice& voice, float& left, float& right) {
+  const AudioClip& clip = *voice.clip;
+  const std::size_t frames = clip.frames();
+  if (voice.position >= static_cast<double>(frames)) {
+    if (!voice.loop) return false;
+    voice.position = std::fmod(voice.position, static_cast<double>(frames));
+  }
+  const auto index = static_cast<std::size_t>(voice.position);
+  const float fraction = static_cast<float>(voice.position - static_cast<double>(index));
+  // After the last frame comes the first again when looping, silence otherwise.
+  constexpr std::size_t kSilence = static_cast<std::size_t>(-1);
+  const std::size_t next = index + 1 < frames ? index + 1 : voice.loop ? 0 : kSilence;
+  auto sample = [&](std::size_t frame, int channel) {
+    if (frame == kSilence) return 0.0f;
+    return clip.samples[frame * static_cast<std::size_t>(clip.channels) +
+                        static_cast<std::size_t>(std::min(channel, clip.channels - 1))];
+  };
+  for (int channel = 0; channel < kChannels; ++channel) {
+    const float a = sample(index, channel);
+    const float b = sample(next, channel);
+    (channel == 0 ? left : right) += voice.volume * (a + (b - a) * fraction);
+  }
+  voice.position += voice.step;
+  return true;
+}
+
+void AudioMixer::Render(double seconds) {
+  time_ += seconds;
+  // A small tolerance keeps sums like 60 x (1/60) s at exactly 48000 samples.
+  const auto target = static_cast<std::uint64_t>(std::floor(time_ * kSampleRate + 1e-6));
+  for (; rendered_ < target; ++rendered_) {
+    float left = 0, right = 0;
+    for (std::size_t i = 0; i < voices_.size();) {
+      if (MixSample(voices_[i], left, right)) {
+        ++i;
+      } else {
+        voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+    history_[0][cursor_] = history_[0][cursor_ + kHistory] = left;
+    history_[1][cursor_] = history_[1][cursor_ + kHistory] = right;
+    cursor_ = (cursor_ + 1) % kHistory;
+    if (recording_) {
+      recorded_.push_back(left);
+      recorded_.push_back(right);
+    }
+  }
+}
+
+std::span<const float> AudioMixer::Latest(int channel, std::size_t count) const {
+  count = std::min(count, kHistory);
+  const std::vector<float>& history = history_[static_cast<std::size_t>(channel)];
+  return std::span<const float>(history).subspan(cursor_ + kHistory - count, count);
+}
+
+}  // namespace cs

@@ -1,0 +1,52 @@
+#include "platform/headless/wav_file.h"
+
+#include <memory>
+
+#include <sndfile.h>
+
+namespace cs {
+
+namespace {
+
+struct CloseFile {
+  void operator()(SNDFILE* file) const { sf_close(file); }
+};
+using File = std::unique_ptr<SNDFILE, CloseFile>;
+
+[[noreturn]] void Fail(const std::string& path, SNDFILE* file) {
+  throw WavError(path + ": " + sf_strerror(file));
+}
+
+}  // namespace
+
+AudioClip ReadWav(const std::string& path) {
+  SF_INFO info{};
+  File file(sf_open(path.c_str(), SFM_READ, &info));
+  if (!file) Fail(path, nullptr);
+  if (info.channels <= 0 || info.samplerate <= 0) throw WavError(path + ": no audio in the file");
+  AudioClip clip;
+  clip.sampleRate = info.samplerate;
+  clip.channels = info.channels;
+  clip.samples.resize(static_cast<std::size_t>(info.frames) *
+                      static_cast<std::size_t>(info.channels));
+  const sf_count_t read = sf_readf_float(file.get(), clip.samples.data(), info.frames);
+  if (read != info.frames) {
+    throw WavError(path + ": the file ends after " + std::to_string(read) + " of " +
+                   std::to_string(info.frames) + " frames");
+  }
+  return clip;
+}
+
+void WriteWav(const std::string& path, const AudioClip& clip) {
+  SF_INFO info{};
+  info.samplerate = clip.sampleRate;
+  info.channels = clip.channels;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  File file(sf_open(path.c_str(), SFM_WRITE, &info));
+  if (!file) Fail(path, nullptr);
+  sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  const auto frames = static_cast<sf_count_t>(clip.frames());
+  if (sf_writef_float(file.get(), clip.samples.data(), frames) != frames) Fail(path, file.get());
+}
+
+}  // namespace cs

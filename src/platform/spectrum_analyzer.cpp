@@ -1,0 +1,67 @@
+#include "platform/spectrum_analyzer.h"
+
+#include <bit>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include <unsupported/Eigen/FFT>
+
+namespace cs {
+
+struct SpectrumAnalyzer::Fft {
+  Fft() { fft.SetFlag(Eigen::FFT<float>::HalfSpectrum); }
+  Eigen::FFT<float> fft;
+};
+
+// The buffers of one band count N: the Hamming window, the windowed input (2N) and the
+// half spectrum (N + 1 bins).
+struct SpectrumAnalyzer::Plan {
+  explicit Plan(std::size_t bands) : hamming(2 * bands), input(2 * bands), spectrum(bands + 1) {
+    const double length = static_cast<double>(2 * bands);
+    for (std::size_t n = 0; n < hamming.size(); ++n) {
+      hamming[n] = static_cast<float>(
+          0.54 - 0.46 * std::cos(2.0 * std::numbers::pi * static_cast<double>(n) / length));
+    }
+  }
+  std::vector<float> hamming;
+  std::vector<float> input;
+  std::vector<std::complex<float>> spectrum;
+};
+
+SpectrumAnalyzer::SpectrumAnalyzer() : fft_(std::make_unique<Fft>()) {}
+SpectrumAnalyzer::~SpectrumAnalyzer() = default;
+
+bool SpectrumAnalyzer::IsSupportedBandCount(std::size_t bands) {
+  return bands >= kMinBands && bands <= kMaxBands && std::has_single_bit(bands);
+}
+
+SpectrumAnalyzer::Plan& SpectrumAnalyzer::PlanFor(std::size_t bands) {
+  auto& plan = plans_[std::countr_zero(bands) - std::countr_zero(kMinBands)];
+  if (!plan) plan = std::make_unique<Plan>(bands);
+  return *plan;
+}
+
+void SpectrumAnalyzer::Analyze(std::span<const float> samples, std::span<float> bands,
+                               FftWindow window) {
+  if (!IsSupportedBandCount(bands.size())) {
+    throw std::invalid_argument("the spectrum needs a power of two from 64 to 8192 bands, not " +
+                                std::to_string(bands.size()));
+  }
+  if (samples.size() != 2 * bands.size()) {
+    throw std::invalid_argument("the spectrum of " + std::to_string(bands.size()) +
+                                " bands needs " + std::to_string(2 * bands.size()) +
+                                " samples, not " + std::to_string(samples.size()));
+  }
+  Plan& plan = PlanFor(bands.size());
+  for (std::size_t n = 0; n < samples.size(); ++n) {
+    plan.input[n] = window == FftWindow::Hamming ? samples[n] * plan.hamming[n] : samples[n];
+  }
+  fft_->fft.fwd(plan.spectrum.data(), plan.input.data(),
+                static_cast<Eigen::Index>(plan.input.size()));
+  const float scale = 2.5f / static_cast<float>(plan.input.size());
+  for (std::size_t k = 0; k < bands.size(); ++k) bands[k] = scale * std::abs(plan.spectrum[k]);
+}
+
+}  // namespace cs
