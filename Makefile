@@ -1,7 +1,7 @@
 # make run · make test · make bench — thin wrappers over the CMake presets and scripts/.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-asan bench clean
+.PHONY: all deps build run test test-asan test-armv7 fuzz bench clean
 
 all: build
 
@@ -23,6 +23,16 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# The native core and its tests cross-built for 32-bit ARM, run under qemu-arm.
+test-armv7: deps
+	@cmake --preset armv7 >/dev/null
+	@cmake --build --preset armv7 -j $(JOBS)
+	@ctest --preset armv7 -j $(JOBS)
+
+# Each libFuzzer target for FUZZ_SECONDS (default 60).
+fuzz: deps
+	@bash scripts/fuzz.sh
 
 bench: deps
 	@cmake --preset release >/dev/null

@@ -3,11 +3,21 @@
 # Safe to run again: it does nothing when everything is there.
 set -euo pipefail
 
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+
 packages=(
   cmake ninja-build g++ pkg-config make
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libeigen3-dev libsndfile1-dev
+  valgrind clang-14 libclang-rt-14-dev
 )
+# The 32-bit ARM cross build: compiler, emulator and the target's libraries (multiarch).
+packages+=(g++-arm-linux-gnueabihf qemu-user libsndfile1-dev:armhf)
+if ! dpkg --print-foreign-architectures | grep -qx armhf; then
+  echo "deps: adding the armhf architecture"
+  $sudo dpkg --add-architecture armhf
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -17,8 +27,6 @@ for package in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   echo "deps: installing ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -305,7 +305,8 @@ class SceneBuilder : public SceneResolver {
           const FieldInfo* field = type->FindField(name);
           const std::string fieldAt = at + "/fields/" + name;
           Expect(field != nullptr, fieldAt, typeName + " has no public field '" + name + "'");
-          deferred_.push_back([this, component, field, value, fieldAt] {
+          // An init-capture: clang 14 (fuzzing, Emscripten) cannot capture a structured binding.
+          deferred_.push_back([this, component, field, value = value, fieldAt] {
             try {
               field->assign(*component, value, *this);
             } catch (const FieldError& error) {

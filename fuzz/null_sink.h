@@ -1,0 +1,13 @@
+// A trace sink that drops every entry: the fuzz targets look for crashes, not for lines.
+#pragma once
+
+#include "platform/trace.h"
+
+namespace cs::fuzz {
+
+class NullSink : public TraceSink {
+ public:
+  void Write(const TraceEntry&) override {}
+};
+
+}  // namespace cs::fuzz
