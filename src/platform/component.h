@@ -61,7 +61,10 @@ class Component : public std::enable_shared_from_this<Component> {
     Engine* engine = engine_;
     event.Subscribe([self, engine, name = std::move(handlerName),
                      handler = std::move(handler)](const Args&... args) {
-      if (auto alive = self.lock()) engine->RunGuarded(*alive, name, [&] { handler(args...); });
+      auto alive = self.lock();
+      if (alive && !alive->destroyed_) {
+        engine->RunGuarded(*alive, name, [&] { handler(args...); });
+      }
     });
   }
 

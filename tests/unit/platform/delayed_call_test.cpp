@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "probe.h"
+
+namespace cs::testing {
+namespace {
+
+class DelayedCallTest : public EngineTest {
+ protected:
+  DelayedCallTest() {
+    app.engine().AddSceneText("other", R"({"objects": []})");
+    app.LoadScene("s", R"({"objects": [
+      {"name": "A", "components": [{"type": "Probe"}]},
+      {"name": "B", "components": [{"type": "Probe"}]}]})");
+    app.Frames(1, 0.25f);
+    Probe::Log().clear();
+  }
+};
+
+TEST_F(DelayedCallTest, RunByDueTimeThenRequestOrder) {
+  ProbeAt("A").Schedule("Reveal", 0.5f);  // due 0.75
+  ProbeAt("B").Schedule("Ping", 0.25f);   // due 0.5: a public operation is invokable too
+  ProbeAt("A").Schedule("Ping", 0.25f);   // due 0.5, requested later
+  ProbeAt("A").Schedule("Reveal", 1.0f);  // due 1.25
+  app.Frames(1, 0.5f);                    // time 0.75
+  EXPECT_EQ(Probe::Except("Update"), (Lines{"2:B.Ping", "2:A.Ping", "2:A.Reveal"}));
+  EXPECT_EQ(app.engine().delayedCalls().size(), 1u);
+  EXPECT_EQ(app.Count(TraceKind::Call, R"(invoke.schedule "Probe.Reveal" 0.5)"), 1u);
+  app.Frames(1, 0.25f);  // 1.0: not yet
+  EXPECT_EQ(Probe::Except("Update").size(), 3u);
+  app.Frames(1, 0.25f);  // 1.25: due
+  EXPECT_EQ(Probe::Except("Update").back(), "4:A.Reveal");
+}
+
+TEST_F(DelayedCallTest, UnknownNameIsAnErrorLine) {
+  ProbeAt("A").Schedule("Nope", 0);
+  ProbeAt("A").Schedule("Say", 0);  // takes an argument: not invokable
+  app.Frames(1);
+  EXPECT_EQ(Errors(), (Lines{"Probe on 'A' (Invoke): no method named 'Nope'",
+                             "Probe on 'A' (Invoke): no method named 'Say'"}));
+  EXPECT_EQ(app.engine().delayedCalls().size(), 0u);
+}
+
+TEST_F(DelayedCallTest, CancelDropsEveryPendingCallOfThatName) {
+  ProbeAt("A").Schedule("Reveal", 0.25f);
+  ProbeAt("A").Schedule("Reveal", 0.5f);
+  ProbeAt("A").Schedule("Ping", 0.25f);
+  ProbeAt("B").Schedule("Reveal", 0.25f);
+  ProbeAt("A").Cancel("Reveal");
+  app.Frames(3, 0.25f);
+  EXPECT_EQ(Probe::Except("Update"), (Lines{"2:A.Ping", "2:B.Reveal"}));
+  EXPECT_EQ(app.Count(TraceKind::Call, R"(invoke.cancel "Probe.Reveal")"), 1u);
+}
+
+TEST_F(DelayedCallTest, CallsToDestroyedComponentsAreSkipped) {
+  ProbeAt("A").Schedule("Reveal", 0.5f);
+  app.engine().LoadScene("other");
+  app.Frames(4, 0.25f);
+  EXPECT_TRUE(Probe::Except("Update").empty());
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DelayedCallTest, AMissingReferenceEndsOnlyThatCall) {
+  ProbeAt("A").Schedule("Touch", 0);
+  ProbeAt("B").Schedule("Reveal", 0);
+  app.Frames(1);
+  EXPECT_EQ(Errors(), (Lines{"Probe on 'A' (Probe.Touch): the reference 'target' is not set"}));
+  EXPECT_EQ(Probe::Except("Update"), (Lines{"2:B.Reveal"}));
+}
+
+}  // namespace
+}  // namespace cs::testing

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "probe.h"
+
+namespace cs::testing {
+namespace {
+
+class FrameOrderTest : public EngineTest {};
+
+TEST_F(FrameOrderTest, HooksRunInFrameOrder) {
+  app.LoadScene("s", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
+  EXPECT_TRUE(Probe::Log().empty()) << "the load waits for the next frame";
+  app.Frames(1);
+  Probe& a = ProbeAt("A");
+  app.engine().Invoke(a, "Reveal", 0);
+  a.Begin("Count");  // first step at once
+  app.Frames(2);
+  EXPECT_EQ(Probe::Log(),
+            (Lines{"1:A.Awake", "1:A.Start", "1:A.Update", "1:A.Count 1", "2:A.Update",
+                   "2:A.Reveal", "2:A.Count 2", "3:A.Update", "3:A.Count 3"}));
+}
+
+TEST_F(FrameOrderTest, InactiveObjectsAwakeWhenFirstActive) {
+  app.LoadScene("s", R"({"objects": [
+    {"name": "A", "components": [{"type": "Probe"}]},
+    {"name": "B", "active": false, "components": [{"type": "Probe"}]},
+    {"name": "P", "active": false, "children": [
+      {"name": "C", "components": [{"type": "Probe"}]}]}]})");
+  app.Frames(2);
+  EXPECT_EQ(Probe::Except("Update"), (Lines{"1:A.Awake", "1:A.Start"}));
+
+  Probe::Log().clear();
+  app.Object("B").SetActive(true);  // Awake at once, Start before its first Update
+  app.Object("P").SetActive(true);  // the child is now active in the hierarchy
+  app.Frames(1);
+  EXPECT_EQ(Probe::Log(), (Lines{"2:B.Awake", "2:C.Awake", "3:B.Start", "3:C.Start", "3:A.Update",
+                                 "3:B.Update", "3:C.Update"}));
+
+  // Deactivating stops Update; reactivating never repeats Awake or Start.
+  Probe::Log().clear();
+  app.Object("P").SetActive(false);
+  app.Frames(1);
+  app.Object("P").SetActive(true);
+  app.Frames(1);
+  EXPECT_EQ(Probe::Log(),
+            (Lines{"4:A.Update", "4:B.Update", "5:A.Update", "5:B.Update", "5:C.Update"}));
+}
+
+TEST_F(FrameOrderTest, ObjectActivatedDuringUpdateStartsNextFrame) {
+  app.LoadScene("s", R"({"objects": [
+    {"name": "A", "components": [{"type": "Probe"}]},
+    {"name": "B", "active": false, "components": [{"type": "Probe"}]}]})");
+  app.Frames(1);
+  ProbeAt("A").onUpdate = [this](Probe& self) {
+    if (self.engine().frameCount() == 2) app.Object("B").SetActive(true);
+  };
+  Probe::Log().clear();
+  app.Frames(2);
+  EXPECT_EQ(Probe::Log(),
+            (Lines{"2:A.Update", "2:B.Awake", "3:B.Start", "3:A.Update", "3:B.Update"}));
+}
+
+}  // namespace
+}  // namespace cs::testing

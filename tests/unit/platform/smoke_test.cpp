@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "support/test_app.h"
-
-TEST(Smoke, Builds) { cs::testing::TestApp app; }
