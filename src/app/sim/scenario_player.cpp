@@ -1,10 +1,12 @@
 #include "app/sim/scenario_player.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/app_config.h"
+#include "app/sim/ad_commands.h"
 #include "app/registration.h"
 #include "platform/component.h"
 #include "platform/scene_loader.h"
@@ -59,9 +61,11 @@ class LiveResolver : public SceneResolver {
 
 }  // namespace
 
-ScenarioPlayer::ScenarioPlayer(const PlayerPaths& paths, TraceSink& sink)
+ScenarioPlayer::ScenarioPlayer(const PlayerPaths& paths, TraceSink& sink,
+                               const std::function<void(Registry&)>& extra)
     : backend_(paths.assets), paths_(paths) {
   RegisterAppComponents(registry_);
+  if (extra) extra(registry_);
   engine_ = std::make_unique<Engine>(registry_, backend_, sink);
   engine_->SetSceneDirectory(paths.scenes);
 }
@@ -131,7 +135,9 @@ void ScenarioPlayer::Execute(const std::string& where, const ScenarioCommand& co
     backend_.headlessScreen().h = Parse<int>(where, w[2], "a height");
   } else if (name == "dt") {
     deltaTime_ = Parse<float>(where, w[1], "seconds");
-    if (!(deltaTime_ > 0)) Fail(where, "dt must be above 0");
+    if (!(deltaTime_ > 0) || !std::isfinite(deltaTime_)) {
+      Fail(where, "dt must be above 0 and finite");
+    }
   } else if (name == "load") {
     try {
       static_cast<void>(LoadSceneFile(*engine_, engine_->sceneDirectory(), w[1]));
@@ -143,7 +149,9 @@ void ScenarioPlayer::Execute(const std::string& where, const ScenarioCommand& co
     RunFrames(Parse<std::uint64_t>(where, w[1], "a frame count"));
   } else if (name == "run") {
     const double seconds = Parse<double>(where, w[1], "seconds");
-    if (!(seconds >= 0)) Fail(where, "run needs seconds of 0 or more");
+    if (!(seconds >= 0) || !std::isfinite(seconds)) {
+      Fail(where, "run needs finite seconds of 0 or more");
+    }
     RunSeconds(seconds);
   } else if (name == "click") {
     GameObject& object = Object(where, w[1]);
@@ -216,6 +224,8 @@ void ScenarioPlayer::Execute(const std::string& where, const ScenarioCommand& co
     }
   } else if (name == "dump") {
     Dump(Object(where, w[1]));
+  } else if (name == "ads" || name == "net2") {
+    RunAdCommand(where, command, backend_);
   } else {
     Fail(where, "'" + name + "' is not supported by this build");
   }

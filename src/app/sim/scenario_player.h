@@ -1,6 +1,7 @@
 // Runs a scenario on the headless backend and writes its trace.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,9 @@ struct PlayerPaths {
 
 class ScenarioPlayer {
  public:
-  ScenarioPlayer(const PlayerPaths& paths, TraceSink& sink);
+  // `extra` registers component types beside the app's (test fixtures).
+  ScenarioPlayer(const PlayerPaths& paths, TraceSink& sink,
+                 const std::function<void(Registry&)>& extra = {});
   ~ScenarioPlayer();
 
   // Runs every command; a command that cannot run raises ScenarioError ("FILE:LINE: ...").

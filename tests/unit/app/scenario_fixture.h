@@ -1,0 +1,94 @@
+// A scenario player on a temporary folder of scene files, with a test component and the
+// trace kept.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sim/scenario.h"
+#include "app/sim/scenario_player.h"
+#include "platform/component.h"
+#include "support/test_app.h"
+
+namespace cs::testing {
+
+// Greets into a text control; its fields cover the value kinds `set` reads.
+class Greeter : public Component {
+ public:
+  static void Register(TypeBuilder<Greeter>& type) {
+    type.Field("label", &Greeter::label)
+        .Field("target", &Greeter::target)
+        .Field("greeting", &Greeter::greeting)
+        .Field("volume", &Greeter::volume)
+        .Field("tint", &Greeter::tint)
+        .Operation("Greet", &Greeter::Greet)
+        .Operation("Ping", &Greeter::Ping);
+  }
+  Ref<Text> label;
+  Ref<GameObject> target;
+  std::string greeting = "Hello";
+  float volume = 1;
+  Rgba tint;
+
+ private:
+  void Greet(const std::string& name) { label->text = greeting + ", " + name; }
+  void Ping() { engine().LogInfo("ping"); }
+};
+
+inline constexpr const char* kMenuScene = R"({"objects": [
+  {"name": "Canvas", "children": [
+    {"name": "My Label", "text": {"text": "hi"}, "scale": [1, 2, 1], "rotation": [0, 0, -90],
+     "image": {"color": [1, 0.5, 0, 1]}, "aspectRatioFitter": {"aspectRatio": 1.5}},
+    {"name": "Panel", "active": false},
+    {"name": "Host", "components": [{"type": "Greeter", "fields": {"label": "Canvas/My Label"}}]},
+    {"name": "Go", "button": {"onClick": [{"activate": "Canvas/Panel"}]}}]}]})";
+
+class ScenarioTest : public ::testing::Test {
+ protected:
+  ScenarioTest() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = std::filesystem::temp_directory_path() /
+          (std::string("callstage-") + test->test_suite_name() + "-" + test->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "scenes");
+    Write("scenes/menu.json", kMenuScene);
+    player = std::make_unique<ScenarioPlayer>(
+        PlayerPaths{(dir / "scenes").string(), CALLSTAGE_ASSET_DIR,
+                    std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"},
+        sink, [](Registry& registry) { registry.Add<Greeter>("Greeter"); });
+  }
+  ~ScenarioTest() override { std::filesystem::remove_all(dir); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+    return (dir / name).string();
+  }
+  // Runs a scenario; the error message, or "" when it ran.
+  std::string Play(const std::string& text, const std::string& file = "t.scn") {
+    try {
+      player->Run(ParseScenario(file, text));
+    } catch (const ScenarioError& error) {
+      return error.what();
+    }
+    return "";
+  }
+  // The trace texts of one kind, in order.
+  std::vector<std::string> TraceTexts(TraceKind kind) const {
+    std::vector<std::string> lines;
+    for (const TraceEntry& e : sink.entries) {
+      if (e.kind == kind) lines.push_back(e.text);
+    }
+    return lines;
+  }
+
+  std::filesystem::path dir;
+  MemorySink sink;
+  std::unique_ptr<ScenarioPlayer> player;
+};
+
+}  // namespace cs::testing

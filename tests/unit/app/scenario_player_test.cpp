@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenario_fixture.h"
+
+namespace cs::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST_F(ScenarioTest, RunAdvancesByAtLeastTheSeconds) {
+  ASSERT_EQ(Play("scenes " + (dir / "scenes").string() + "\nload menu\ndt 0.25\nrun 1"), "");
+  EXPECT_EQ(player->engine().frameCount(), 4u);
+  EXPECT_DOUBLE_EQ(player->engine().time(), 1.0);
+  ASSERT_EQ(Play("run 0.1\nrun 0"), "");
+  EXPECT_EQ(player->engine().frameCount(), 5u);
+  ASSERT_EQ(Play("dt 0.3\nrun 1"), "");
+  EXPECT_EQ(player->engine().frameCount(), 9u);  // 1.25 + 4 * 0.3 >= 2.25
+  EXPECT_EQ(player->engine().activeSceneName(), "menu");
+}
+
+TEST_F(ScenarioTest, DumpPrintsTheObjectState) {
+  ASSERT_EQ(Play(R"(load menu
+frames 1
+dump "Canvas/My Label"
+dump Canvas/Panel
+click Canvas/Go
+dump Canvas/Panel
+call Canvas/Host Greeter.Greet "Ann Lee"
+dump "Canvas/My Label"
+)"),
+            "");
+  EXPECT_EQ(TraceTexts(TraceKind::State),
+            (Lines{R"("Canvas/My Label" active=true text="hi" scale=1,2,1 rotation=0,0,-90 )"
+                   R"(color=1,0.5,0,1 aspect=1.5)",
+                   R"("Canvas/Panel" active=false scale=1,1,1 rotation=0,0,0)",
+                   R"("Canvas/Panel" active=true scale=1,1,1 rotation=0,0,0)",
+                   R"("Canvas/My Label" active=true text="Hello, Ann Lee" scale=1,2,1 )"
+                   R"(rotation=0,0,-90 color=1,0.5,0,1 aspect=1.5)"}));
+  EXPECT_EQ(TraceTexts(TraceKind::Call),
+            (Lines{R"(scene.load "menu")", R"(object.activate "Canvas/Panel")"}));
+}
+
+TEST_F(ScenarioTest, SetWritesAPublicFieldInSceneSyntax) {
+  ASSERT_EQ(Play(R"(load menu
+frames 1
+set Canvas/Host Greeter.greeting "Good day"
+set Canvas/Host Greeter.volume 0.25
+set Canvas/Host Greeter.tint [0, 1, 0, 1]
+set Canvas/Host Greeter.target "Canvas/Panel"
+call Canvas/Host Greeter.Greet ""
+)"),
+            "");
+  auto& greeter =
+      static_cast<Greeter&>(*player->engine().FindPath("Canvas/Host")->FindComponent("Greeter"));
+  EXPECT_EQ(greeter.volume, 0.25f);
+  EXPECT_EQ(greeter.tint, (Rgba{0, 1, 0, 1}));
+  EXPECT_EQ(&greeter.target.Object(), player->engine().FindPath("Canvas/Panel"));
+  EXPECT_EQ(player->engine().FindPath("Canvas/My Label")->Get<Text>()->text, "Good day, ");
+}
+
+TEST_F(ScenarioTest, CommandsThatCannotRunNameTheFileAndLine) {
+  ASSERT_EQ(Play("load menu\nframes 1"), "");
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"frames x", "t.scn:1: expected a frame count, got 'x'"},
+      {"frames -1", "t.scn:1: expected a frame count, got '-1'"},
+      {"dt 0", "t.scn:1: dt must be above 0 and finite"},
+      {"dt fast", "t.scn:1: expected seconds, got 'fast'"},
+      {"run -1", "t.scn:1: run needs finite seconds of 0 or more"},
+      {"run inf", "t.scn:1: run needs finite seconds of 0 or more"},
+      {"screen wide 100", "t.scn:1: expected a width, got 'wide'"},
+      {"random 1 two", "t.scn:1: expected an integer, got 'two'"},
+      {"spectrum 0.5 loud", "t.scn:1: expected a level, got 'loud'"},
+      {"# comment\nclick Canvas/Nope", "t.scn:2: no object at path 'Canvas/Nope'"},
+      {"click Canvas/Panel", "t.scn:1: 'Canvas/Panel' has no button"},
+      {"call Canvas/Host Greeter", "t.scn:1: expected COMPONENT.NAME, got 'Greeter'"},
+      {"call Canvas/Panel Greeter.Ping", "t.scn:1: 'Canvas/Panel' carries no Greeter"},
+      {"call Canvas/Host Greeter.Nope", "t.scn:1: Greeter has no public operation 'Nope'"},
+      {"call Canvas/Host Greeter.Greet", "t.scn:1: Greeter.Greet needs an argument"},
+      {"call Canvas/Host Greeter.Ping x", "t.scn:1: Greeter.Ping takes no argument"},
+      {"set Canvas/Host Greeter.nope 1", "t.scn:1: Greeter has no public field 'nope'"},
+      {"set Canvas/Host Greeter.volume \"loud\"", "t.scn:1: Greeter.volume: expected a number"},
+      {"set Canvas/Host Greeter.label \"Canvas/Panel\"",
+       "t.scn:1: Greeter.label: object 'Canvas/Panel' has no text control"},
+      {"permission microphone granted", "t.scn:1: expected 'permission camera granted|denied'"},
+      {"permission camera maybe", "t.scn:1: expected 'permission camera granted|denied'"},
+      {"camera-devices Front", "t.scn:1: expected NAME:front or NAME:back, got 'Front'"},
+      {"camera 640 480 sideways", "t.scn:1: expected 'camera W H [mirrored] [angle DEG]'"},
+      {"camera 640 480 angle", "t.scn:1: expected 'camera W H [mirrored] [angle DEG]'"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = Play(c.text);
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+  EXPECT_EQ(player->engine().activeSceneName(), "menu");
+}
+
+TEST_F(ScenarioTest, LoadValidatesTheSceneAtOnceAndTakesEffectWithTheNextFrame) {
+  Write("scenes/bad.json", R"({"objects": [{"name": "A", "colour": 1}]})");
+  Write("scenes/empty.json", R"({"objects": []})");
+  ASSERT_EQ(Play("load menu\nframes 1"), "");
+  EXPECT_EQ(Play("load bad"), "t.scn:1: " + (dir / "scenes/bad.json").string() +
+                                  ": /objects/0/colour: unknown key "
+                                  "'colour'");
+  EXPECT_EQ(Play("load nowhere"),
+            "t.scn:1: " + (dir / "scenes/nowhere.json").string() + ": no such scene file");
+  ASSERT_EQ(Play("load empty"), "");
+  EXPECT_EQ(player->engine().activeSceneName(), "menu");
+  ASSERT_EQ(Play("frames 1"), "");
+  EXPECT_EQ(player->engine().activeSceneName(), "empty");
+}
+
+TEST_F(ScenarioTest, ScriptedDevicesAndRandomValues) {
+  ASSERT_EQ(Play(R"(screen 720 1280
+permission camera granted
+camera-devices "Rear Wide:back" Selfie:front
+camera 640 480 mirrored angle 90
+random 4 2
+)"),
+            "");
+  HeadlessBackend& backend = player->backend();
+  EXPECT_EQ(backend.screen().width(), 720);
+  EXPECT_EQ(backend.screen().height(), 1280);
+  EXPECT_TRUE(backend.headlessPermission().granted);
+  ASSERT_EQ(backend.camera().Devices().size(), 2u);
+  EXPECT_EQ(backend.camera().Devices()[0].name, "Rear Wide");
+  EXPECT_FALSE(backend.camera().Devices()[0].isFrontFacing);
+  EXPECT_TRUE(backend.camera().Devices()[1].isFrontFacing);
+  auto texture = backend.camera().CreateTexture("Selfie", 1280, 720);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 640);
+  EXPECT_TRUE(texture->videoVerticallyMirrored());
+  EXPECT_EQ(texture->videoRotationAngle(), 90);
+  ASSERT_EQ(Play("camera 320 240"), "");  // read afresh by a running texture
+  EXPECT_EQ(texture->width(), 320);
+  EXPECT_FALSE(texture->videoVerticallyMirrored());
+  EXPECT_EQ(player->engine().random().Range(0, 10), 4);
+  EXPECT_EQ(player->engine().random().Range(0, 10), 2);
+}
+
+}  // namespace
+}  // namespace cs::testing
