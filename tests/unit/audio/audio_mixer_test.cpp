@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "platform/audio_mixer.h"
+
+namespace cs {
+namespace {
+
+std::shared_ptr<AudioClip> Clip(int sampleRate, int channels, std::vector<float> samples) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->sampleRate = sampleRate;
+  clip->channels = channels;
+  clip->samples = std::move(samples);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> Sine(double frequency, double seconds) {
+  std::vector<float> samples;
+  for (int i = 0; i < seconds * 48000; ++i) {
+    samples.push_back(static_cast<float>(std::sin(2 * std::numbers::pi * frequency * i / 48000)));
+  }
+  return Clip(48000, 1, std::move(samples));
+}
+
+// The left and right samples rendered for `seconds`, starting from nothing.
+std::vector<float> Recorded(AudioMixer& mixer, const std::vector<double>& frames) {
+  mixer.StartRecording();
+  for (double seconds : frames) mixer.Render(seconds);
+  return mixer.recorded();
+}
+
+TEST(AudioMixer, OutputDependsOnlyOnTheTotalTime) {
+  const int owner = 0;
+  const auto music = Sine(55, 0.3), shot = Sine(700, 0.05);
+  auto run = [&](const std::vector<double>& frames) {
+    AudioMixer mixer;
+    mixer.Play(&owner, music, 0.5f, true);
+    mixer.PlayOneShot(&owner, shot, 0.8f);
+    return Recorded(mixer, frames);
+  };
+  const std::vector<float> even = run(std::vector<double>(60, 1.0 / 60));
+  EXPECT_EQ(even.size(), 2u * 48000);
+  EXPECT_EQ(run({1.0}), even);
+  EXPECT_EQ(run({0.0131, 0.5, 0.0001, 0.25, 0.2368}), even);
+  EXPECT_EQ(run(std::vector<double>(60, 1.0 / 60)), even);
+}
+
+TEST(AudioMixer, MonoPlaysOnBothChannelsResampledLinearly) {
+  const int owner = 0;
+  AudioMixer mixer;
+  // 24 kHz: every clip frame lasts two output samples, the second halfway to the next frame.
+  mixer.PlayOneShot(&owner, Clip(24000, 1, {0, 1, 0, -1}), 1.0f);
+  const std::vector<float> out = Recorded(mixer, {10.0 / 48000});
+  const std::vector<float> left = {0, 0.5f, 1, 0.5f, 0, -0.5f, -1, -0.5f, 0, 0};
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    EXPECT_EQ(out[2 * i], left[i]) << i;
+    EXPECT_EQ(out[2 * i + 1], left[i]) << i;
+  }
+  EXPECT_EQ(mixer.playingVoices(), 0u);
+}
+
+TEST(AudioMixer, SourcesLoopRestartStopAndScaleByVolume) {
+  const int a = 0, b = 0;
+  AudioMixer mixer;
+  const auto loop = Clip(48000, 2, {0.1f, -0.1f, 0.2f, -0.2f, 0.3f, -0.3f});
+  mixer.Play(&a, loop, 1.0f, true);
+  mixer.Play(&a, loop, 2.0f, true);  // restarts: one voice, the new volume
+  mixer.PlayOneShot(&b, Clip(48000, 1, {0.5f}), 0.5f);
+  std::vector<float> out = Recorded(mixer, {7.0 / 48000});
+  const std::vector<float> left = {0.45f, 0.4f, 0.6f, 0.2f, 0.4f, 0.6f, 0.2f};
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    EXPECT_FLOAT_EQ(out[2 * i], left[i]) << i;
+    EXPECT_FLOAT_EQ(out[2 * i + 1], -left[i] + (i == 0 ? 0.5f : 0.0f)) << i;
+  }
+  mixer.Stop(&a);
+  EXPECT_EQ(mixer.playingVoices(), 0u);
+  mixer.Render(1.0 / 48000);
+  EXPECT_EQ(mixer.recorded().back(), 0.0f);
+}
+
+TEST(AudioMixer, LatestHoldsTheNewestSamplesOldestFirst) {
+  const int owner = 0;
+  AudioMixer mixer;
+  std::vector<float> ramp;
+  for (int i = 1; i <= 20000; ++i) ramp.push_back(static_cast<float>(i));
+  mixer.PlayOneShot(&owner, Clip(48000, 1, ramp), 1.0f);
+  mixer.Render(3.0 / 48000);
+  const auto early = mixer.Latest(0, 5);
+  EXPECT_EQ(std::vector<float>(early.begin(), early.end()), (std::vector<float>{0, 0, 1, 2, 3}));
+  mixer.Render(19997.0 / 48000);  // past the end of the history ring
+  const auto late = mixer.Latest(1, AudioMixer::kHistory);
+  EXPECT_EQ(late.size(), AudioMixer::kHistory);
+  EXPECT_EQ(late.front(), 20000.0f - AudioMixer::kHistory + 1);
+  EXPECT_EQ(late.back(), 20000.0f);
+}
+
+}  // namespace
+}  // namespace cs

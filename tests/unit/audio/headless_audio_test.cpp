@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/wav_file.h"
+#include "support/test_app.h"
+
+namespace cs::testing {
+namespace {
+
+TEST(WavFile, WritesAndReadsBack16BitPcm) {
+  const auto path = std::filesystem::temp_directory_path() / "callstage_wav_test.wav";
+  AudioClip clip;
+  clip.sampleRate = 22050;
+  clip.channels = 2;
+  clip.samples = {0.0f, 0.5f, -0.25f, 1.0f, 3.0f, -3.0f};
+  WriteWav(path.string(), clip);
+  const AudioClip read = ReadWav(path.string());
+  EXPECT_EQ(read.sampleRate, 22050);
+  EXPECT_EQ(read.channels, 2);
+  const std::vector<float> clipped = {0.0f, 0.5f, -0.25f, 1.0f, 1.0f, -1.0f};
+  ASSERT_EQ(read.samples.size(), clipped.size());
+  for (std::size_t i = 0; i < clipped.size(); ++i) {
+    EXPECT_NEAR(read.samples[i], clipped[i], 1.0 / 32768) << i;
+  }
+  std::filesystem::remove(path);
+}
+
+TEST(HeadlessAudio, LoadsTheAppSoundsOnceByName) {
+  TestApp app;
+  AudioService& audio = app.engine().audio();
+  const auto music = audio.LoadClip("music");
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->name, "music");
+  EXPECT_EQ(music->sampleRate, 48000);
+  EXPECT_GT(music->frames(), 0u);
+  EXPECT_EQ(audio.LoadClip("music"), music);
+  EXPECT_NE(audio.LoadClip("answer"), nullptr);
+  EXPECT_NE(audio.LoadClip("ringtone"), nullptr);
+  EXPECT_EQ(audio.LoadClip("no-such-sound"), nullptr);
+  EXPECT_TRUE(app.Texts(TraceKind::Error).empty());
+}
+
+TEST(HeadlessAudio, UnreadableClipIsAnErrorNamingIt) {
+  const auto dir = std::filesystem::temp_directory_path() / "callstage_bad_assets";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "broken.wav") << "not a wav file";
+  HeadlessBackend backend(dir.string());
+  Registry registry;
+  MemorySink sink;
+  Engine engine(registry, backend, sink);
+  EXPECT_EQ(engine.audio().LoadClip("broken"), nullptr);
+  ASSERT_EQ(sink.entries.size(), 1u);
+  EXPECT_EQ(sink.entries[0].kind, TraceKind::Error);
+  EXPECT_EQ(sink.entries[0].text.rfind("audio clip 'broken': ", 0), 0u) << sink.entries[0].text;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessAudio, ScriptedSpectrumOverridesTheMixedOutput) {
+  TestApp app;
+  app.LoadScene("music", R"({"objects": [{"name": "Music",
+    "audioSource": {"clip": "music", "loop": true, "playOnAwake": true}}]})");
+  app.Frames(30);
+  AudioService& audio = app.engine().audio();
+  std::vector<float> bands(128);
+  audio.GetSpectrumData(bands, 1, FftWindow::Rectangular);
+  EXPECT_GT(*std::max_element(bands.begin(), bands.end()), 0.0f);
+  app.backend().headlessAudio().ScriptSpectrum({0.5f, 0.25f});
+  for (float expected : {0.5f, 0.25f, 0.25f}) {
+    audio.GetSpectrumData(bands, 0, FftWindow::Hamming);
+    EXPECT_EQ(bands[0], expected);
+    EXPECT_EQ(*std::max_element(bands.begin() + 1, bands.end()), 0.0f);
+    app.Frames(1);
+  }
+}
+
+TEST(HeadlessAudio, UnsupportedSpectrumRequestsAreLoggedAndLeftAtZero) {
+  TestApp app;
+  app.backend().headlessAudio().ScriptSpectrum({0.5f});
+  std::vector<float> hundred(100, 1.0f), bands(128, 1.0f);
+  app.engine().audio().GetSpectrumData(hundred, 0, FftWindow::Hamming);
+  app.engine().audio().GetSpectrumData(bands, 2, FftWindow::Hamming);
+  EXPECT_EQ(app.Texts(TraceKind::Error),
+            (std::vector<std::string>{
+                "GetSpectrumData: 100 bands is not a power of two from 64 to 8192; the spectrum "
+                "is left at 0",
+                "GetSpectrumData: the output has channels 0 and 1, not 2; the spectrum is left "
+                "at 0"}));
+  EXPECT_EQ(*std::max_element(hundred.begin(), hundred.end()), 0.0f);
+  EXPECT_EQ(*std::max_element(bands.begin(), bands.end()), 0.0f);
+}
+
+TEST(HeadlessAudio, SceneUnloadStopsItsSounds) {
+  TestApp app;
+  app.LoadScene("music", R"({"objects": [{"name": "Music",
+    "audioSource": {"clip": "music", "loop": true, "playOnAwake": true}}]})");
+  app.Frames(2);
+  EXPECT_EQ(app.backend().headlessAudio().mixer().playingVoices(), 1u);
+  app.LoadScene("quiet", R"({"objects": [{"name": "Nothing"}]})");
+  app.Frames(1);
+  EXPECT_EQ(app.backend().headlessAudio().mixer().playingVoices(), 0u);
+}
+
+}  // namespace
+}  // namespace cs::testing
