@@ -1,7 +1,11 @@
 #include "ads/register.h"
 
+#include "ads/ads_manger.h"
+
 namespace cs {
 
-void RegisterAdsComponents(Registry&) {}
+void RegisterAdsComponents(Registry& registry) {
+  registry.Add<AdsManger>("AdsManger");
+}
 
 }  // namespace cs

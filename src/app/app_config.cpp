@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/ad_sim_settings.h"
 #include "platform/engine.h"
 
 namespace cs {
@@ -49,6 +50,11 @@ AppConfig ParseAppConfig(std::string_view file, std::string_view text) {
   }
   if (document.contains("ads")) {
     if (!document["ads"].is_object()) throw ConfigError(where + ": /ads: must be a JSON object");
+    try {
+      static_cast<void>(ReadAdSimSettings(document["ads"]));
+    } catch (const AdSettingsError& error) {
+      throw ConfigError(where + ": " + error.what());
+    }
     config.ads = document["ads"];
   }
   return config;
@@ -65,6 +71,9 @@ AppConfig LoadAppConfig(const std::string& path) {
 void ApplyAppConfig(const AppConfig& config, Engine& engine) {
   engine.settings().Set("storePageLink", config.storePageLink);
   engine.settings().Set("adSdkKey", config.adSdkKey);
+  const AdSimSettings ads = ReadAdSimSettings(config.ads);
+  engine.backend().simulatedAds().Configure(ads);
+  engine.backend().simulatedNet2().Configure(ads.net2, ads.seed);
 }
 
 }  // namespace cs

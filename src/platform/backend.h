@@ -7,6 +7,8 @@
 #include "platform/ad_mediation_sdk.h"
 #include "platform/secondary_ad_network.h"
 #include "platform/services.h"
+#include "platform/simulated_ad_network.h"
+#include "platform/simulated_ad_sdk.h"
 
 namespace cs {
 
@@ -24,6 +26,10 @@ class Backend {
   virtual AudioService& audio() = 0;
   virtual AdMediationSdk& ads() = 0;
   virtual SecondaryAdNetwork& net2() = 0;
+  // The simulations behind ads() and net2(), the same for every backend: the configuration
+  // sets their outcomes, scenarios script them, a drawing backend gives them a presenter.
+  virtual SimulatedAdSdk& simulatedAds() = 0;
+  virtual SimulatedAdNetwork& simulatedNet2() = 0;
 
   // Frame step 6: mix and analyse audio, deliver SDK events that are due, render.
   virtual void EndFrame(Engine& engine) = 0;

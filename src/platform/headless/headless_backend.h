@@ -35,8 +35,8 @@ class HeadlessBackend : public Backend {
   HeadlessScreen& headlessScreen() { return screen_; }
   HeadlessCamera& headlessCamera() { return camera_; }
   HeadlessAudio& headlessAudio() { return audio_; }
-  SimulatedAdSdk& simulatedAds() { return ads_; }
-  SimulatedAdNetwork& simulatedNet2() { return net2_; }
+  SimulatedAdSdk& simulatedAds() override { return ads_; }
+  SimulatedAdNetwork& simulatedNet2() override { return net2_; }
 
  private:
   HeadlessPermission permission_;

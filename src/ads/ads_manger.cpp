@@ -1,0 +1,261 @@
+#include "ads/ads_manger.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace cs {
+
+std::weak_ptr<AdsManger> AdsManger::Instance;
+
+AdsManger::AdsManger(Engine& engine)
+    : mySdkKey(engine.settings().Text("adSdkKey")), BanneradUnitId("") {}
+
+void AdsManger::Register(TypeBuilder<AdsManger>& type) {
+  type.Field("mySdkKey", &AdsManger::mySdkKey)
+      .Field("maxInter1", &AdsManger::maxInter1)
+      .Field("maxInter2", &AdsManger::maxInter2)
+      .Field("maxInter3", &AdsManger::maxInter3)
+      .Field("RewardedadUnitId", &AdsManger::RewardedadUnitId)
+      .Field("BanneradUnitId", &AdsManger::BanneradUnitId)
+      .Field("ironSourceId", &AdsManger::ironSourceId)
+      .Field("ironSourceInter1", &AdsManger::ironSourceInter1)
+      .Field("ironSourceInter2", &AdsManger::ironSourceInter2)
+      .Field("conex", &AdsManger::conex)
+      .Operation("InitializeInterstitialAds", &AdsManger::InitializeInterstitialAds)
+      .Operation("showInterstitial", &AdsManger::showInterstitial)
+      .Operation("IsInterstitialAvailable", &AdsManger::IsInterstitialAvailable)
+      .Operation("loadInters", &AdsManger::loadInters)
+      .Operation("onInterstitialAdShowFailed", &AdsManger::onInterstitialAdShowFailed)
+      .Operation("InitializeRewardedAds", &AdsManger::InitializeRewardedAds)
+      .Operation("ShowRewardedVideo", &AdsManger::ShowRewardedVideo)
+      .Operation("ShowBanner", &AdsManger::ShowBanner)
+      .Operation("HideBanner", &AdsManger::HideBanner)
+      .Operation("TestIntegration", &AdsManger::TestIntegration)
+      .Method("LoadInterstitials", &AdsManger::LoadInterstitials)
+      .Method("LoadRewardedAd", &AdsManger::LoadRewardedAd)
+      .RoutineMethod("StartupRoutine", &AdsManger::StartupRoutine);
+}
+
+// ---- Start-up
+
+void AdsManger::Awake() {
+  Instance = std::static_pointer_cast<AdsManger>(shared_from_this());
+}
+
+void AdsManger::Start() {
+  StartRoutine("StartupRoutine");
+}
+
+Routine AdsManger::StartupRoutine() {
+  // Hands control back to the engine: the rest runs on a later frame.
+  co_await WaitSeconds{0};
+  AdMediationSdk& sdk = engine().ads();
+  sdk.SetSdkKey(mySdkKey);
+  sdk.SetIsAgeRestrictedUser(false);
+  sdk.SetDoNotSell(false);
+  Subscribe(sdk.OnSdkInitializedEvent, "HandleSdkInitialized",
+            [this](const SdkConfiguration& c) { HandleSdkInitialized(c); });
+  sdk.InitializeSdk();
+  sdk.LoadInterstitial(maxInter3);
+
+  SecondaryAdNetwork& net2 = engine().net2();
+  // The receiver object exists once the network has been used in this run of the app.
+  if (engine().Find(SecondaryAdNetwork::kReceiverObjectName) == nullptr) {
+    net2.Init(ironSourceId, {ironSourceInter1, ironSourceInter2});
+  }
+  if (!net2.IsInterstitialReady()) net2.LoadInterstitial();
+  Subscribe(net2.OnInterstitialAdShowFailedEvent, "onInterstitialAdShowFailed",
+            [this](const PlacementError& e) { HandleNet2ShowFailed(e); });
+}
+
+void AdsManger::HandleSdkInitialized(const SdkConfiguration&) {
+  InitializeInterstitialAds();
+}
+
+// ---- Interstitials
+
+void AdsManger::InitializeInterstitialAds() {
+  AdMediationSdk& sdk = engine().ads();
+  Subscribe(sdk.OnInterstitialLoadedEvent, "HandleInterstitialLoaded",
+            [this](const std::string& unit) { HandleInterstitialLoaded(unit); });
+  Subscribe(
+      sdk.OnInterstitialLoadFailedEvent, "HandleInterstitialLoadFailed",
+      [this](const std::string& unit, int code) { HandleInterstitialLoadFailed(unit, code); });
+  Subscribe(sdk.OnInterstitialDisplayedEvent, "HandleInterstitialDisplayed",
+            [this](const std::string& unit, const AdInfo& info) {
+              HandleInterstitialDisplayed(unit, info);
+            });
+  Subscribe(sdk.OnInterstitialDisplayFailedEvent, "HandleInterstitialDisplayFailed",
+            [this](const std::string& unit, const AdErrorInfo& error, const AdInfo& info) {
+              HandleInterstitialDisplayFailed(unit, error, info);
+            });
+  Subscribe(sdk.OnRewardedAdReceivedRewardWithInfoEvent, "HandleInterstitialReward",
+            [this](const std::string& unit, const AdReward& reward, const AdInfo& info) {
+              HandleInterstitialReward(unit, reward, info);
+            });
+  Subscribe(sdk.OnInterstitialHiddenEvent, "HandleInterstitialHidden",
+            [this](const std::string& unit) { HandleInterstitialHidden(unit); });
+  LoadInterstitials();
+}
+
+void AdsManger::LoadInterstitials() {
+  AdMediationSdk& sdk = engine().ads();
+  sdk.LoadInterstitial(maxInter3);
+  sdk.LoadInterstitial(maxInter2);
+  sdk.LoadInterstitial(maxInter1);
+}
+
+void AdsManger::showInterstitial() {
+  AdMediationSdk& sdk = engine().ads();
+  for (const std::string* unit : {&maxInter3, &maxInter2, &maxInter1}) {
+    if (sdk.IsInterstitialReady(*unit)) {
+      sdk.ShowInterstitial(*unit);
+      return;
+    }
+  }
+  if (IsInterstitialAvailable()) {
+    net2FallbacksInARow_ = 0;
+    engine().net2().ShowInterstitial(ironSourceInter1);
+    sdk.LoadInterstitial(maxInter3);
+  }
+}
+
+bool AdsManger::IsInterstitialAvailable() {
+  return engine().net2().IsInterstitialReady();
+}
+
+void AdsManger::loadInters() {
+  engine().net2().LoadInterstitial();
+}
+
+void AdsManger::onInterstitialAdShowFailed() {
+  engine().net2().ShowInterstitial(ironSourceInter2);
+}
+
+void AdsManger::HandleNet2ShowFailed(const PlacementError&) {
+  // The network reports no display, so its fallbacks count from the waterfall's show.
+  if (net2FallbacksInARow_ >= kMaxFallbacksInARow) return;
+  ++net2FallbacksInARow_;
+  onInterstitialAdShowFailed();
+}
+
+float AdsManger::RetryDelay(std::int32_t failures) {
+  return static_cast<float>(std::pow(2.0, std::min(6, failures)));
+}
+
+void AdsManger::HandleInterstitialLoaded(const std::string&) {
+  interstitialFailCount = 0;
+}
+
+void AdsManger::HandleInterstitialLoadFailed(const std::string&, int) {
+  ++interstitialFailCount;
+  // One reload pending at most: the latest failure's delay replaces the earlier one.
+  CancelInvoke("LoadInterstitials");
+  Invoke("LoadInterstitials", RetryDelay(interstitialFailCount));
+}
+
+void AdsManger::HandleInterstitialDisplayed(const std::string& unit, const AdInfo&) {
+  fallbacksInARow_ = 0;
+  engine().LogInfo("Dispayeeed" + unit);
+}
+
+void AdsManger::HandleInterstitialDisplayFailed(const std::string& unit, const AdErrorInfo&,
+                                                const AdInfo&) {
+  if (fallbacksInARow_ < kMaxFallbacksInARow) {
+    ++fallbacksInARow_;
+    engine().ads().ShowInterstitial(unit == maxInter3 ? maxInter2 : maxInter1);
+  }
+  LoadInterstitials();
+}
+
+void AdsManger::HandleInterstitialReward(const std::string&, const AdReward&, const AdInfo&) {}
+
+void AdsManger::HandleInterstitialHidden(const std::string&) {
+  LoadInterstitials();
+}
+
+// ---- Rewarded video
+
+void AdsManger::InitializeRewardedAds() {
+  AdMediationSdk& sdk = engine().ads();
+  Subscribe(sdk.OnRewardedAdLoadedEvent, "HandleRewardedLoaded",
+            [this](const std::string& unit) { HandleRewardedLoaded(unit); });
+  Subscribe(sdk.OnRewardedAdLoadFailedEvent, "HandleRewardedLoadFailed",
+            [this](const std::string& unit, int code) { HandleRewardedLoadFailed(unit, code); });
+  Subscribe(sdk.OnRewardedAdFailedToDisplayEvent, "HandleRewardedDisplayFailed",
+            [this](const std::string& unit, int code) { HandleRewardedDisplayFailed(unit, code); });
+  Subscribe(sdk.OnRewardedAdDisplayedEvent, "HandleRewardedDisplayed",
+            [this](const std::string& unit) { HandleRewardedDisplayed(unit); });
+  Subscribe(sdk.OnRewardedAdClickedEvent, "HandleRewardedClicked",
+            [this](const std::string& unit) { HandleRewardedClicked(unit); });
+  Subscribe(sdk.OnRewardedAdHiddenEvent, "HandleRewardedHidden",
+            [this](const std::string& unit) { HandleRewardedHidden(unit); });
+  Subscribe(sdk.OnRewardedAdReceivedRewardEvent, "HandleRewardedReward",
+            [this](const std::string& unit, const AdReward& reward) {
+              HandleRewardedReward(unit, reward);
+            });
+  LoadRewardedAd();
+}
+
+void AdsManger::ShowRewardedVideo() {
+  AdMediationSdk& sdk = engine().ads();
+  if (sdk.IsRewardedAdReady(RewardedadUnitId)) {
+    sdk.ShowRewardedAd(RewardedadUnitId);
+  } else {
+    LoadRewardedAd();
+  }
+}
+
+void AdsManger::LoadRewardedAd() {
+  engine().ads().LoadRewardedAd(RewardedadUnitId);
+}
+
+void AdsManger::HandleRewardedLoaded(const std::string&) {
+  rewardedFailCount = 0;
+}
+
+void AdsManger::HandleRewardedLoadFailed(const std::string&, int) {
+  ++rewardedFailCount;
+  Invoke("LoadRewardedAd", RetryDelay(rewardedFailCount));
+}
+
+void AdsManger::HandleRewardedDisplayFailed(const std::string&, int) {
+  LoadRewardedAd();
+}
+
+void AdsManger::HandleRewardedDisplayed(const std::string&) {}
+
+void AdsManger::HandleRewardedClicked(const std::string&) {}
+
+void AdsManger::HandleRewardedHidden(const std::string&) {}
+
+void AdsManger::HandleRewardedReward(const std::string&, const AdReward&) {}
+
+// ---- Banner and mediation debugger
+
+void AdsManger::ShowBanner() {
+  engine().ads().ShowBanner(BanneradUnitId);
+  engine().LogInfo("show banner");
+}
+
+void AdsManger::HideBanner() {
+  engine().ads().HideBanner(BanneradUnitId);
+  engine().LogInfo("hide banner");
+}
+
+void AdsManger::TestIntegration() {
+  const std::string& type = this->type().name;
+  const DelayedCalls& pending = engine().delayedCalls();
+  engine().backend().simulatedAds().ShareWithDebugger({
+      {"interstitialFailCount", std::to_string(interstitialFailCount)},
+      {"rewardedFailCount", std::to_string(rewardedFailCount)},
+      {"pending LoadInterstitials",
+       std::to_string(pending.CountPending(type + ".LoadInterstitials"))},
+      {"pending LoadRewardedAd", std::to_string(pending.CountPending(type + ".LoadRewardedAd"))},
+  });
+  engine().ads().ShowMediationDebugger();
+}
+
+}  // namespace cs
