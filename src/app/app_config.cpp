@@ -5,6 +5,7 @@
 
 #include "platform/ad_sim_settings.h"
 #include "platform/engine.h"
+#include "platform/json_position.h"
 
 namespace cs {
 
@@ -28,7 +29,7 @@ AppConfig ParseAppConfig(std::string_view file, std::string_view text) {
   try {
     document = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
-    throw ConfigError(where + ": malformed JSON at byte " + std::to_string(error.byte));
+    throw ConfigError(where + ": " + LineColumn(text, error.byte) + ": malformed JSON");
   }
   if (!document.is_object()) throw ConfigError(where + ": the configuration must be a JSON object");
   for (const auto& [key, value] : document.items()) {

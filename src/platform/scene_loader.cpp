@@ -7,6 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/json_position.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 
@@ -15,20 +16,6 @@ namespace cs {
 namespace {
 
 using nlohmann::json;
-
-// Line and column of a byte offset, for parse errors.
-std::string LineColumn(std::string_view text, std::size_t byte) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 class SceneBuilder : public SceneResolver {
  public:

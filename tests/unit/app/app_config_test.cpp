@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "app/app_config.h"
+
+namespace cs {
+namespace {
+
+std::string WithLink(const std::string& link) {
+  return R"({"storePageLink": )" + link + R"(, "adSdkKey": "k"})";
+}
+
+TEST(AppConfig, AcceptsOnlyWebAddressesAsTheStoreLink) {
+  struct Case {
+    const char* link;  // as JSON
+    bool accepted;
+  } cases[] = {
+      {R"("https://play.google.com/store/apps/details?id=x")", true},
+      {R"("http://example.com/app")", true},
+      {R"x("javascript:alert(1)")x", false},
+      {R"("file:///etc/passwd")", false},
+      {R"("https://")", false},
+      {R"("https://example.com/a b")", false},
+      {R"("HTTPS://example.com")", false},
+      {R"("")", false},
+      {"42", false},
+  };
+  for (const Case& c : cases) {
+    if (c.accepted) {
+      EXPECT_NO_THROW(ParseAppConfig("app.json", WithLink(c.link))) << c.link;
+    } else {
+      try {
+        ParseAppConfig("app.json", WithLink(c.link));
+        ADD_FAILURE() << "accepted " << c.link;
+      } catch (const ConfigError& error) {
+        EXPECT_STREQ(error.what(), std::string("app.json: /storePageLink: ")
+                                       .append(std::string(c.link) == "42"
+                                                   ? "a text is required"
+                                                   : "must be an https:// or http:// address")
+                                       .c_str());
+      }
+    }
+  }
+}
+
+TEST(AppConfig, BadFilesNameTheFileAndWhatIsWrong) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"{\n  \"storePageLink\": ,", "app.json: line 2, column 20: malformed JSON"},
+      {"[]", "app.json: the configuration must be a JSON object"},
+      {"{}", "app.json: /storePageLink: a text is required"},
+      {R"({"storePageLink": "https://x.org", "colour": 1})",
+       "app.json: /colour: unknown key 'colour'"},
+      {R"({"storePageLink": "https://x.org", "adSdkKey": 5})",
+       "app.json: /adSdkKey: must be a text"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseAppConfig("app.json", c.text);
+      ADD_FAILURE() << "accepted " << c.text;
+    } catch (const ConfigError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cs
