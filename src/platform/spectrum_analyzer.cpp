@@ -61,7 +61,10 @@ void SpectrumAnalyzer::Analyze(std::span<const float> samples, std::span<float> 
   fft_->fft.fwd(plan.spectrum.data(), plan.input.data(),
                 static_cast<Eigen::Index>(plan.input.size()));
   const float scale = 2.5f / static_cast<float>(plan.input.size());
-  for (std::size_t k = 0; k < bands.size(); ++k) bands[k] = scale * std::abs(plan.spectrum[k]);
+  // sqrt of the squared magnitude: std::abs on a complex goes through the much slower hypot.
+  for (std::size_t k = 0; k < bands.size(); ++k) {
+    bands[k] = scale * std::sqrt(std::norm(plan.spectrum[k]));
+  }
 }
 
 }  // namespace cs
