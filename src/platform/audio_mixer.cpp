@@ -67,6 +67,12 @@ void AudioMixer::Render(double seconds) {
   time_ += seconds;
   // A small tolerance keeps sums like 60 x (1/60) s at exactly 48000 samples.
   const auto target = static_cast<std::uint64_t>(std::floor(time_ * kSampleRate + 1e-6));
+  // Nothing playing over a silent history: the output stays silent, only time moves on.
+  if (voices_.empty() && !recording_ && silentSamples_ >= kHistory && rendered_ < target) {
+    cursor_ = static_cast<std::size_t>((cursor_ + (target - rendered_) % kHistory) % kHistory);
+    rendered_ = target;
+    return;
+  }
   for (; rendered_ < target; ++rendered_) {
     float left = 0, right = 0;
     for (std::size_t i = 0; i < voices_.size();) {
@@ -76,6 +82,7 @@ void AudioMixer::Render(double seconds) {
         voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
       }
     }
+    silentSamples_ = left == 0 && right == 0 ? silentSamples_ + 1 : 0;
     history_[0][cursor_] = history_[0][cursor_ + kHistory] = left;
     history_[1][cursor_] = history_[1][cursor_ + kHistory] = right;
     cursor_ = (cursor_ + 1) % kHistory;

@@ -76,6 +76,7 @@ class AudioMixer {
   // one contiguous run.
   std::array<std::vector<float>, kChannels> history_;
   std::size_t cursor_ = 0;
+  std::size_t silentSamples_ = kHistory;  // the latest run of silent output samples
   double time_ = 0;
   std::uint64_t rendered_ = 0;
   bool recording_ = false;

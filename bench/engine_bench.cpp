@@ -1,0 +1,81 @@
+// Engine frame and delayed-call costs on the headless backend.
+//
+// BM_Frame: a steady-state frame of N components whose hooks do nothing (linear in N; the
+// 100-component frame should stay under 2 µs). BM_DelayedCall: scheduling one delayed call and
+// running it in the next frame while N others are pending (O(log N)).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/registry.h"
+
+namespace cs {
+namespace {
+
+class NullSink : public TraceSink {
+ public:
+  void Write(const TraceEntry&) override {}
+};
+
+class Idle : public Component {
+ public:
+  static void Register(TypeBuilder<Idle>& type) { type.Method("Tick", &Idle::Tick); }
+
+ private:
+  void Tick() {}
+};
+
+// A headless engine running a scene of `count` Idle components, after warm-up frames.
+struct Bench {
+  explicit Bench(int count) : backend("") {
+    registry.Add<Idle>("Idle");
+    std::string scene = R"({"objects": [{"name": "Canvas", "children": [)";
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) scene += ',';
+      scene += R"({"name": "O)" + std::to_string(i) + R"(", "components": [{"type": "Idle"}]})";
+    }
+    scene += "]}]}";
+    engine.AddSceneText("bench", scene);
+    engine.LoadScene("bench");
+    for (int i = 0; i < 3; ++i) engine.Frame(kDeltaTime);
+  }
+  Component& First() { return *engine.sceneRoots()[0]->children()[0]->components()[0]; }
+
+  static constexpr float kDeltaTime = 1.0f / 60.0f;
+  Registry registry;
+  HeadlessBackend backend;
+  NullSink sink;
+  Engine engine{registry, backend, sink};
+};
+
+void BM_Frame(benchmark::State& state) {
+  Bench bench(static_cast<int>(state.range(0)));
+  for (auto _ : state) bench.engine.Frame(Bench::kDeltaTime);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Frame)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+
+void BM_DelayedCall(benchmark::State& state) {
+  Bench bench(1);
+  Component& target = bench.First();
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    bench.engine.Invoke(target, "Tick", 1e6f + static_cast<float>(i % 1000));
+  }
+  for (auto _ : state) {
+    bench.engine.Invoke(target, "Tick", 0);
+    bench.engine.Frame(Bench::kDeltaTime);
+  }
+  if (bench.engine.delayedCalls().size() != static_cast<std::size_t>(state.range(0))) {
+    state.SkipWithError("the pending calls changed");
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DelayedCall)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oLogN);
+
+}  // namespace
+}  // namespace cs
+
+BENCHMARK_MAIN();
