@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 namespace cs {
@@ -23,20 +24,30 @@ std::string JsonQuote(std::string_view text) {
                                                 nlohmann::json::error_handler_t::replace);
 }
 
-std::string FormatNumber(float number) {
+namespace {
+// Shortest text that reads back as the same number. Emscripten's libc++ 13 has no
+// floating-point std::to_chars; there the shortest round-tripping %g precision stands in.
+template <class T>
+std::string ShortestText(T number) {
   char buffer[32];
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+  for (int precision = 1;; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(number));
+    if (static_cast<T>(std::strtod(buffer, nullptr)) == number || precision >= 17) return buffer;
+  }
+#else
   auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
   return std::string(buffer, result.ptr);
+#endif
 }
+}  // namespace
+
+std::string FormatNumber(float number) { return ShortestText(number); }
 
 TraceArg::TraceArg(std::string_view text) : text_(JsonQuote(text)) {}
 TraceArg::TraceArg(const std::vector<std::string>& texts) : text_(nlohmann::json(texts).dump()) {}
 TraceArg::TraceArg(float number) : text_(FormatNumber(number)) {}
-TraceArg::TraceArg(double number) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  text_.assign(buffer, result.ptr);
-}
+TraceArg::TraceArg(double number) : text_(ShortestText(number)) {}
 
 namespace {
 std::string Join(std::string_view head, std::initializer_list<TraceArg> args) {

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Stages the web app next to the compiled module: the page (web/), the app's sounds, the
+icons and a service worker listing every file. Only files whose content changed are
+rewritten. Usage: web_stage.py --page web --sounds BUILD/assets --out build/web"""
+import argparse
+import hashlib
+import json
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+MODULE_FILES = ["callstage.js", "callstage.wasm"]
+ICONS = ["icon-192.png", "icon-512.png", "icon-maskable-512.png", "apple-touch-icon.png"]
+
+
+def write_if_changed(path, data):
+    if path.exists() and path.read_bytes() == data:
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(data)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True, type=Path)
+    parser.add_argument("--sounds", required=True, type=Path)
+    parser.add_argument("--out", required=True, type=Path)
+    args = parser.parse_args()
+    out = args.out
+
+    sounds = sorted(args.sounds.glob("*.wav")) if args.sounds.is_dir() else []
+    if not sounds:
+        sys.exit(f"web_stage: no sounds in {args.sounds}: build the native app first (make build)")
+    for module_file in MODULE_FILES:
+        if not (out / module_file).exists():
+            sys.exit(f"web_stage: {out / module_file} is missing: build the callstage target first")
+
+    for source in sorted(args.page.rglob("*")):
+        if source.is_file() and source.name != "sw.js":
+            write_if_changed(out / source.relative_to(args.page), source.read_bytes())
+    for sound in sounds:
+        write_if_changed(out / "assets" / sound.name, sound.read_bytes())
+    write_if_changed(out / "assets" / "sounds.json",
+                     json.dumps([s.stem for s in sounds]).encode() + b"\n")
+
+    icons = out / "icons"
+    script = Path(__file__).with_name("make_icons.py")
+    if any(not (icons / i).exists() or (icons / i).stat().st_mtime < script.stat().st_mtime for i in ICONS):
+        subprocess.run([sys.executable, str(script), str(icons)], check=True)
+
+    # The service worker caches exactly the staged files; its version is their content's hash.
+    files = sorted(p.relative_to(out).as_posix() for p in out.rglob("*")
+                   if p.is_file() and p.name != "sw.js")
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode())
+        digest.update((out / name).read_bytes())
+    worker = (args.page / "sw.js").read_text()
+    worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
+    worker = worker.replace("@FILES@", json.dumps(["./"] + files, indent=2))
+    write_if_changed(out / "sw.js", worker.encode())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,65 @@
+#include "platform/web/web_ads.h"
+
+#include <emscripten/emscripten.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/simulated_ad_network.h"
+#include "platform/simulated_ad_sdk.h"
+
+namespace cs {
+
+namespace {
+
+EM_JS(void, js_ad_full_screen, (const char* kind, const char* unit),
+      { CallStageWeb.ads.fullScreen(UTF8ToString(kind), UTF8ToString(unit)); });
+EM_JS(void, js_ad_full_screen_closed, (), { CallStageWeb.ads.closeFullScreen(); });
+EM_JS(void, js_ad_banner, (const char* unit, int shown),
+      { CallStageWeb.ads.banner(UTF8ToString(unit), shown != = 0); });
+EM_JS(void, js_ad_debugger, (const char* report),
+      { CallStageWeb.ads.debugger(JSON.parse(UTF8ToString(report))); });
+
+const char* KindOf(AdFormat format) {
+  switch (format) {
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Rewarded:
+      return "rewarded";
+    case AdFormat::SecondaryInterstitial:
+      return "secondary";
+  }
+  return "interstitial";
+}
+
+}  // namespace
+
+void WebAdPresenter::FullScreenAdShown(AdFormat format, const std::string& unit) {
+  js_ad_full_screen(KindOf(format), unit.c_str());
+}
+
+void WebAdPresenter::FullScreenAdClosed(AdFormat, const std::string&) {
+  js_ad_full_screen_closed();
+}
+
+void WebAdPresenter::BannerShown(const std::string& unit) {
+  js_ad_banner(unit.c_str(), 1);
+}
+
+void WebAdPresenter::BannerHidden(const std::string& unit) {
+  js_ad_banner(unit.c_str(), 0);
+}
+
+void WebAdPresenter::DebuggerShown(const std::vector<std::string>& report) {
+  js_ad_debugger(nlohmann::json(report).dump().c_str());
+}
+
+void WebAdPresenter::Close() {
+  // The ad on screen belongs to one network or the other.
+  if (!sdk_.CloseAd()) net2_.CloseAd();
+}
+
+void WebAdPresenter::RewardedVideoWatched() {
+  sdk_.CompleteRewardedVideo();
+}
+
+}  // namespace cs

@@ -1,0 +1,72 @@
+#include "platform/web/web_audio.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/controls.h"
+
+namespace cs {
+
+namespace {
+
+// Whether the page has a sound asset of that name.
+EM_JS(int, js_audio_has, (const char* name),
+      { return CallStageWeb.audio.has(UTF8ToString(name)) ? 1 : 0; });
+// A one-shot plays beside whatever the source plays; a play replaces the source's own play.
+EM_JS(void, js_audio_play, (int source, const char* clip, float gain, int loop, int oneShot),
+      { CallStageWeb.audio.play(source, UTF8ToString(clip), gain, loop != = 0, oneShot != = 0); });
+EM_JS(void, js_audio_stop, (int source), { CallStageWeb.audio.stop(source); });
+// Copies the latest `count` samples of output channel 0 into HEAPF32 at `buffer`.
+EM_JS(void, js_audio_read, (float* buffer, int count),
+      { CallStageWeb.audio.read(HEAPF32.subarray(buffer >> 2, (buffer >> 2) + count)); });
+
+// A source is known to the page by its address, which stays put while it plays.
+int SourceId(const AudioSource& source) {
+  return static_cast<int>(reinterpret_cast<std::uintptr_t>(&source));
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> WebAudio::LoadClip(std::string_view name) {
+  if (auto found = clips_.find(name); found != clips_.end()) return found->second;
+  const std::string key(name);
+  if (js_audio_has(key.c_str()) == 0) return nullptr;
+  // The browser holds the decoded sound; the clip names it.
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = key;
+  clips_.emplace(key, clip);
+  return clip;
+}
+
+void WebAudio::DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) {
+  js_audio_play(SourceId(source), clip.name.c_str(), source.volume * volume, 0, 1);
+}
+
+void WebAudio::DoPlay(AudioSource& source) {
+  js_audio_play(SourceId(source), source.clip->name.c_str(), source.volume, source.loop ? 1 : 0, 0);
+}
+
+void WebAudio::DoStop(AudioSource& source) {
+  js_audio_stop(SourceId(source));
+}
+
+void WebAudio::GetSpectrumData(std::span<float> bands, int channel, FftWindow window) {
+  if (channel != 0 && !warnedChannel_) {
+    warnedChannel_ = true;
+    trace().Warn("web: the spectrum of channel " + std::to_string(channel) +
+                 " is not supported here; channel 0 is analysed");
+  }
+  if (!SpectrumAnalyzer::IsSupportedBandCount(bands.size())) {
+    trace().Error("web: GetSpectrumData needs a power of two from 64 to 8192 bands, got " +
+                  std::to_string(bands.size()));
+    std::fill(bands.begin(), bands.end(), 0.0f);
+    return;
+  }
+  samples_.resize(2 * bands.size());
+  js_audio_read(samples_.data(), static_cast<int>(samples_.size()));
+  analyzer_.Analyze(samples_, bands, window);
+}
+
+}  // namespace cs

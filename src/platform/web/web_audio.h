@@ -1,0 +1,39 @@
+// Web audio: Web Audio API playback and the spectrum of the mixed output.
+//
+// Implements: clips from the page's assets (assets/NAME.wav, decoded by the browser; a name
+// with no such asset is no clip), one-shot and looping playback per source at the source's
+// volume times the one-shot's scale, stopping a source (its loop and its one-shots), and
+// GetSpectrumData by the shared SpectrumAnalyzer on the latest samples of channel 0 of the
+// mixed output (an AnalyserNode's time-domain data). The audio context starts suspended and
+// is resumed on the first tap or key press, as browsers require.
+// Lacks: channels other than 0 for the spectrum (logged once, then analysed as channel 0).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/spectrum_analyzer.h"
+
+namespace cs {
+
+class WebAudio : public AudioService {
+ public:
+  std::shared_ptr<AudioClip> LoadClip(std::string_view name) override;
+  void GetSpectrumData(std::span<float> bands, int channel, FftWindow window) override;
+
+ protected:
+  void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) override;
+  void DoPlay(AudioSource& source) override;
+  void DoStop(AudioSource& source) override;
+
+ private:
+  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
+  SpectrumAnalyzer analyzer_;
+  std::vector<float> samples_;
+  bool warnedChannel_ = false;
+};
+
+}  // namespace cs

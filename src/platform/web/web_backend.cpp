@@ -1,0 +1,11 @@
+#include "platform/web/web_backend.h"
+
+namespace cs {
+
+void WebBackend::EndFrame(Engine& engine) {
+  ads_.Update();
+  net2_.Update();
+  screen_.Render(engine);
+}
+
+}  // namespace cs

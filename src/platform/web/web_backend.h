@@ -1,0 +1,58 @@
+// The web backend: the app in a browser, compiled with Emscripten.
+//
+// Implements every Backend service: the browser's camera permission (WebPermission),
+// share sheet (WebShare), link opening (WebUrl), the stage and the DOM drawing of the scene
+// (WebScreen), getUserMedia cameras (WebCamera), Web Audio playback and spectrum (WebAudio),
+// and the simulated ad networks shown on the page as test ads. Its JS side is web/platform.js.
+// Lacks: real ad networks (test ads only: nothing leaves the machine).
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/simulated_ad_network.h"
+#include "platform/simulated_ad_sdk.h"
+#include "platform/web/web_ads.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_camera.h"
+#include "platform/web/web_screen.h"
+#include "platform/web/web_services.h"
+
+namespace cs {
+
+class WebBackend : public Backend {
+ public:
+  WebBackend() {
+    ads_.SetPresenter(&presenter_);
+    net2_.SetPresenter(&presenter_);
+  }
+
+  PermissionService& permission() override { return permission_; }
+  ShareService& share() override { return share_; }
+  UrlService& url() override { return url_; }
+  ScreenService& screen() override { return screen_; }
+  CameraService& camera() override { return camera_; }
+  AudioService& audio() override { return audio_; }
+  AdMediationSdk& ads() override { return ads_; }
+  SecondaryAdNetwork& net2() override { return net2_; }
+
+  SimulatedAdSdk& simulatedAds() override { return ads_; }
+  SimulatedAdNetwork& simulatedNet2() override { return net2_; }
+
+  void EndFrame(Engine& engine) override;
+
+  WebScreen& webScreen() { return screen_; }
+  WebCamera& webCamera() { return camera_; }
+  WebAdPresenter& adPresenter() { return presenter_; }
+
+ private:
+  WebPermission permission_;
+  WebShare share_;
+  WebUrl url_;
+  WebScreen screen_;
+  WebCamera camera_;
+  WebAudio audio_;
+  SimulatedAdSdk ads_;
+  SimulatedAdNetwork net2_;
+  WebAdPresenter presenter_{ads_, net2_};
+};
+
+}  // namespace cs

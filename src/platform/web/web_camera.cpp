@@ -1,0 +1,76 @@
+#include "platform/web/web_camera.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+namespace cs {
+
+namespace {
+
+// The device list as JSON text, [{"name": ..., "front": ...}], in a buffer the caller frees.
+EM_JS(char*, js_camera_devices, (), {
+  const text = JSON.stringify(CallStageWeb.camera.devices());
+  const size = lengthBytesUTF8(text) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(text, buffer, size);
+  return buffer;
+});
+// Opens a texture on a device; returns its id, or 0 when the device is unknown.
+EM_JS(int, js_camera_open, (const char* device, int width, int height),
+      { return CallStageWeb.camera.open(UTF8ToString(device), width, height); });
+EM_JS(void, js_camera_play, (int id), { CallStageWeb.camera.play(id); });
+EM_JS(void, js_camera_close, (int id), { CallStageWeb.camera.close(id); });
+
+}  // namespace
+
+void WebCameraTexture::Play() {
+  js_camera_play(id_);
+}
+
+void WebCameraTexture::Update(int width, int height, bool live) {
+  if (width > 0 && height > 0) {
+    width_ = width;
+    height_ = height;
+  }
+  live_ = live;
+}
+
+std::vector<CameraDevice> WebCamera::Devices() {
+  char* text = js_camera_devices();
+  const auto list = nlohmann::json::parse(text, nullptr, false);
+  std::free(text);
+  std::vector<CameraDevice> devices;
+  if (!list.is_array()) return devices;
+  for (const auto& entry : list) {
+    devices.push_back({entry.value("name", std::string()), entry.value("front", true)});
+  }
+  return devices;
+}
+
+void WebCamera::Report(int id, int width, int height, bool live) {
+  auto found = textures_.find(id);
+  if (found == textures_.end()) return;
+  if (auto texture = found->second.lock()) {
+    texture->Update(width, height, live);
+  } else {
+    textures_.erase(found);
+  }
+}
+
+std::shared_ptr<CameraTexture> WebCamera::DoCreateTexture(const std::string& device, int width,
+                                                          int height) {
+  const int id = js_camera_open(device.c_str(), width, height);
+  if (id == 0) return nullptr;
+  // The stream ends with the last holder of the texture.
+  auto texture = std::shared_ptr<WebCameraTexture>(new WebCameraTexture(id, device, width, height),
+                                                   [](WebCameraTexture* t) {
+                                                     js_camera_close(t->id());
+                                                     delete t;
+                                                   });
+  textures_[id] = texture;
+  return texture;
+}
+
+}  // namespace cs

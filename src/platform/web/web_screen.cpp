@@ -1,0 +1,213 @@
+#include "platform/web/web_screen.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/web/web_camera.h"
+
+namespace cs {
+
+namespace {
+
+EM_JS(int, js_screen_width, (), { return CallStageWeb.screen.width(); });
+EM_JS(int, js_screen_height, (), { return CallStageWeb.screen.height(); });
+EM_JS(float, js_stage_width, (), { return CallStageWeb.screen.stageWidth(); });
+EM_JS(float, js_stage_height, (), { return CallStageWeb.screen.stageHeight(); });
+EM_JS(void, js_dom_create, (int id, int parent, int button),
+      { CallStageWeb.dom.create(id, parent, button != = 0); });
+EM_JS(void, js_dom_remove, (int id), { CallStageWeb.dom.remove(id); });
+EM_JS(void, js_dom_clear, (), { CallStageWeb.dom.clear(); });
+EM_JS(void, js_dom_visible, (int id, int visible),
+      { CallStageWeb.dom.visible(id, visible != = 0); });
+EM_JS(void, js_dom_box, (int id, float x, float y, float w, float h),
+      { CallStageWeb.dom.box(id, x, y, w, h); });
+EM_JS(void, js_dom_classes, (int id, const char* classes),
+      { CallStageWeb.dom.classes(id, UTF8ToString(classes)); });
+EM_JS(void, js_dom_transform, (int id, const char* transform),
+      { CallStageWeb.dom.transform(id, UTF8ToString(transform)); });
+EM_JS(void, js_dom_text, (int id, const char* text, float size),
+      { CallStageWeb.dom.text(id, UTF8ToString(text), size); });
+EM_JS(void, js_dom_label, (int id, const char* label),
+      { CallStageWeb.dom.label(id, UTF8ToString(label)); });
+EM_JS(void, js_dom_image, (int id, float r, float g, float b, float a, const char* sprite),
+      { CallStageWeb.dom.image(id, r, g, b, a, UTF8ToString(sprite)); });
+EM_JS(void, js_dom_raw, (int id, int texture, const char* placeholder),
+      { CallStageWeb.dom.raw(id, texture, UTF8ToString(placeholder)); });
+
+// The smallest comfortable touch target, in CSS pixels.
+constexpr float kMinTouchSize = 44;
+
+// Pixel positions are written to a hundredth of a pixel, so float noise writes nothing.
+float Snap(float value) {
+  return std::round(value * 100.0f) / 100.0f;
+}
+
+// Local scale and rotation as a CSS transform. Angles about z turn counter-clockwise on
+// screen, as on the phone; CSS turns clockwise, so the sign flips.
+std::string TransformOf(const RectTransform& rect) {
+  const Vec3& s = rect.localScale;
+  const Vec3& r = rect.localRotation;
+  std::string css;
+  auto add = [&](const char* name, float value, const char* unit) {
+    if (!css.empty()) css += ' ';
+    css += name;
+    css += '(';
+    css += FormatNumber(value);
+    css += unit;
+    css += ')';
+  };
+  if (r.x != 0) add("rotateX", r.x, "deg");
+  if (r.y != 0) add("rotateY", r.y, "deg");
+  if (r.z != 0) add("rotate", -r.z, "deg");
+  if (s.x != 1 || s.y != 1) {
+    css += css.empty() ? "scale(" : " scale(";
+    css += FormatNumber(s.x) + ", " + FormatNumber(s.y) + ")";
+  }
+  return css.empty() ? "none" : css;
+}
+
+}  // namespace
+
+int WebScreen::width() const {
+  return js_screen_width();
+}
+int WebScreen::height() const {
+  return js_screen_height();
+}
+
+void WebScreen::OnSceneLoaded(std::string_view) {
+  Clear();
+}
+
+void WebScreen::Clear() {
+  shown_.clear();
+  objects_.clear();
+  js_dom_clear();
+}
+
+void WebScreen::Render(Engine& engine) {
+  engine_ = &engine;
+  ++pass_;
+  const Box stage{0, 0, js_stage_width(), js_stage_height()};
+  for (const auto& root : engine.sceneRoots()) Draw(*root, 0, stage, true);
+  for (const auto& root : engine.persistentRoots()) Draw(*root, 0, stage, true);
+  // Objects that are gone take their elements with them.
+  std::vector<const GameObject*> gone;
+  for (const auto& [object, shown] : shown_) {
+    if (shown.seen != pass_) gone.push_back(object);
+  }
+  for (const GameObject* object : gone) {
+    const int id = shown_[object].id;
+    js_dom_remove(id);
+    objects_.erase(id);
+    shown_.erase(object);
+  }
+}
+
+WebScreen::Shown& WebScreen::ElementFor(GameObject& object, int parent) {
+  auto [it, created] = shown_.try_emplace(&object);
+  if (created) {
+    it->second.id = nextId_++;
+    objects_[it->second.id] = &object;
+    js_dom_create(it->second.id, parent, object.Get<Button>() != nullptr ? 1 : 0);
+  }
+  return it->second;
+}
+
+void WebScreen::Draw(GameObject& object, int parent, const Box& parentBox, bool parentVisible) {
+  // An object without a rectangle draws nothing; its flag still hides its children.
+  if (!object.hasRect) {
+    for (const auto& child : object.children()) {
+      Draw(*child, parent, parentBox, parentVisible && object.activeSelf());
+    }
+    return;
+  }
+  Shown& shown = ElementFor(object, parent);
+  shown.seen = pass_;
+  const int id = shown.id;
+
+  const bool visible = parentVisible && object.activeSelf();
+  if (visible != shown.visible) js_dom_visible(id, (shown.visible = visible) ? 1 : 0);
+
+  // Anchors are fractions of the parent, offsets pixels of the two corners.
+  const RectLayout& l = object.rect().layout;
+  Box box{parentBox.x + l.anchorMin[0] * parentBox.w + l.offsetMin[0],
+          parentBox.y + l.anchorMin[1] * parentBox.h + l.offsetMin[1], 0, 0};
+  box.w = parentBox.x + l.anchorMax[0] * parentBox.w + l.offsetMax[0] - box.x;
+  box.h = parentBox.y + l.anchorMax[1] * parentBox.h + l.offsetMax[1] - box.y;
+  if (const auto* fitter = object.Get<AspectRatioFitter>();
+      fitter && fitter->aspectRatio > 0 && parentBox.h > 0 && std::isfinite(fitter->aspectRatio)) {
+    // Sized to the ratio, centred in the parent: inside it (fit) or covering it (envelope).
+    const float ratio = fitter->aspectRatio;
+    const bool wider = parentBox.w / parentBox.h > ratio;
+    const bool fullWidth = fitter->mode == AspectRatioFitter::Mode::FitInParent ? !wider : wider;
+    box.w = fullWidth ? parentBox.w : parentBox.h * ratio;
+    box.h = fullWidth ? parentBox.w / ratio : parentBox.h;
+    box.x = parentBox.x + (parentBox.w - box.w) / 2;
+    box.y = parentBox.y + (parentBox.h - box.h) / 2;
+  }
+  if (object.Get<Button>() != nullptr) {
+    // A button is at least kMinTouchSize across, grown about its centre.
+    for (auto [start, size] : {std::pair{&box.x, &box.w}, std::pair{&box.y, &box.h}}) {
+      if (*size < kMinTouchSize) {
+        *start -= (kMinTouchSize - *size) / 2;
+        *size = kMinTouchSize;
+      }
+    }
+  }
+  const Box local{Snap(box.x - parentBox.x), Snap(box.y - parentBox.y), Snap(box.w), Snap(box.h)};
+  if (local != shown.box) {
+    shown.box = local;
+    js_dom_box(id, local.x, local.y, local.w, local.h);
+  }
+
+  if (object.style != shown.classes) {
+    shown.classes = object.style;
+    js_dom_classes(id, shown.classes.c_str());
+  }
+  if (std::string transform = TransformOf(object.rect()); transform != shown.transform) {
+    shown.transform = std::move(transform);
+    js_dom_transform(id, shown.transform.c_str());
+  }
+  if (const Text* text = object.Get<Text>();
+      text && (text->text != shown.text || text->fontSize != shown.fontSize)) {
+    shown.text = text->text;
+    shown.fontSize = text->fontSize;
+    js_dom_text(id, shown.text.c_str(), shown.fontSize);
+  }
+  if (const Button* button = object.Get<Button>(); button && button->label != shown.label) {
+    shown.label = button->label;
+    js_dom_label(id, shown.label.c_str());
+  }
+  if (const Image* image = object.Get<Image>();
+      image && (!(image->color == shown.color) || image->sprite != shown.sprite)) {
+    shown.color = image->color;
+    shown.sprite = image->sprite;
+    const Rgba& c = image->color;
+    js_dom_image(id, c.r, c.g, c.b, c.a, shown.sprite.c_str());
+  }
+  if (const RawImage* raw = object.Get<RawImage>()) {
+    const auto* camera = dynamic_cast<const WebCameraTexture*>(raw->texture.get());
+    // The camera's picture while its stream plays, else the placeholder.
+    const int texture = camera != nullptr && camera->live() ? camera->id() : 0;
+    if (texture != shown.texture || raw->placeholder != shown.placeholder) {
+      shown.texture = texture;
+      shown.placeholder = raw->placeholder;
+      js_dom_raw(id, texture, shown.placeholder.c_str());
+    }
+  }
+  for (const auto& child : object.children()) Draw(*child, id, box, true);
+}
+
+void WebScreen::Press(int id) {
+  auto found = objects_.find(id);
+  if (found == objects_.end() || engine_ == nullptr) return;
+  engine_->Press(*found->second);
+}
+
+}  // namespace cs

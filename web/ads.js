@@ -1,0 +1,99 @@
+// Test ads of the simulated ad networks, drawn by the page: nothing is fetched, and every ad
+// says it is a test ad. The C++ presenter (src/platform/web/web_ads.cpp) calls in here; the
+// user's close and a watched rewarded video go back through Module._cs_web_ad_*.
+'use strict';
+
+CallStageWeb.ads = (() => {
+  const layer = () => document.getElementById('cs-ads');
+  const kRewardSeconds = 5;
+  let fullScreen = null;
+  let countdown = 0;
+  const banners = new Map();
+
+  function el(tag, className, text) {
+    const node = document.createElement(tag);
+    if (className) node.className = className;
+    if (text !== undefined) node.textContent = text;
+    return node;
+  }
+  function closeButton(label, onClick) {
+    const button = el('button', 'cs-ad-close', label);
+    button.type = 'button';
+    button.addEventListener('click', onClick);
+    return button;
+  }
+  const close = () => window.Module._cs_web_ad_close();
+
+  const titles = {
+    interstitial: 'Test interstitial',
+    rewarded: 'Test rewarded video',
+    secondary: 'Test interstitial · secondary network',
+  };
+
+  return {
+    fullScreen(kind, unit) {
+      this.closeFullScreen();
+      const ad = el('section', 'cs-ad cs-ad-full cs-ad-' + kind);
+      ad.setAttribute('role', 'dialog');
+      ad.setAttribute('aria-modal', 'true');
+      ad.setAttribute('aria-label', titles[kind]);
+      ad.append(el('span', 'cs-ad-badge', 'Test ad'),
+                el('h2', 'cs-ad-title', titles[kind]),
+                el('p', 'cs-ad-unit', unit || '(no unit identifier)'),
+                el('p', 'cs-ad-note', 'Shown by the simulated ad network. Nothing leaves this device.'));
+      const button = closeButton('Close ad', close);
+      if (kind === 'rewarded') {
+        const status = el('p', 'cs-ad-countdown');
+        let left = kRewardSeconds;
+        const tick = () => {
+          if (left > 0) {
+            status.textContent = `Reward in ${left} s`;
+            left -= 1;
+            return;
+          }
+          clearInterval(countdown);
+          status.textContent = 'Reward earned';
+          window.Module._cs_web_ad_watched();
+        };
+        tick();
+        countdown = setInterval(tick, 1000);
+        ad.append(status);
+      }
+      ad.append(button);
+      layer().append(ad);
+      fullScreen = ad;
+      button.focus();
+    },
+    closeFullScreen() {
+      clearInterval(countdown);
+      if (fullScreen) fullScreen.remove();
+      fullScreen = null;
+    },
+    banner(unit, shown) {
+      if (!shown) {
+        if (banners.has(unit)) banners.get(unit).remove();
+        banners.delete(unit);
+        return;
+      }
+      if (banners.has(unit)) return;
+      const banner = el('aside', 'cs-ad cs-ad-banner');
+      banner.setAttribute('aria-label', 'Test banner');
+      banner.append(el('span', 'cs-ad-badge', 'Test ad'), el('span', 'cs-ad-unit', unit || '(no unit identifier)'));
+      layer().append(banner);
+      banners.set(unit, banner);
+    },
+    debugger(lines) {
+      const old = layer().querySelector('.cs-ad-debugger');
+      if (old) old.remove();
+      const panel = el('section', 'cs-ad cs-ad-debugger');
+      panel.setAttribute('role', 'dialog');
+      panel.setAttribute('aria-label', 'Mediation debugger');
+      const list = el('ul', 'cs-ad-report');
+      list.append(...lines.map((line) => el('li', '', line)));
+      panel.append(el('h2', 'cs-ad-title', 'Mediation debugger'), list,
+                   closeButton('Close', () => panel.remove()));
+      layer().append(panel);
+      panel.querySelector('button').focus();
+    },
+  };
+})();

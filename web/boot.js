@@ -1,0 +1,75 @@
+// Starts the app: checks for WebAssembly, downloads the module with a progress bar, gets
+// the page ready (camera list, permission, sounds) and runs the C++ main().
+'use strict';
+
+(() => {
+  const bar = document.getElementById('cs-progress');
+  const fail = (message) => CallStageWeb.fatal(message);
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fail('This browser cannot run CallStage: it has no WebAssembly. Please use a current browser.');
+    return;
+  }
+
+  // Downloads a file, moving the progress bar; a failure names the file.
+  async function download(url) {
+    let response;
+    try {
+      response = await fetch(url);
+    } catch (error) {
+      throw new Error(`Could not load ${url}: ${error.message}`);
+    }
+    if (!response.ok) throw new Error(`Could not load ${url} (HTTP ${response.status})`);
+    const total = Number(response.headers.get('Content-Length')) || 0;
+    if (!response.body || !total) return new Uint8Array(await response.arrayBuffer());
+    const reader = response.body.getReader();
+    const chunks = [];
+    let received = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      received += value.length;
+      bar.value = Math.min(1, received / total);
+    }
+    const bytes = new Uint8Array(received);
+    let offset = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, offset);
+      offset += chunk.length;
+    }
+    return bytes;
+  }
+
+  const sounds = fetch('assets/sounds.json')
+    .then((r) => (r.ok ? r.json() : []))
+    .catch(() => []);
+  const pageReady = sounds.then((names) => CallStageWeb.init(names));
+  const wasmBytes = download('callstage.wasm');
+
+  window.Module = {
+    // The module is instantiated from the bytes downloaded above, once the page is ready.
+    instantiateWasm(imports, receive) {
+      Promise.all([wasmBytes, pageReady])
+        .then(([bytes]) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => receive(result.instance), (error) => fail(error.message));
+      return {};
+    },
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: (what) => fail('CallStage stopped: ' + what),
+  };
+
+  const script = document.createElement('script');
+  script.src = 'callstage.js';
+  script.onerror = () => fail('Could not load callstage.js');
+  document.body.appendChild(script);
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((error) => {
+        console.warn('CallStage: offline use unavailable: ' + error.message);
+      });
+    });
+  }
+})();

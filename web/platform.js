@@ -1,0 +1,477 @@
+// The page side of the web backend: what the C++ (src/platform/web/) asks the browser for.
+//
+// CallStageWeb holds one part per service: dom (the scene's elements), screen (the stage),
+// camera, permission, audio, share, ads (test ads on screen), the log with its developer
+// panel, and the frame statistics. The C++ calls in through EM_JS functions; the page calls
+// the C++ back through the module's exported functions (Module._cs_web_*).
+'use strict';
+
+const CallStageWeb = (() => {
+  const $ = (id) => document.getElementById(id);
+  const wasm = () => window.Module;
+
+  // ---- Log: the trace's lines, to the console and the developer panel.
+  const kLogLines = 200;
+  const logLines = [];
+  const consoleOf = { log: 'log', warn: 'warn', error: 'error', call: 'debug', event: 'debug', state: 'debug' };
+  function log(kind, line) {
+    console[consoleOf[kind] || 'log'](line);
+    logLines.push({ kind, line });
+    if (logLines.length > kLogLines) logLines.shift();
+    const panel = $('cs-devpanel');
+    if (panel && !panel.hidden) renderDevPanel();
+  }
+  // A line of the page's own, written to the engine's trace so it reads like the others.
+  function warn(text) {
+    const module = wasm();
+    if (module && module._cs_web_warn) {
+      const size = module.lengthBytesUTF8(text) + 1;
+      const buffer = module._malloc(size);
+      module.stringToUTF8(text, buffer, size);
+      module._cs_web_warn(buffer);
+      module._free(buffer);
+    } else {
+      log('warn', 'web: ' + text);
+    }
+  }
+  function renderDevPanel() {
+    const list = $('cs-devlog');
+    list.replaceChildren(...logLines.map(({ kind, line }) => {
+      const row = document.createElement('li');
+      row.className = 'cs-log-' + kind;
+      row.textContent = line;
+      return row;
+    }));
+    list.scrollTop = list.scrollHeight;
+  }
+  function toggleDevPanel() {
+    const panel = $('cs-devpanel');
+    panel.hidden = !panel.hidden;
+    if (!panel.hidden) renderDevPanel();
+  }
+
+  // ---- Screen: the stage the scene is drawn on, in CSS pixels; its size is cached and
+  // updated by a ResizeObserver, so a frame never forces a layout to read it.
+  const stageSize = { width: 360, height: 740 };
+  const screen = {
+    stageWidth: () => stageSize.width,
+    stageHeight: () => stageSize.height,
+    width: () => Math.round(stageSize.width * (window.devicePixelRatio || 1)),
+    height: () => Math.round(stageSize.height * (window.devicePixelRatio || 1)),
+    observe(element) {
+      const measure = () => {
+        stageSize.width = element.clientWidth;
+        stageSize.height = element.clientHeight;
+      };
+      measure();
+      new ResizeObserver(measure).observe(element);
+    },
+  };
+
+  // ---- DOM: one element per scene object with a rectangle, ids given by the C++.
+  const elements = new Map();
+  // Parts of an element that are not children objects, kept in this order under them.
+  const partRank = { fill: 0, raw: 1, text: 2, label: 3 };
+  function part(id, name, tag) {
+    const entry = elements.get(id);
+    if (entry.parts[name]) return entry.parts[name];
+    const node = document.createElement(tag);
+    node.className = 'cs-' + name;
+    node.dataset.rank = partRank[name];
+    let before = entry.el.firstChild;
+    while (before && before.dataset && before.dataset.rank !== undefined &&
+           Number(before.dataset.rank) < partRank[name]) {
+      before = before.nextSibling;
+    }
+    entry.el.insertBefore(node, before);
+    entry.parts[name] = node;
+    return node;
+  }
+  const assetUrl = (name) => 'assets/' + name + (name.includes('.') ? '' : '.svg');
+  const channel = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
+
+  const dom = {
+    root: null,
+    create(id, parent, button) {
+      const el = document.createElement(button ? 'button' : 'div');
+      if (button) {
+        el.type = 'button';
+        el.addEventListener('click', () => wasm()._cs_web_press(id));
+      }
+      el.dataset.id = id;
+      el.className = 'cs-obj';
+      (parent ? elements.get(parent).el : dom.root).appendChild(el);
+      elements.set(id, { el, parts: {}, classes: '' });
+    },
+    remove(id) {
+      const entry = elements.get(id);
+      if (!entry) return;
+      entry.el.remove();
+      elements.delete(id);
+    },
+    clear() {
+      dom.root.replaceChildren();
+      elements.clear();
+    },
+    visible(id, visible) { elements.get(id).el.hidden = !visible; },
+    box(id, x, y, w, h) {
+      const s = elements.get(id).el.style;
+      s.left = x + 'px';
+      s.top = y + 'px';
+      s.width = w + 'px';
+      s.height = h + 'px';
+    },
+    classes(id, classes) {
+      const entry = elements.get(id);
+      entry.el.className = 'cs-obj' + (classes ? ' ' + classes : '');
+    },
+    transform(id, transform) {
+      elements.get(id).el.style.transform = transform === 'none' ? '' : transform;
+    },
+    text(id, text, size) {
+      const node = part(id, 'text', 'span');
+      node.textContent = text;
+      node.style.fontSize = size + 'px';
+    },
+    label(id, label) {
+      part(id, 'label', 'span').textContent = label;
+    },
+    // A solid colour, or a picture tinted by it; all four channels apply.
+    image(id, r, g, b, a, sprite) {
+      const s = part(id, 'fill', 'i').style;
+      if (sprite) {
+        const url = 'url("' + assetUrl(sprite) + '")';
+        s.backgroundImage = url;
+        s.backgroundColor = `rgb(${channel(r)}, ${channel(g)}, ${channel(b)})`;
+        s.backgroundBlendMode = 'multiply';
+        s.webkitMaskImage = s.maskImage = url;
+        s.opacity = String(Math.min(1, Math.max(0, a)));
+      } else {
+        s.backgroundImage = s.webkitMaskImage = s.maskImage = '';
+        s.backgroundBlendMode = '';
+        s.opacity = '';
+        s.backgroundColor = `rgba(${channel(r)}, ${channel(g)}, ${channel(b)}, ${Math.min(1, Math.max(0, a))})`;
+      }
+    },
+    // The camera's live picture (texture > 0), else the placeholder picture.
+    raw(id, texture, placeholder) {
+      const holder = part(id, 'raw', 'div');
+      const stream = texture ? camera.stream(texture) : null;
+      if (stream) {
+        const video = document.createElement('video');
+        video.muted = true;
+        video.autoplay = true;
+        video.playsInline = true;
+        video.srcObject = stream;
+        holder.replaceChildren(video);
+        video.play().catch(() => {});
+      } else if (placeholder) {
+        const img = document.createElement('img');
+        img.alt = '';
+        img.src = assetUrl(placeholder);
+        holder.replaceChildren(img);
+      } else {
+        holder.replaceChildren();
+      }
+    },
+  };
+
+  // ---- Camera permission: the Permissions API where it answers, else what getUserMedia
+  // last said. A request opens the browser's prompt and is not awaited.
+  const permission = {
+    state: 'prompt',
+    async init() {
+      try {
+        const status = await navigator.permissions.query({ name: 'camera' });
+        permission.state = status.state;
+        status.addEventListener('change', () => {
+          permission.state = status.state;
+          if (status.state === 'granted') camera.refresh();
+        });
+      } catch {
+        // No Permissions API for the camera: labels are only shown once access is granted.
+        const devices = await camera.enumerate();
+        if (devices.some((d) => d.label)) permission.state = 'granted';
+      }
+    },
+    granted: () => permission.state === 'granted',
+    request() {
+      if (!navigator.mediaDevices || !navigator.mediaDevices.getUserMedia) {
+        warn('web: this browser gives no camera access');
+        return;
+      }
+      navigator.mediaDevices.getUserMedia({ video: true, audio: false }).then((stream) => {
+        stream.getTracks().forEach((t) => t.stop());
+        permission.state = 'granted';
+        camera.refresh();
+      }, (error) => {
+        if (error.name === 'NotAllowedError') permission.state = 'denied';
+        warn('web: camera permission not given (' + error.name + ')');
+      });
+    },
+  };
+
+  // ---- Camera: video inputs with their facing, and one getUserMedia stream per texture.
+  function facingOf(device) {
+    const modes = (device.getCapabilities && device.getCapabilities().facingMode) || [];
+    if (modes.includes('user')) return true;
+    if (modes.includes('environment')) return false;
+    if (/front|user|face|selfie/i.test(device.label)) return true;
+    if (/back|rear|environment|world/i.test(device.label)) return false;
+    return true;  // a camera whose facing cannot be told faces the user, as on a laptop
+  }
+  const textures = new Map();
+  let nextTexture = 1;
+  const camera = {
+    list: [],
+    async enumerate() {
+      if (!navigator.mediaDevices || !navigator.mediaDevices.enumerateDevices) return [];
+      try {
+        return (await navigator.mediaDevices.enumerateDevices()).filter((d) => d.kind === 'videoinput');
+      } catch {
+        return [];
+      }
+    },
+    async refresh() {
+      const inputs = await camera.enumerate();
+      camera.list = inputs.map((d, i) => ({
+        name: d.label || 'Camera ' + (i + 1),
+        front: facingOf(d),
+        deviceId: d.deviceId,
+      }));
+    },
+    devices: () => camera.list.map(({ name, front }) => ({ name, front })),
+    open(name, width, height) {
+      const device = camera.list.find((d) => d.name === name);
+      if (!device) return 0;
+      const id = nextTexture++;
+      textures.set(id, { device, width, height, stream: null, started: false, closed: false });
+      return id;
+    },
+    play(id) {
+      const t = textures.get(id);
+      if (!t || t.started) return;
+      t.started = true;
+      const report = (w, h, live) => wasm()._cs_web_camera(id, w, h, live ? 1 : 0);
+      if (!navigator.mediaDevices || !navigator.mediaDevices.getUserMedia) {
+        warn('web: this browser gives no camera access; the placeholder picture stays');
+        return;
+      }
+      const video = { width: { ideal: t.width }, height: { ideal: t.height } };
+      if (t.device.deviceId) video.deviceId = { exact: t.device.deviceId };
+      navigator.mediaDevices.getUserMedia({ video, audio: false }).then((stream) => {
+        if (t.closed) {
+          stream.getTracks().forEach((track) => track.stop());
+          return;
+        }
+        t.stream = stream;
+        permission.state = 'granted';
+        const track = stream.getVideoTracks()[0];
+        track.addEventListener('ended', () => report(0, 0, false));
+        // The actual size is the playing video's; the settings give it early.
+        const settings = track.getSettings();
+        report(settings.width || 0, settings.height || 0, true);
+        const probe = document.createElement('video');
+        probe.muted = true;
+        probe.srcObject = stream;
+        probe.addEventListener('resize', () => {
+          if (!t.closed && probe.videoWidth) report(probe.videoWidth, probe.videoHeight, true);
+        });
+        probe.play().catch(() => {});
+        t.probe = probe;
+      }, (error) => {
+        if (error.name === 'NotAllowedError') permission.state = 'denied';
+        warn(`web: camera '${t.device.name}' unavailable (${error.name}); the placeholder picture stays`);
+      });
+    },
+    stream: (id) => (textures.get(id) || {}).stream || null,
+    close(id) {
+      const t = textures.get(id);
+      if (!t) return;
+      t.closed = true;
+      if (t.stream) t.stream.getTracks().forEach((track) => track.stop());
+      if (t.probe) t.probe.srcObject = null;
+      textures.delete(id);
+    },
+  };
+
+  // ---- Audio: decoded clips, sources, and the analyser on channel 0 of the mix.
+  const audio = {
+    ctx: null,
+    master: null,
+    analyser: null,
+    names: new Set(),
+    buffers: new Map(),  // name -> Promise<AudioBuffer>
+    sources: new Map(),  // source id -> { main: voice | null, shots: Set<voice> }
+    init(names) {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) {
+        warn('web: this browser has no Web Audio; the app stays silent');
+        return;
+      }
+      audio.ctx = new Context();
+      audio.master = audio.ctx.createGain();
+      audio.master.connect(audio.ctx.destination);
+      const splitter = audio.ctx.createChannelSplitter(2);
+      audio.master.connect(splitter);
+      audio.analyser = audio.ctx.createAnalyser();
+      audio.analyser.fftSize = 256;
+      splitter.connect(audio.analyser, 0);
+      for (const name of names) {
+        audio.names.add(name);
+        audio.buffers.set(name, fetch('assets/' + name + '.wav')
+          .then((r) => {
+            if (!r.ok) throw new Error('HTTP ' + r.status);
+            return r.arrayBuffer();
+          })
+          .then((bytes) => audio.ctx.decodeAudioData(bytes))
+          .catch((error) => {
+            warn(`web: sound '${name}' could not be loaded (${error.message})`);
+            return null;
+          }));
+      }
+      // Browsers start audio only after a gesture on the page.
+      const resume = () => {
+        if (audio.ctx.state !== 'running') audio.ctx.resume().catch(() => {});
+      };
+      for (const type of ['pointerdown', 'keydown', 'touchend']) {
+        window.addEventListener(type, resume, { capture: true, passive: true });
+      }
+    },
+    has: (name) => audio.names.has(name),
+    slot(source) {
+      if (!audio.sources.has(source)) audio.sources.set(source, { main: null, shots: new Set() });
+      return audio.sources.get(source);
+    },
+    play(source, name, gain, loop, oneShot) {
+      if (!audio.ctx) return;
+      const slot = audio.slot(source);
+      const voice = { node: null, stopped: false };
+      if (oneShot) {
+        slot.shots.add(voice);
+      } else {
+        audio.stopVoice(slot.main);
+        slot.main = voice;
+      }
+      audio.buffers.get(name).then((buffer) => {
+        if (!buffer || voice.stopped) return;
+        const node = audio.ctx.createBufferSource();
+        node.buffer = buffer;
+        node.loop = loop;
+        const volume = audio.ctx.createGain();
+        volume.gain.value = gain;
+        node.connect(volume).connect(audio.master);
+        node.addEventListener('ended', () => {
+          slot.shots.delete(voice);
+          if (slot.main === voice) slot.main = null;
+        });
+        voice.node = node;
+        node.start();
+        document.documentElement.dataset.lastSound = name;
+      });
+    },
+    stopVoice(voice) {
+      if (!voice) return;
+      voice.stopped = true;
+      if (voice.node) voice.node.stop();
+    },
+    stop(source) {
+      const slot = audio.sources.get(source);
+      if (!slot) return;
+      audio.stopVoice(slot.main);
+      slot.shots.forEach(audio.stopVoice);
+      audio.sources.delete(source);
+    },
+    // The latest samples of channel 0 into `out` (silence while the context is suspended).
+    read(out) {
+      const a = audio.analyser;
+      if (!a || audio.ctx.state !== 'running') {
+        out.fill(0);
+        return;
+      }
+      if (a.fftSize !== out.length) a.fftSize = out.length;
+      a.getFloatTimeDomainData(out);
+    },
+  };
+
+  // ---- Share: the system sheet with the text alone, else a panel showing the text.
+  const share = {
+    text(text) {
+      if (navigator.share) {
+        navigator.share({ text }).catch((error) => {
+          if (error.name !== 'AbortError') share.panel(text);
+        });
+      } else {
+        share.panel(text);
+      }
+    },
+    panel(text) {
+      const panel = $('cs-share');
+      $('cs-share-text').textContent = text;
+      $('cs-share-copy').textContent = 'Copy';
+      panel.hidden = false;
+      $('cs-share-copy').focus();
+    },
+    async copy() {
+      const text = $('cs-share-text').textContent;
+      try {
+        await navigator.clipboard.writeText(text);
+      } catch {
+        const range = document.createRange();
+        range.selectNodeContents($('cs-share-text'));
+        getSelection().removeAllRanges();
+        getSelection().addRange(range);
+        document.execCommand('copy');
+      }
+      $('cs-share-copy').textContent = 'Copied';
+    },
+  };
+
+  function openUrl(url) {
+    window.open(url, '_blank', 'noopener');
+  }
+
+  // ---- Frame statistics, read by the speed script.
+  const stats = { frames: 0, totalMs: 0, maxMs: 0, firstFrameAt: 0 };
+  function frameDone(ms) {
+    if (stats.frames === 0) {
+      stats.firstFrameAt = performance.now();
+      document.documentElement.dataset.ready = 'true';
+      $('cs-loader').hidden = true;
+    }
+    stats.frames += 1;
+    stats.totalMs += ms;
+    stats.maxMs = Math.max(stats.maxMs, ms);
+  }
+
+  function fatal(message) {
+    const loader = $('cs-loader');
+    loader.hidden = false;
+    loader.classList.add('cs-failed');
+    $('cs-loader-message').textContent = message;
+    console.error('CallStage: ' + message);
+  }
+
+  // Everything the first frame needs: the stage, the camera list and permission, the sounds.
+  async function init(soundNames) {
+    dom.root = $('cs-scene');
+    screen.observe(dom.root);
+    await Promise.all([permission.init(), camera.refresh()]);
+    audio.init(soundNames);
+    $('cs-share-copy').addEventListener('click', share.copy);
+    $('cs-share-close').addEventListener('click', () => { $('cs-share').hidden = true; });
+    $('cs-devpanel-close').addEventListener('click', toggleDevPanel);
+    window.addEventListener('keydown', (event) => {
+      if (event.key === '`') toggleDevPanel();
+      if (event.key === 'Escape') $('cs-share').hidden = true;
+    });
+    if (location.hash === '#dev') toggleDevPanel();
+    if (navigator.mediaDevices && navigator.mediaDevices.addEventListener) {
+      navigator.mediaDevices.addEventListener('devicechange', () => camera.refresh());
+    }
+  }
+
+  return { init, log, warn, screen, dom, permission, camera, audio, share, openUrl, frameDone,
+           fatal, stats, ads: null, toggleDevPanel };
+})();
+window.CallStageWeb = CallStageWeb;
