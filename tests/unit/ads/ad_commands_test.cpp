@@ -1,0 +1,132 @@
+// The scenario commands that script the ad networks, run through the scenario player on the
+// app's own scenes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/sim/scenario.h"
+#include "app/sim/scenario_player.h"
+#include "support/test_app.h"
+
+namespace cs::testing {
+namespace {
+
+class AdCommandsTest : public ::testing::Test {
+ protected:
+  AdCommandsTest()
+      : player(PlayerPaths{std::string(CALLSTAGE_SOURCE_DIR) + "/scenes", CALLSTAGE_ASSET_DIR,
+                           std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"},
+               sink) {}
+
+  // The error of a scenario, or "" when it ran.
+  std::string Play(const std::string& text) {
+    try {
+      player.Run(ParseScenario("t.scn", text));
+    } catch (const ScenarioError& error) {
+      return error.what();
+    }
+    return "";
+  }
+  std::vector<std::string> Events() const {
+    std::vector<std::string> events;
+    for (const TraceEntry& e : sink.entries) {
+      if (e.kind == TraceKind::Event) events.push_back(e.text);
+    }
+    return events;
+  }
+
+  MemorySink sink;
+  ScenarioPlayer player;
+};
+
+TEST_F(AdCommandsTest, MalformedOrImpossibleCommandsNameTheLine) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"ads init", "t.scn:1: expected 'ads init ok|never [after SECONDS]'"},
+      {"ads init maybe", "t.scn:1: expected 'ads init ok|never [after SECONDS]'"},
+      {"ads init never after 2", "t.scn:1: 'ads init never' takes no 'after'"},
+      {"ads init ok 204", "t.scn:1: expected 'ads init ok|never [after SECONDS]'"},
+      {"ads init ok after", "t.scn:1: expected 'ads init ok|never [after SECONDS]'"},
+      {"ads init ok after -1", "t.scn:1: expected seconds (0 or more) after 'after', got '-1'"},
+      {"ads init ok after soon", "t.scn:1: expected seconds (0 or more) after 'after', got 'soon'"},
+      {"ads load u", "t.scn:1: expected 'ads load UNIT ok|fail [CODE] [after SECONDS]'"},
+      {"ads load u maybe", "t.scn:1: expected 'ads load UNIT ok|fail [CODE] [after SECONDS]'"},
+      {"ads load u ok 204", "t.scn:1: expected 'ads load UNIT ok|fail [CODE] [after SECONDS]'"},
+      {"ads load u fail x", "t.scn:1: expected an error code (a whole number), got 'x'"},
+      {"ads load u fail 204 after 1 2",
+       "t.scn:1: expected 'ads load UNIT ok|fail [CODE] [after SECONDS]'"},
+      {"ads rewarded", "t.scn:1: expected 'ads rewarded ok|fail [CODE] [after SECONDS]'"},
+      {"ads rewarded fail 1.5", "t.scn:1: expected an error code (a whole number), got '1.5'"},
+      {"ads display u", "t.scn:1: expected 'ads display UNIT fail'"},
+      {"ads display u ok", "t.scn:1: expected 'ads display UNIT fail'"},
+      {"ads close now", "t.scn:1: expected 'ads close'"},
+      {"ads close", "t.scn:1: ads close: no full-screen ad is on screen"},
+      {"ads reward",
+       "t.scn:1: ads reward: no rewarded video is on screen, or it has granted its reward"},
+      {"ads banner",
+       "t.scn:1: unknown ads command 'banner' (expected init, load, rewarded, display, close or "
+       "reward)"},
+      {"net2 ready", "t.scn:1: expected 'net2 ready yes|no'"},
+      {"net2 ready maybe", "t.scn:1: expected 'net2 ready yes|no'"},
+      {"net2 show ok", "t.scn:1: expected 'net2 show fail'"},
+      {"net2 receiver absent", "t.scn:1: expected 'net2 receiver present'"},
+      {"net2 load", "t.scn:1: unknown net2 command 'load' (expected ready, show or receiver)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Play(c.line), c.error) << c.line;
+}
+
+TEST_F(AdCommandsTest, ScriptedOutcomesDriveTheMenusManager) {
+  // Every load that is not scripted fails with no fill.
+  const auto config = std::filesystem::temp_directory_path() / "callstage-ad-commands.json";
+  std::ofstream(config) << R"({"storePageLink": "https://example.com/app", "adSdkKey": ")"
+                        << std::string(86, 'k')
+                        << R"(", "ads": {"fillRate": 0, "loadLatency": 1, "initDelay": 1}})";
+  const std::string error = Play("config " + config.string() + R"(
+ads init ok after 2
+ads load "c5a7e9b1d3f20846" fail -1009 after 0.5
+ads load "8d2e4b6a1c907f35" ok after 0
+ads load "3f1c9a7e52b04d68" fail
+ads display "8d2e4b6a1c907f35" fail
+net2 receiver present
+load menu
+run 1.9
+run 1
+call Ads AdsManger.showInterstitial
+frames 2
+ads rewarded ok after 1
+click Canvas/LoadTestVideo
+run 2
+click Canvas/WatchTestVideo
+frames 1
+ads reward
+ads close
+frames 1
+)");
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(Events(),
+            (std::vector<std::string>{
+                "ads.initialized",
+                "ads.interstitialLoaded \"8d2e4b6a1c907f35\"",
+                "ads.interstitialLoadFailed \"c5a7e9b1d3f20846\" -1009",
+                // maxInter2 fails to display; maxInter1, still loading, is tried three times
+                "ads.interstitialDisplayFailed \"8d2e4b6a1c907f35\" -4205",
+                "ads.interstitialDisplayFailed \"3f1c9a7e52b04d68\" -24",
+                "ads.interstitialDisplayFailed \"3f1c9a7e52b04d68\" -24",
+                "ads.interstitialDisplayFailed \"3f1c9a7e52b04d68\" -24",
+                "ads.interstitialLoadFailed \"3f1c9a7e52b04d68\" 204",
+                "ads.interstitialLoadFailed \"c5a7e9b1d3f20846\" 204",
+                "ads.interstitialLoadFailed \"8d2e4b6a1c907f35\" 204",
+                "ads.rewardedLoaded \"6b8d0f2a4c6e8091\"",
+                "ads.rewardedDisplayed \"6b8d0f2a4c6e8091\"",
+                "ads.rewardReceived \"6b8d0f2a4c6e8091\" \"test reward\" 1",
+                "ads.rewardedHidden \"6b8d0f2a4c6e8091\"",
+            }));
+}
+
+}  // namespace
+}  // namespace cs::testing

@@ -1,0 +1,100 @@
+// The simulated secondary network on its own.
+#include "ads_fixture.h"
+
+namespace cs::testing {
+namespace {
+
+class SimulatedNetworkTest : public AdsTest {
+ protected:
+  SimulatedNetworkTest() {
+    AdSimSettings settings = TestAdSettings();
+    settings.net2.fillRate = 1;
+    Configure(settings);
+    app.LoadScene("empty", kEmptyScene);
+    app.Frames(1, kDt);
+  }
+  SecondaryAdNetwork& network() { return app.engine().net2(); }
+  GameObject* Receiver() { return app.engine().Find(SecondaryAdNetwork::kReceiverObjectName); }
+};
+
+TEST_F(SimulatedNetworkTest, TheFirstUseCreatesThePersistentReceiverOnce) {
+  EXPECT_EQ(Receiver(), nullptr);
+  EXPECT_FALSE(network().IsInterstitialReady());
+  ASSERT_NE(Receiver(), nullptr);
+  EXPECT_TRUE(Receiver()->persistent);
+  network().Init("key", {"p1", "p2"});
+  app.LoadScene("empty", kEmptyScene);
+  app.Frames(1, kDt);
+  EXPECT_NE(Receiver(), nullptr);
+  EXPECT_EQ(app.engine().persistentRoots().size(), 1u);
+}
+
+TEST_F(SimulatedNetworkTest, InitialisationNeedsAnAppKeyAndLoadsNeedInitialisation) {
+  network().Init("", {"p1", "p2"});
+  EXPECT_EQ(app.Texts(TraceKind::Error),
+            (std::vector<std::string>{"net2: initialisation failed: the app key is empty"}));
+  network().LoadInterstitial();
+  EXPECT_EQ(app.Texts(TraceKind::Warn),
+            (std::vector<std::string>{"net2: loadInterstitial before initialisation is ignored"}));
+  network().Init("key", {});
+  network().LoadInterstitial();
+  Run(0.95);
+  EXPECT_FALSE(network().IsInterstitialReady());
+  Run(0.1);
+  EXPECT_TRUE(network().IsInterstitialReady());
+}
+
+TEST_F(SimulatedNetworkTest, ShowFailuresCarryTheirCodes) {
+  std::vector<int> codes;
+  network().OnInterstitialAdShowFailedEvent.Subscribe(
+      [&](const PlacementError& error) { codes.push_back(error.code); });
+  network().ShowInterstitial("p1");  // nothing ready
+  net2().ScriptReady(true);
+  network().ShowInterstitial("p1");  // on screen
+  network().ShowInterstitial("p2");  // another while it is
+  EXPECT_TRUE(codes.empty());
+  Run(0.05);
+  EXPECT_EQ(codes, (std::vector<int>{509, 510}));
+  EXPECT_TRUE(net2().CloseAd());
+  net2().ScriptReady(true);
+  net2().ScriptShowFailure();
+  network().ShowInterstitial("p1");
+  Run(0.05);
+  EXPECT_EQ(codes.back(), 520);
+  EXPECT_FALSE(network().IsInterstitialReady());  // the failed ad is spent
+  EXPECT_EQ(app.Count(TraceKind::Event, "net2.interstitialShowFailed 520 \"Show failed\""), 1u);
+}
+
+TEST_F(SimulatedNetworkTest, AutoInitialisationRunsAfterTheFirstSceneOnly) {
+  for (bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    TestApp fresh;
+    AdSimSettings settings = TestAdSettings();
+    settings.net2.autoInitialize = enabled;
+    settings.net2.appKey = "own-key";
+    fresh.backend().simulatedNet2().Configure(settings.net2, 1);
+    EXPECT_FALSE(fresh.backend().simulatedNet2().initialized());
+    fresh.LoadScene("empty", kEmptyScene);
+    fresh.Frames(1, kDt);
+    EXPECT_EQ(fresh.backend().simulatedNet2().initialized(), enabled);
+    EXPECT_EQ(fresh.engine().Find(SecondaryAdNetwork::kReceiverObjectName) != nullptr, enabled);
+    for (const std::string& call : fresh.Texts(TraceKind::Call)) {
+      EXPECT_NE(call.rfind("net2.init", 0), 0u);  // not a call of the app's
+    }
+  }
+}
+
+TEST_F(AdsTest, WithAutoInitialisationTheManagerFindsTheReceiverAndSkipsItsOwn) {
+  AdSimSettings settings = TestAdSettings();
+  settings.net2.autoInitialize = true;
+  settings.net2.appKey = "own-key";
+  Configure(settings);
+  StartUp();
+  EXPECT_TRUE(net2().initialized());
+  EXPECT_EQ(CallCount("net2.init \"appkey\" [\"p1\",\"p2\"]"), 0u);
+  EXPECT_EQ(CallCount("net2.loadInterstitial"), 1u);
+  EXPECT_TRUE(app.Texts(TraceKind::Warn).empty());
+}
+
+}  // namespace
+}  // namespace cs::testing
