@@ -1,0 +1,84 @@
+// The app's own scenes at their steady state make no heap allocation in a frame, except the
+// frames of a beat, whose pulses start routines (their frames and trace lines).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/sim/scenario_player.h"
+#include "counting_allocator.h"
+
+namespace cs::testing {
+namespace {
+
+// Keeps no line, so the trace itself allocates nothing; notes the routines started.
+class CountingSink : public TraceSink {
+ public:
+  void Write(const TraceEntry& entry) override {
+    ++lines;
+    if (entry.kind == TraceKind::Call && entry.text.starts_with("routine.start ")) ++routineStarts;
+  }
+  std::size_t lines = 0;
+  std::size_t routineStarts = 0;
+};
+
+struct SteadyScene {
+  const char* name;
+  const char* setup;  // a scenario that brings the scene to its steady state
+};
+
+void PrintTo(const SteadyScene& scene, std::ostream* out) {
+  *out << scene.name;
+}
+
+class SceneFrameAllocation : public ::testing::TestWithParam<SteadyScene> {};
+
+TEST_P(SceneFrameAllocation, ASteadyFrameAllocatesNothing) {
+  CountingSink sink;
+  ScenarioPlayer player(PlayerPaths{CALLSTAGE_SOURCE_DIR "/scenes", CALLSTAGE_ASSET_DIR,
+                                    CALLSTAGE_SOURCE_DIR "/config/app.json"},
+                        sink);
+  player.Run(ParseScenario(GetParam().name, GetParam().setup));
+  const std::size_t lines = sink.lines;
+  // Frames that start a routine (a beat's pulse) allocate its frame; every other frame
+  // allocates nothing, and no beat allocates more than the first.
+  std::size_t quietAllocations = 0, beats = 0, firstBeat = 0, largestBeat = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    const std::size_t allocations = Heap().allocations, starts = sink.routineStarts;
+    player.engine().Frame(1.0f / 60.0f);
+    const std::size_t made = Heap().allocations - allocations;
+    if (sink.routineStarts == starts) {
+      quietAllocations += made;
+    } else {
+      if (beats++ == 0) firstBeat = made;
+      largestBeat = std::max(largestBeat, made);
+    }
+  }
+  EXPECT_EQ(quietAllocations, 0u);
+  EXPECT_LE(largestBeat, firstBeat);
+  EXPECT_GT(sink.lines, lines) << "the scene kept working";
+  RecordProperty("beats", static_cast<int>(beats));
+  RecordProperty("allocationsPerBeat", static_cast<int>(firstBeat));
+}
+
+// The call: camera live, the answered call's timer counting, the ad manager started. The
+// menu: music playing through the mixer, its spectrum and the pulsing visuals.
+INSTANTIATE_TEST_SUITE_P(AppScenes, SceneFrameAllocation,
+                         ::testing::Values(SteadyScene{"call", R"(
+permission camera granted
+camera-devices "Front Camera":front
+camera 1280 720
+load call
+frames 2
+click Canvas/Incoming/Answer
+run 10
+)"},
+                                           SteadyScene{"menu", R"(
+permission camera granted
+load menu
+run 10
+)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cs::testing
