@@ -1,7 +1,9 @@
 # make run · make test · make bench — thin wrappers over the CMake presets and scripts/.
 JOBS ?= $(shell nproc)
+HOST ?= 127.0.0.1
+PORT ?= 8080
 
-.PHONY: all deps build run test test-asan test-armv7 fuzz bench clean
+.PHONY: all deps build web run demo test test-asan test-armv7 fuzz bench clean
 
 all: build
 
@@ -12,11 +14,20 @@ build: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 
+# The web app, staged in build/web (it takes the sounds of the native build).
+web: build
+	@NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+
 # The scenario player on a demo of the menu and call scenes, printing its trace.
-run: build
+demo: build
 	@build/debug/callstage-sim tests/scenarios/demo.scenario
 
-test: build
+# The web app, served on http://$(HOST):$(PORT)/.
+run: web
+	@HOST=$(HOST) PORT=$(PORT) scripts/serve
+
+test: build web
 	@ctest --preset debug -j $(JOBS)
 
 test-asan: deps
@@ -38,6 +49,8 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@bash scripts/bench.sh
+	@$(MAKE) --no-print-directory web
+	@node scripts/web_bench.mjs
 
 clean:
 	rm -rf build

@@ -12,6 +12,9 @@ packages=(
   nlohmann-json3-dev libeigen3-dev libsndfile1-dev
   valgrind clang-14 libclang-rt-14-dev
 )
+# The web app and its browser tests: Emscripten, Chromium, node (npm only where node lacks it).
+packages+=(emscripten chromium nodejs python3)
+if ! command -v npm >/dev/null; then packages+=(npm); fi
 # The 32-bit ARM cross build: compiler, emulator and the target's libraries (multiarch).
 packages+=(g++-arm-linux-gnueabihf qemu-user libsndfile1-dev:armhf)
 if ! dpkg --print-foreign-architectures | grep -qx armhf; then
@@ -30,4 +33,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "deps: installing ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser tests' driver, playwright-core, at the version tests/web/package-lock.json pins.
+if [ ! -d "$(dirname "$0")/../tests/web/node_modules/playwright-core" ]; then
+  echo "deps: installing playwright-core for the browser tests"
+  (cd "$(dirname "$0")/../tests/web" && npm ci --no-audit --no-fund --silent)
 fi

@@ -89,7 +89,7 @@ CallStageWeb.ads = (() => {
       panel.setAttribute('role', 'dialog');
       panel.setAttribute('aria-label', 'Mediation debugger');
       const list = el('ul', 'cs-ad-report');
-      list.append(...lines.map((line) => el('li', '', line)));
+      list.append(...lines.map((line) => el('li', '', line.replace(/^mediation debugger:\s*/, ''))));
       panel.append(el('h2', 'cs-ad-title', 'Mediation debugger'), list,
                    closeButton('Close', () => panel.remove()));
       layer().append(panel);

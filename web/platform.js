@@ -92,13 +92,13 @@ const CallStageWeb = (() => {
 
   const dom = {
     root: null,
-    create(id, parent, button) {
+    create(id, parent, button, name) {
       const el = document.createElement(button ? 'button' : 'div');
       if (button) {
         el.type = 'button';
         el.addEventListener('click', () => wasm()._cs_web_press(id));
       }
-      el.dataset.id = id;
+      el.dataset.name = name;
       el.className = 'cs-obj';
       (parent ? elements.get(parent).el : dom.root).appendChild(el);
       elements.set(id, { el, parts: {}, classes: '' });
@@ -432,8 +432,11 @@ const CallStageWeb = (() => {
   }
 
   // ---- Frame statistics, read by the speed script.
-  const stats = { frames: 0, totalMs: 0, maxMs: 0, firstFrameAt: 0 };
+  const kRecentFrames = 600;
+  const stats = { frames: 0, totalMs: 0, maxMs: 0, firstFrameAt: 0, recentMs: [] };
   function frameDone(ms) {
+    stats.recentMs.push(ms);
+    if (stats.recentMs.length > kRecentFrames) stats.recentMs.shift();
     if (stats.frames === 0) {
       stats.firstFrameAt = performance.now();
       document.documentElement.dataset.ready = 'true';

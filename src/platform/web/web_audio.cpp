@@ -16,7 +16,7 @@ EM_JS(int, js_audio_has, (const char* name),
       { return CallStageWeb.audio.has(UTF8ToString(name)) ? 1 : 0; });
 // A one-shot plays beside whatever the source plays; a play replaces the source's own play.
 EM_JS(void, js_audio_play, (int source, const char* clip, float gain, int loop, int oneShot),
-      { CallStageWeb.audio.play(source, UTF8ToString(clip), gain, loop != = 0, oneShot != = 0); });
+      { CallStageWeb.audio.play(source, UTF8ToString(clip), gain, loop != 0, oneShot != 0); });
 EM_JS(void, js_audio_stop, (int source), { CallStageWeb.audio.stop(source); });
 // Copies the latest `count` samples of output channel 0 into HEAPF32 at `buffer`.
 EM_JS(void, js_audio_read, (float* buffer, int count),

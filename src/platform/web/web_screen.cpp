@@ -18,12 +18,12 @@ EM_JS(int, js_screen_width, (), { return CallStageWeb.screen.width(); });
 EM_JS(int, js_screen_height, (), { return CallStageWeb.screen.height(); });
 EM_JS(float, js_stage_width, (), { return CallStageWeb.screen.stageWidth(); });
 EM_JS(float, js_stage_height, (), { return CallStageWeb.screen.stageHeight(); });
-EM_JS(void, js_dom_create, (int id, int parent, int button),
-      { CallStageWeb.dom.create(id, parent, button != = 0); });
+// The object's name goes on the element as data-name, for styling and the browser tests.
+EM_JS(void, js_dom_create, (int id, int parent, int button, const char* name),
+      { CallStageWeb.dom.create(id, parent, button != 0, UTF8ToString(name)); });
 EM_JS(void, js_dom_remove, (int id), { CallStageWeb.dom.remove(id); });
 EM_JS(void, js_dom_clear, (), { CallStageWeb.dom.clear(); });
-EM_JS(void, js_dom_visible, (int id, int visible),
-      { CallStageWeb.dom.visible(id, visible != = 0); });
+EM_JS(void, js_dom_visible, (int id, int visible), { CallStageWeb.dom.visible(id, visible != 0); });
 EM_JS(void, js_dom_box, (int id, float x, float y, float w, float h),
       { CallStageWeb.dom.box(id, x, y, w, h); });
 EM_JS(void, js_dom_classes, (int id, const char* classes),
@@ -114,7 +114,8 @@ WebScreen::Shown& WebScreen::ElementFor(GameObject& object, int parent) {
   if (created) {
     it->second.id = nextId_++;
     objects_[it->second.id] = &object;
-    js_dom_create(it->second.id, parent, object.Get<Button>() != nullptr ? 1 : 0);
+    js_dom_create(it->second.id, parent, object.Get<Button>() != nullptr ? 1 : 0,
+                  object.name().c_str());
   }
   return it->second;
 }

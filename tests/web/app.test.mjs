@@ -1,0 +1,233 @@
+// The journeys a person takes through the web app, in headless Chromium with a fake camera.
+// Each test has its own server port, context and page.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { button, launch, openApp, storePageLink, traceLines, waitForTrace } from './support.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+// Runs a journey on a fresh page; console errors and requests leaving the origin fail it.
+function journey(name, body, options) {
+  test(name, async () => {
+    const app = await openApp(browser, options);
+    try {
+      await body(app);
+      assert.deepEqual(app.errors, [], 'uncaught errors on the page');
+      assert.deepEqual(app.console.filter((m) => m.type === 'error').map((m) => m.text), [],
+                       'console errors');
+      assert.deepEqual(app.foreignRequests, [], 'requests that left the origin');
+    } finally {
+      await app.close();
+    }
+  });
+}
+
+const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
+const durationText = (app) => named(app, 'Duration').innerText();
+
+async function startCall(app) {
+  await button(app, 'Start video call').click();
+  await named(app, 'Incoming').waitFor();
+}
+
+async function answer(app) {
+  await startCall(app);
+  await button(app, 'Answer').click();
+  await named(app, 'CallAnsweredPanel').waitFor();
+}
+
+// What a raw image shows: its live video (with the stream's size) or its placeholder.
+function rawImageState(app, name) {
+  return named(app, name).evaluate((el) => {
+    const video = el.querySelector(':scope > .cs-raw > video');
+    const img = el.querySelector(':scope > .cs-raw > img');
+    const box = el.getBoundingClientRect();
+    return {
+      video: Boolean(video && video.srcObject && video.srcObject.active),
+      videoWidth: video ? video.videoWidth : 0,
+      videoHeight: video ? video.videoHeight : 0,
+      placeholder: img ? img.getAttribute('src') : null,
+      transform: el.style.transform,
+      ratio: el.offsetWidth / el.offsetHeight,
+      visible: box.width > 0 && box.height > 0,
+    };
+  });
+}
+
+describe('menu', () => {
+  journey('loads without errors and asks for the camera once', async (app) => {
+    await button(app, 'Start video call').waitFor();
+    const asks = () => traceLines(app).filter((l) => l === 'call permission.isGranted "android.permission.CAMERA"').length;
+    const requests = () => traceLines(app).filter((l) => l === 'call permission.request "android.permission.CAMERA"').length;
+    await waitForTrace(app, 'call permission.request "android.permission.CAMERA"');
+    await app.page.waitForFunction(() => CallStageWeb.permission.granted());
+    // Granted now: the menu's next load asks whether it is, and requests nothing.
+    await startCall(app);
+    await button(app, 'Decline').click();
+    await button(app, 'Start video call').waitFor();
+    await app.page.waitForTimeout(300);
+    assert.equal(asks(), 3, 'menu, call and menu again ask whether the camera is allowed');
+    assert.equal(requests(), 1);
+  }, { camera: 'prompt' });
+
+  journey('scene buttons are real buttons, reachable and big enough to tap', async (app) => {
+    // Every scene button is a real button, reachable with the keyboard and big enough to tap.
+    for (const el of await app.page.locator('#cs-scene button').all()) {
+      if (!(await el.isVisible())) continue;
+      const box = await el.boundingBox();
+      assert.ok(box.height >= 44 && box.width >= 44, `${await el.innerText()} is ${box.width}x${box.height}`);
+    }
+    await app.page.keyboard.press('Tab');
+    assert.equal(await app.page.evaluate(() => document.activeElement.tagName), 'BUTTON');
+  });
+
+  journey('the pulsing visuals change while the music plays', async (app) => {
+    // The transforms and tints of every scene element, sampled over a few seconds.
+    const sample = () => app.page.evaluate(() => [...document.querySelectorAll('#cs-scene .cs-obj')].map(
+      (el) => el.style.transform + '|' + (el.querySelector(':scope > .cs-fill') || { style: {} }).style.backgroundColor));
+    const seen = new Set();
+    for (let i = 0; i < 30; i++) {
+      seen.add(JSON.stringify(await sample()));
+      await app.page.waitForTimeout(100);
+    }
+    assert.ok(traceLines(app).includes('call audio.play "music"'));
+    assert.ok(traceLines(app).includes('log beat'), 'no beat was detected in the music');
+    assert.ok(seen.size > 3, `the scene looked the same in ${30 - seen.size + 1} of 30 samples`);
+  });
+
+  journey('Share shows the panel with exactly the store link', async (app) => {
+    await button(app, 'Share').click();
+    const panel = app.page.locator('#cs-share');
+    await panel.waitFor();
+    assert.equal(await app.page.locator('#cs-share-text').textContent(), storePageLink);
+    await button(app, 'Copy').click();
+    await button(app, 'Copied').waitFor();
+    await button(app, 'Close').click();
+    assert.equal(await panel.isVisible(), false);
+  });
+
+  journey('Rate us opens the store link in a new tab', async (app) => {
+    // The store page is answered here, so nothing leaves the machine.
+    await app.context.route(storePageLink, (route) => route.fulfill({ body: 'store page' }));
+    const [tab] = await Promise.all([app.context.waitForEvent('page'), button(app, 'Rate us').click()]);
+    await tab.waitForLoadState();
+    assert.equal(tab.url(), storePageLink);
+    assert.equal(await tab.evaluate(() => window.opener), null);
+    app.foreignRequests = app.foreignRequests.filter((url) => url !== storePageLink);
+  });
+
+  journey('the banner and the mediation debugger open and close', async (app) => {
+    const banner = app.page.locator('.cs-ad-banner');
+    await button(app, 'Show banner').click();
+    await banner.waitFor();
+    assert.match(await banner.innerText(), /test ad/i);
+    await button(app, 'Hide banner').click();
+    await banner.waitFor({ state: 'detached' });
+
+    await waitForTrace(app, 'event ads.initialized');
+    await button(app, 'Ad debugger').click();
+    const overlay = app.page.locator('.cs-ad-debugger');
+    await overlay.waitFor();
+    assert.match(await overlay.innerText(), /SDK initialised/);
+    assert.match(await overlay.innerText(), /interstitial "3f1c9a7e52b04d68"/);
+    await overlay.getByRole('button', { name: 'Close' }).click();
+    await overlay.waitFor({ state: 'detached' });
+  });
+
+  journey('a rewarded test video counts down to its reward', async (app) => {
+    await button(app, 'Load a test video').click();
+    await waitForTrace(app, 'event ads.rewardedLoaded "6b8d0f2a4c6e8091"', 15000);
+    await button(app, 'Watch a test video').click();
+    const ad = app.page.locator('.cs-ad-rewarded');
+    await ad.waitFor();
+    assert.match(await ad.innerText(), /Reward in \d s/);
+    await ad.getByText('Reward earned').waitFor({ timeout: 8000 });
+    await button(app, 'Close ad').click();
+    await ad.waitFor({ state: 'detached' });
+    assert.ok(traceLines(app).some((l) => l.startsWith('event ads.rewardReceived')));
+  });
+});
+
+describe('call', () => {
+  journey('Start call opens the incoming call', async (app) => {
+    await startCall(app);
+    assert.ok(traceLines(app).includes('call scene.load "call"'));
+    assert.equal(await named(app, 'CallAnsweredPanel').isVisible(), false);
+    await button(app, 'Answer').waitFor();
+  });
+
+  journey('Answer shows the live camera in both views and counts the call', async (app) => {
+    await answer(app);
+    for (const view of ['CameraView', 'Popup']) {
+      await app.page.waitForFunction(
+        (name) => document.querySelector(`[data-name="${name}"] video`)?.videoWidth > 0, view);
+      const state = await rawImageState(app, view);
+      assert.ok(state.video && state.visible, `${view} shows no live video`);
+      // Browsers deliver upright video: no flip, no turn; the fitter follows the stream's ratio.
+      assert.equal(state.transform, '');
+      assert.ok(Math.abs(state.ratio - state.videoWidth / state.videoHeight) < 0.02,
+                `${view} ratio ${state.ratio} for a ${state.videoWidth}x${state.videoHeight} stream`);
+    }
+    const first = await durationText(app);
+    assert.match(first, /^\d\d:\d\d$/);
+    await app.page.waitForFunction(() => document.querySelector('[data-name="Duration"]').innerText >= '00:02');
+    assert.match(await durationText(app), /^00:0[2-9]$/);
+  });
+
+  journey('asking for the answer shows it two seconds later with its sound', async (app) => {
+    await answer(app);
+    const reply = named(app, 'Reply');
+    assert.equal(await reply.isVisible(), false);
+    const asked = Date.now();
+    await button(app, 'What news?').click();
+    await app.page.waitForTimeout(1000);
+    assert.equal(await reply.isVisible(), false, 'the answer came before its time');
+    await reply.waitFor({ timeout: 5000 });
+    assert.ok(Date.now() - asked >= 1800, 'the answer came before its time');
+    assert.ok(traceLines(app).includes('call audio.playOneShot "answer" 1'));
+    await app.page.waitForFunction(() => document.documentElement.dataset.lastSound === 'answer');
+  });
+
+  journey('Restart brings the call back to its start', async (app) => {
+    await answer(app);
+    await app.page.waitForFunction(() => document.querySelector('[data-name="Duration"]').innerText >= '00:01');
+    await button(app, 'Restart').click();
+    await button(app, 'Answer').waitFor();
+    assert.equal(await named(app, 'CallAnsweredPanel').isVisible(), false);
+    await button(app, 'Answer').click();
+    assert.equal(await durationText(app), '00:00');
+  });
+
+  journey('End call shows a test interstitial; closing it reloads the units', async (app) => {
+    await answer(app);
+    await waitForTrace(app, 'event ads.interstitialLoaded "3f1c9a7e52b04d68"');
+    await button(app, 'End call').click();
+    const ad = app.page.locator('.cs-ad-full');
+    await ad.waitFor();
+    assert.match(await ad.innerText(), /test ad/i);
+    const shown = traceLines(app).find((l) => l.startsWith('call ads.showInterstitial'));
+    const unit = JSON.parse(shown.split(' ')[2]);
+    assert.ok((await ad.innerText()).includes(unit), 'the ad does not name its unit');
+    await button(app, 'Start video call').waitFor();
+
+    await button(app, 'Close ad').click();
+    await ad.waitFor({ state: 'detached' });
+    await waitForTrace(app, `event ads.interstitialHidden "${unit}"`);
+    await waitForTrace(app, `call ads.loadInterstitial "${unit}"`, 2000, `event ads.interstitialHidden "${unit}"`);
+  });
+
+  journey('with the camera denied the call runs on the placeholder picture', async (app) => {
+    await answer(app);
+    for (const view of ['CameraView', 'Popup']) {
+      const state = await rawImageState(app, view);
+      assert.equal(state.video, false);
+      assert.equal(state.placeholder, 'assets/camera-off.svg');
+    }
+    await app.page.waitForFunction(() => document.querySelector('[data-name="Duration"]').innerText >= '00:01');
+    await button(app, 'What news?').click();
+    await named(app, 'Reply').waitFor({ timeout: 5000 });
+    assert.ok(app.console.some((m) => m.type === 'warning' && /camera .* unavailable \(NotAllowedError\)/.test(m.text)));
+  }, { camera: 'denied' });
+});

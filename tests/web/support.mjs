@@ -1,0 +1,105 @@
+// What the browser tests share: a server of build/web on a fresh port, Chromium with a fake
+// camera, and a page of the app whose console and requests are kept.
+import { spawn } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const webDir = join(root, 'build', 'web');
+export const artifactDir = join(root, 'build', 'web-screenshots');
+export const storePageLink = JSON.parse(readFileSync(join(root, 'config', 'app.json'), 'utf8')).storePageLink;
+
+const kChromiumFlags = [
+  '--use-fake-device-for-media-stream',
+  '--use-fake-ui-for-media-stream',
+  '--autoplay-policy=no-user-gesture-required',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+];
+
+// Serves build/web on a free port; resolves to { url, stop }.
+export function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [join(root, 'scripts', 'serve'), '--port', '0', webDir], {
+      env: { ...process.env, SERVE_QUIET: '1' },
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`scripts/serve exited with ${code}`)));
+    server.stdout.setEncoding('utf8');
+    server.stdout.once('data', (line) => {
+      const match = /http:\/\/[^\s/]+\//.exec(line);
+      if (!match) reject(new Error('scripts/serve printed no address: ' + line));
+      resolve({ url: match[0], stop: () => server.kill() });
+    });
+  });
+}
+
+export function launch() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: kChromiumFlags });
+}
+
+// A fresh context and page on a fresh server, with the app loaded and its first frame drawn.
+// `camera`: 'granted' (the fake camera, already allowed), 'prompt' (not asked yet: granted by
+// the first getUserMedia) or 'denied' (every camera request fails as if the user said no).
+// `listen: false` leaves the console unobserved, as a user's browser runs it (for timings).
+export async function openApp(browser, { viewport = { width: 360, height: 740 }, camera = 'granted', listen = true } = {}) {
+  const server = await serve();
+  const context = await browser.newContext({ viewport });
+  if (camera !== 'granted') {
+    await context.addInitScript((mode) => {
+      const status = Object.assign(new EventTarget(), { state: mode });
+      const query = navigator.permissions.query.bind(navigator.permissions);
+      navigator.permissions.query = (d) => (d.name === 'camera' ? Promise.resolve(status) : query(d));
+      const getUserMedia = navigator.mediaDevices.getUserMedia.bind(navigator.mediaDevices);
+      navigator.mediaDevices.getUserMedia = async (constraints) => {
+        if (status.state === 'denied') throw new DOMException('Permission denied', 'NotAllowedError');
+        const stream = await getUserMedia(constraints);
+        if (status.state !== 'granted') {
+          status.state = 'granted';
+          status.dispatchEvent(new Event('change'));
+        }
+        return stream;
+      };
+    }, camera);
+  }
+  const page = await context.newPage();
+  const app = { page, context, server, console: [], errors: [], foreignRequests: [] };
+  if (listen) page.on('console', (m) => app.console.push({ type: m.type(), text: m.text() }));
+  page.on('pageerror', (e) => app.errors.push(e.message));
+  context.on('request', (r) => {
+    if (!r.url().startsWith(server.url) && !r.url().startsWith('blob:') && !r.url().startsWith('data:')) {
+      app.foreignRequests.push(r.url());
+    }
+  });
+  await page.goto(server.url);
+  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  app.close = async () => {
+    await context.close();
+    server.stop();
+  };
+  return app;
+}
+
+// The trace lines written to the console so far (`TIME KIND REST`), without their time.
+export const traceLines = (app) => app.console.map((m) => m.text.replace(/^\d+\.\d{3} /, ''));
+
+// Waits for a trace line (after the line `after`, when given).
+export async function waitForTrace(app, line, timeout = 8000, after = null) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    const lines = traceLines(app);
+    if (lines.slice(after === null ? 0 : lines.indexOf(after) + 1).includes(line)) return;
+    await app.page.waitForTimeout(50);
+  }
+  throw new Error(`no trace line '${line}' within ${timeout} ms`);
+}
+
+export const button = (app, name) => app.page.getByRole('button', { name, exact: true });
+
+// The scene element of an object, found by the text or label it shows.
+export const elementWithText = (app, text) => app.page.locator('.cs-obj', { has: app.page.getByText(text, { exact: true }) }).last();
