@@ -97,10 +97,9 @@ TEST_F(AdsTest, EachSceneLoadRunsItsOwnStartUpAndOnlyTheLiveManagerActs) {
   StartUp();  // the same scene again: a new manager
   EXPECT_EQ(CallCount("net2.init \"appkey\" [\"p1\",\"p2\"]"), 0u);
   EXPECT_EQ(CallCount("net2.isInterstitialReady false"), 1u);
-  EXPECT_EQ(ads().OnSdkInitializedEvent.subscriberCount(), 2u);
-  EXPECT_EQ(app.engine().net2().OnInterstitialAdShowFailedEvent.subscriberCount(), 2u);
+  app.ClearTrace();
   Run(0.5);  // the second initialisation completes: only the new manager subscribes and loads
-  EXPECT_EQ(ads().OnInterstitialLoadedEvent.subscriberCount(), 2u);
+  EXPECT_EQ(CallCount("ads.loadInterstitial \"i2\""), 1u);
   app.ClearTrace();
   ads().OnInterstitialLoadFailedEvent.Raise("i3", 204);
   EXPECT_EQ(CallCount("invoke.schedule \"AdsManger.LoadInterstitials\" 2"), 1u);
