@@ -65,7 +65,7 @@ class Component : public std::enable_shared_from_this<Component> {
       if (alive && !alive->destroyed_) {
         engine->RunGuarded(*alive, name, [&] { handler(args...); });
       }
-    });
+    }, self);
   }
 
  private:

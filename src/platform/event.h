@@ -1,13 +1,15 @@
 // A class-wide SDK event: subscribers are called in subscription order on every raise.
 //
-// Subscriptions are never removed. A component subscribes through Component::Subscribe, whose
-// handler checks that the component still exists and runs it under the engine's guard, so a
-// destroyed component's subscription stays registered but does nothing.
+// A component subscribes through Component::Subscribe, whose handler checks that the component
+// still exists and runs it under the engine's guard, so a destroyed component's subscription
+// stays registered but does nothing. Once its owner is freed as well, the next subscription
+// drops it, so scene after scene of subscribers cannot pile up over a long session.
 #pragma once
 
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace cs {
 
@@ -16,19 +18,36 @@ class Event {
  public:
   using Handler = std::function<void(const Args&...)>;
 
-  void Subscribe(Handler handler) { handlers_.push_back(std::move(handler)); }
+  // `owner`, when given, is what the handler serves: once it is freed the handler is dropped.
+  void Subscribe(Handler handler, std::weak_ptr<const void> owner = {}) {
+    if (raising_ == 0) {
+      std::erase_if(handlers_, [](const Subscription& s) { return s.owned && s.owner.expired(); });
+    }
+    const bool owned = !owner.expired();
+    handlers_.push_back(Subscription{std::move(handler), std::move(owner), owned});
+  }
 
   // Calls every handler subscribed before the raise began; a handler may subscribe more
   // (a deque keeps the running handler in place while it grows).
   void Raise(const Args&... args) const {
+    struct Depth {  // subscriptions are only dropped between raises
+      int& raising;
+      ~Depth() { --raising; }
+    } depth{++raising_};
     const std::size_t count = handlers_.size();
-    for (std::size_t i = 0; i < count; ++i) handlers_[i](args...);
+    for (std::size_t i = 0; i < count; ++i) handlers_[i].handler(args...);
   }
 
   std::size_t subscriberCount() const { return handlers_.size(); }
 
  private:
-  std::deque<Handler> handlers_;
+  struct Subscription {
+    Handler handler;
+    std::weak_ptr<const void> owner;
+    bool owned = false;
+  };
+  std::deque<Subscription> handlers_;
+  mutable int raising_ = 0;
 };
 
 }  // namespace cs
