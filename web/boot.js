@@ -46,6 +46,7 @@
     .catch(() => []);
   const pageReady = sounds.then((names) => CallStageWeb.init(names));
   const wasmBytes = download('callstage.wasm');
+  wasmBytes.catch(() => {});  // reported when the module asks for it, below
 
   window.Module = {
     // The module is instantiated from the bytes downloaded above, once the page is ready.

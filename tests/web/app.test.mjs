@@ -83,6 +83,16 @@ describe('menu', () => {
     assert.equal(await app.page.evaluate(() => document.activeElement.tagName), 'BUTTON');
   });
 
+  journey('the hidden developer panel shows the latest trace lines', async (app) => {
+    const panel = app.page.locator('#cs-devpanel');
+    assert.equal(await panel.isVisible(), false);
+    await app.page.keyboard.press('`');
+    await panel.waitFor();
+    assert.match(await panel.innerText(), /call scene\.load "menu"/);
+    await panel.getByRole('button', { name: 'Close' }).click();
+    assert.equal(await panel.isVisible(), false);
+  });
+
   journey('the pulsing visuals change while the music plays', async (app) => {
     // The transforms and tints of every scene element, sampled over a few seconds.
     const sample = () => app.page.evaluate(() => [...document.querySelectorAll('#cs-scene .cs-obj')].map(

@@ -1,0 +1,57 @@
+// The page around the app: offline use, and clear messages when it cannot start.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { button, launch, openApp, serve } from './support.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+test('once loaded, the app opens offline from its service worker', async () => {
+  const app = await openApp(browser);
+  try {
+    await app.page.evaluate(() => navigator.serviceWorker.ready);
+    await app.page.reload();  // the worker now controls the page
+    await app.page.waitForSelector('html[data-ready]', { state: 'attached' });
+    assert.ok(await app.page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+    await app.context.setOffline(true);
+    await app.page.reload();
+    await app.page.waitForSelector('html[data-ready]', { state: 'attached' });
+    await button(app, 'Start video call').click();
+    await app.page.locator('[data-name="Incoming"]').waitFor();
+  } finally {
+    await app.close();
+  }
+});
+
+// The message the loading screen ends with, on a page changed by `prepare`.
+async function failedStart(prepare) {
+  const server = await serve();
+  const context = await browser.newContext();
+  try {
+    await prepare(context);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(server.url);
+    const message = page.locator('#cs-loader.cs-failed #cs-loader-message');
+    await message.waitFor();
+    assert.deepEqual(errors, [], 'uncaught errors on the page');
+    return await message.innerText();
+  } finally {
+    await context.close();
+    server.stop();
+  }
+}
+
+test('a file that fails to load is named on the loading screen', async () => {
+  for (const file of ['callstage.wasm', 'callstage.js']) {
+    const text = await failedStart((context) => context.route(`**/${file}`, (r) => r.fulfill({ status: 404 })));
+    assert.match(text, new RegExp(`Could not load ${file.replace('.', '\\.')}`));
+  }
+});
+
+test('a browser without WebAssembly is told so', async () => {
+  const text = await failedStart((context) => context.addInitScript(() => { delete window.WebAssembly; }));
+  assert.match(text, /no WebAssembly/);
+});
