@@ -248,7 +248,7 @@ void AdsManger::HideBanner() {
 void AdsManger::TestIntegration() {
   const std::string& type = this->type().name;
   const DelayedCalls& pending = engine().delayedCalls();
-  engine().backend().simulatedAds().ShareWithDebugger({
+  engine().ads().ShareWithDebugger({
       {"interstitialFailCount", std::to_string(interstitialFailCount)},
       {"rewardedFailCount", std::to_string(rewardedFailCount)},
       {"pending LoadInterstitials",

@@ -1,5 +1,5 @@
 // The app configuration file: what is not per scene (store page link, ad SDK key, the
-// simulated ad networks' behaviour). See docs/scene-format.md for the file's keys.
+// simulated ad networks' behaviour). Its keys: docs/ad-networks.md.
 #pragma once
 
 #include <stdexcept>

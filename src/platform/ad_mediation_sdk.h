@@ -6,6 +6,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/event.h"
 #include "platform/services.h"
@@ -88,6 +90,14 @@ class AdMediationSdk : public Service {
     trace().Call("ads.showDebugger");
     DoShowMediationDebugger();
   }
+  // Values the app shows in the mediation debugger (name, value), such as its fail counters
+  // and pending retries; the debugger lists them when it opens.
+  void ShareWithDebugger(std::vector<std::pair<std::string, std::string>> values) {
+    debuggerValues_ = std::move(values);
+  }
+  const std::vector<std::pair<std::string, std::string>>& debuggerValues() const {
+    return debuggerValues_;
+  }
 
   Event<SdkConfiguration> OnSdkInitializedEvent;
 
@@ -121,6 +131,9 @@ class AdMediationSdk : public Service {
   virtual void DoShowBanner(const std::string& unit) = 0;
   virtual void DoHideBanner(const std::string& unit) = 0;
   virtual void DoShowMediationDebugger() = 0;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> debuggerValues_;
 };
 
 }  // namespace cs

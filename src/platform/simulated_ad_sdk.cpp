@@ -337,7 +337,7 @@ void SimulatedAdSdk::DoShowMediationDebugger() {
   for (const auto& [unit, shown] : banners_) {
     report.push_back(head + "banner " + JsonQuote(unit) + ": " + (shown ? "shown" : "hidden"));
   }
-  for (const auto& [name, value] : appValues_)
+  for (const auto& [name, value] : debuggerValues())
     report.push_back(head + "app " + name + ": " + value);
   for (const std::string& line : report) engine().LogInfo(line);
   presenter_->DebuggerShown(report);

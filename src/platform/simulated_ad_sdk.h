@@ -81,11 +81,6 @@ class SimulatedAdSdk : public AdMediationSdk {
   bool bannerShown(const std::string& unit) const;
   std::size_t pendingEvents() const { return events_.size(); }
 
-  // What the app shares with the mediation debugger (name, value), shown when it opens.
-  void ShareWithDebugger(std::vector<std::pair<std::string, std::string>> values) {
-    appValues_ = std::move(values);
-  }
-
   // Delivers the events that are due (frame step 6).
   void Update();
 
@@ -152,7 +147,6 @@ class SimulatedAdSdk : public AdMediationSdk {
   std::deque<LoadOutcome> scriptedRewarded_;
   std::multiset<std::string, std::less<>> scriptedDisplayFailures_;
 
-  std::vector<std::pair<std::string, std::string>> appValues_;
 };
 
 }  // namespace cs
