@@ -5,6 +5,9 @@
 // (WebScreen), getUserMedia cameras (WebCamera), Web Audio playback and spectrum (WebAudio),
 // and the simulated ad networks shown on the page as test ads. Its JS side is web/platform.js.
 // Lacks: real ad networks (test ads only: nothing leaves the machine).
+//
+// The C++ reaches the page through EM_JS functions in each file. Their JS bodies avoid `===`,
+// `!==` and `=>`: clang-format would split those tokens.
 #pragma once
 
 #include "platform/backend.h"
