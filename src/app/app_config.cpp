@@ -28,8 +28,8 @@ AppConfig ParseAppConfig(std::string_view file, std::string_view text) {
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw ConfigError(where + ": " + LineColumn(text, error.byte) + ": malformed JSON");
+  } catch (const nlohmann::json::exception& error) {
+    throw ConfigError(where + ": " + JsonParseProblem(text, error));
   }
   if (!document.is_object()) throw ConfigError(where + ": the configuration must be a JSON object");
   for (const auto& [key, value] : document.items()) {

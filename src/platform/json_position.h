@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,9 @@ namespace cs {
 // "line L, column C" of the byte offset nlohmann::json reports for a parse error (1-based,
 // pointing at the offending character).
 std::string LineColumn(std::string_view text, std::size_t byte);
+
+// What is wrong with a text that nlohmann::json refused to parse: "line L, column C: malformed
+// JSON", or for a number too large for a double "malformed JSON: number overflow parsing '1e999'".
+std::string JsonParseProblem(std::string_view text, const std::exception& error);
 
 }  // namespace cs

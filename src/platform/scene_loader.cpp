@@ -25,8 +25,8 @@ class SceneBuilder : public SceneResolver {
     json document;
     try {
       document = json::parse(text);
-    } catch (const json::parse_error& error) {
-      throw SceneError(file_ + ": " + LineColumn(text, error.byte) + ": malformed JSON");
+    } catch (const json::exception& error) {
+      throw SceneError(file_ + ": " + JsonParseProblem(text, error));
     }
     Expect(document.is_object(), "", "a scene must be a JSON object");
     CheckKeys(document, "", {"objects"});
