@@ -22,18 +22,23 @@ void ReadNumbers(const json& value, float (&out)[N], const char* what) {
   for (std::size_t i = 0; i < N; ++i) out[i] = ReadNumber(value[i], what);
 }
 
-template <class C>
-void AssignControl(Ref<C>& field, const json& value, SceneResolver& resolver, const char* kind) {
-  if (value.is_null()) {
-    field.Reset();
-    return;
-  }
+// The object a path value names; nullptr for null (an unset reference).
+GameObject* ReadObjectPath(const json& value, SceneResolver& resolver) {
+  if (value.is_null()) return nullptr;
   if (!value.is_string()) throw FieldError("expected an object path or null");
   const auto path = value.get<std::string>();
   GameObject* object = resolver.FindObject(path);
   if (object == nullptr) throw FieldError("no object at path '" + path + "'");
-  C* control = object->Get<C>();
-  if (control == nullptr) throw FieldError("object '" + path + "' has no " + kind);
+  return object;
+}
+
+template <class C>
+void AssignControl(Ref<C>& field, const json& value, SceneResolver& resolver, const char* kind) {
+  GameObject* object = ReadObjectPath(value, resolver);
+  C* control = object != nullptr ? object->Get<C>() : nullptr;
+  if (object != nullptr && control == nullptr) {
+    throw FieldError("object '" + object->Path() + "' has no " + kind);
+  }
   field.Set(control, object);
 }
 
@@ -89,14 +94,7 @@ void FieldCodec<std::vector<Rgba>>::Assign(std::vector<Rgba>& field, const json&
 
 void FieldCodec<Ref<GameObject>>::Assign(Ref<GameObject>& field, const json& value,
                                          SceneResolver& resolver) {
-  if (value.is_null()) {
-    field.Reset();
-    return;
-  }
-  if (!value.is_string()) throw FieldError("expected an object path or null");
-  const auto path = value.get<std::string>();
-  GameObject* object = resolver.FindObject(path);
-  if (object == nullptr) throw FieldError("no object at path '" + path + "'");
+  GameObject* object = ReadObjectPath(value, resolver);
   field.Set(object, object);
 }
 
