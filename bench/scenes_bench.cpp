@@ -1,0 +1,96 @@
+// A steady-state frame of the app's own scenes on the headless backend.
+//
+// BM_CallFrame: the call, answered: camera live, the timer counting, the ad manager started
+// and its interstitials loaded (under 5 µs). BM_MenuFrame: the menu with its music playing
+// through the mixer, the output spectrum read every frame and the logo and glow pulsing on
+// the beats (under 20 µs).
+//
+// `scenes_bench --callgrind SCENE FRAMES` brings SCENE (call or menu) to the same steady state
+// and then runs FRAMES frames inside MeasuredFrames, which scripts/bench.sh has callgrind count.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/sim/scenario_player.h"
+
+namespace cs {
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+class NullSink : public TraceSink {
+ public:
+  void Write(const TraceEntry&) override {}
+};
+
+// The scenario that brings each scene to its steady state.
+const char* SetupOf(std::string_view scene) {
+  if (scene == "call") {
+    return R"(permission camera granted
+camera-devices "Front Camera":front
+camera 1280 720
+load call
+frames 2
+click Canvas/Incoming/Answer
+run 10
+)";
+  }
+  if (scene == "menu") {
+    return R"(permission camera granted
+load menu
+run 10
+)";
+  }
+  return nullptr;
+}
+
+struct SteadyScene {
+  explicit SteadyScene(std::string_view scene)
+      : player(PlayerPaths{CALLSTAGE_SOURCE_DIR "/scenes", CALLSTAGE_ASSET_DIR,
+                           CALLSTAGE_SOURCE_DIR "/config/app.json"},
+               sink) {
+    player.Run(ParseScenario(std::string(scene), SetupOf(scene)));
+  }
+  NullSink sink;
+  ScenarioPlayer player;
+};
+
+void BM_SceneFrame(benchmark::State& state, const char* scene) {
+  SteadyScene steady(scene);
+  for (auto _ : state) steady.player.engine().Frame(kFrameTime);
+}
+BENCHMARK_CAPTURE(BM_SceneFrame, call, "call")->Name("BM_CallFrame");
+BENCHMARK_CAPTURE(BM_SceneFrame, menu, "menu")->Name("BM_MenuFrame");
+
+[[gnu::noinline]] void MeasuredFrames(Engine& engine, int frames) {
+  for (int i = 0; i < frames; ++i) engine.Frame(kFrameTime);
+}
+
+int CallgrindRun(const char* scene, const char* frames) {
+  const int count = std::atoi(frames);
+  if (SetupOf(scene) == nullptr || count <= 0) {
+    std::fprintf(stderr, "usage: scenes_bench --callgrind call|menu FRAMES\n");
+    return 2;
+  }
+  SteadyScene steady(scene);
+  MeasuredFrames(steady.player.engine(), count);
+  return 0;
+}
+
+}  // namespace
+}  // namespace cs
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string_view(argv[1]) == "--callgrind") {
+    return cs::CallgrindRun(argv[2], argv[3]);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
