@@ -24,7 +24,13 @@ class SceneBuilder : public SceneResolver {
   BuiltScene Build(std::string_view text) {
     json document;
     try {
-      document = json::parse(text);
+      document = json::parse(text, [this](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxDepth) {
+          throw SceneError(file_ + ": the JSON nests deeper than " + std::to_string(kMaxDepth) +
+                           " levels");
+        }
+        return true;
+      });
     } catch (const json::exception& error) {
       throw SceneError(file_ + ": " + JsonParseProblem(text, error));
     }
@@ -43,6 +49,10 @@ class SceneBuilder : public SceneResolver {
     for (auto& step : deferred_) step();
     return std::move(scene_);
   }
+
+  // Real scenes nest a few levels deep. Deeper text is refused while it is parsed: copying
+  // JSON values and walking the object tree both recurse, and would run out of stack.
+  static constexpr int kMaxDepth = 128;
 
   GameObject* FindObject(std::string_view path) override {
     const auto slash = path.find('/');
@@ -143,10 +153,14 @@ class SceneBuilder : public SceneResolver {
     Expect(node.is_object(), where, "'rect' must be a JSON object");
     CheckKeys(node, where, {"anchorMin", "anchorMax", "offsetMin", "offsetMax"});
     RectLayout& layout = object.rect().layout;
-    if (node.contains("anchorMin")) ReadFloats(node["anchorMin"], where + "/anchorMin", layout.anchorMin);
-    if (node.contains("anchorMax")) ReadFloats(node["anchorMax"], where + "/anchorMax", layout.anchorMax);
-    if (node.contains("offsetMin")) ReadFloats(node["offsetMin"], where + "/offsetMin", layout.offsetMin);
-    if (node.contains("offsetMax")) ReadFloats(node["offsetMax"], where + "/offsetMax", layout.offsetMax);
+    if (node.contains("anchorMin"))
+      ReadFloats(node["anchorMin"], where + "/anchorMin", layout.anchorMin);
+    if (node.contains("anchorMax"))
+      ReadFloats(node["anchorMax"], where + "/anchorMax", layout.anchorMax);
+    if (node.contains("offsetMin"))
+      ReadFloats(node["offsetMin"], where + "/offsetMin", layout.offsetMin);
+    if (node.contains("offsetMax"))
+      ReadFloats(node["offsetMax"], where + "/offsetMax", layout.offsetMax);
     object.hasRect = true;
   }
 
@@ -166,7 +180,8 @@ class SceneBuilder : public SceneResolver {
       Expect(r.is_object(), at, "'rawImage' must be a JSON object");
       CheckKeys(r, at, {"placeholder"});
       RawImage& raw = object.Add<RawImage>();
-      if (r.contains("placeholder")) raw.placeholder = ReadText(r["placeholder"], at + "/placeholder");
+      if (r.contains("placeholder"))
+        raw.placeholder = ReadText(r["placeholder"], at + "/placeholder");
     }
     if (node.contains("image")) {
       const std::string at = where + "/image";
@@ -187,7 +202,8 @@ class SceneBuilder : public SceneResolver {
       Expect(f.is_object(), at, "'aspectRatioFitter' must be a JSON object");
       CheckKeys(f, at, {"mode", "aspectRatio"});
       AspectRatioFitter& fitter = object.Add<AspectRatioFitter>();
-      if (f.contains("aspectRatio")) fitter.aspectRatio = ReadFloat(f["aspectRatio"], at + "/aspectRatio");
+      if (f.contains("aspectRatio"))
+        fitter.aspectRatio = ReadFloat(f["aspectRatio"], at + "/aspectRatio");
       if (f.contains("mode")) {
         const std::string mode = ReadText(f["mode"], at + "/mode");
         Expect(mode == "fitInParent" || mode == "envelopeParent", at + "/mode",
@@ -205,7 +221,8 @@ class SceneBuilder : public SceneResolver {
       AudioSource& source = object.Add<AudioSource>();
       if (a.contains("volume")) source.volume = ReadFloat(a["volume"], at + "/volume");
       if (a.contains("loop")) source.loop = ReadFlag(a["loop"], at + "/loop");
-      if (a.contains("playOnAwake")) source.playOnAwake = ReadFlag(a["playOnAwake"], at + "/playOnAwake");
+      if (a.contains("playOnAwake"))
+        source.playOnAwake = ReadFlag(a["playOnAwake"], at + "/playOnAwake");
       if (a.contains("clip")) {
         const std::string name = ReadText(a["clip"], at + "/clip");
         source.clip = LoadClip(name);
@@ -244,8 +261,9 @@ class SceneBuilder : public SceneResolver {
         }
       } else if (b.contains("activate") || b.contains("deactivate")) {
         const bool activate = b.contains("activate");
-        Expect(!(activate && b.contains("deactivate")) && !b.contains("arg") && !b.contains("target"),
-               at, "an (de)activate binding takes only the object path");
+        Expect(
+            !(activate && b.contains("deactivate")) && !b.contains("arg") && !b.contains("target"),
+            at, "an (de)activate binding takes only the object path");
         binding.kind = activate ? ButtonBinding::Kind::Activate : ButtonBinding::Kind::Deactivate;
         binding.target = ReadText(b[activate ? "activate" : "deactivate"],
                                   at + (activate ? "/activate" : "/deactivate"));

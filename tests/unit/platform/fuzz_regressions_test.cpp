@@ -32,5 +32,30 @@ TEST(SceneFuzzRegressions, BadFilesGetAClearError) {
   }
 }
 
+// Objects or field values nested tens of thousands deep ran the loader out of stack.
+TEST(SceneFuzzRegressions, DeepNestingIsRefused) {
+  constexpr int kDepth = 100000;
+  std::string objects = R"({"objects": [)", value = objects;
+  for (int i = 0; i < kDepth; ++i) objects += R"({"name": "A", "children": [)";
+  for (int i = 0; i < kDepth; ++i) objects += "]}";
+  objects += "]}";
+  value += R"({"name": "L", "components": [{"type": "Timer", "fields": {"timer": )";
+  value += std::string(kDepth, '[') + std::string(kDepth, ']') + "}}]}]}";
+  TestApp app;
+  for (const std::string& text : {objects, value}) {
+    try {
+      static_cast<void>(BuildScene(app.engine(), "deep.json", text));
+      ADD_FAILURE() << "built";
+    } catch (const SceneError& error) {
+      EXPECT_EQ(std::string(error.what()), "deep.json: the JSON nests deeper than 128 levels");
+    }
+  }
+  // The app's scenes stay well inside the limit.
+  for (const char* scene : {"menu", "call"}) {
+    EXPECT_NO_THROW(
+        static_cast<void>(LoadSceneFile(app.engine(), CALLSTAGE_SOURCE_DIR "/scenes", scene)));
+  }
+}
+
 }  // namespace
 }  // namespace cs::testing
