@@ -1,17 +1,18 @@
-// Twenty-four simulated hours of the call: the answer asked for every five seconds, a restart
-// every five minutes, twice an hour back to the menu and into a new call, and ad networks
-// that fail at random (tests/scenarios/soak_config.json). Memory stays flat, no pending work
-// piles up, and every hour's log has the shape of the first.
+// Twenty-four simulated hours of the call: the answer asked for every five seconds, and every
+// five minutes either a restart or the call ended (an interstitial, closed by the user) and a
+// new one started from the menu, while the ad networks fail at random
+// (tests/scenarios/soak_config.json). Memory stays flat, no pending work piles up, and every
+// hour's log has the shape of the first.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/sim/scenario_player.h"
@@ -25,14 +26,21 @@ constexpr int kFramesPerCycle = 600;  // five minutes
 constexpr int kCyclesPerHour = 12;
 constexpr int kHours = 24;
 
-// Counts each hour's lines by kind and shape (digits read as '#', so "00:17" is "##:##").
+// Counts each hour's lines by kind and shape (a run of digits reads as '#', so "00:17" is
+// "#:#" and a retry after 8 or 16 s has one shape).
 class HourlySink : public TraceSink {
  public:
   using Counts = std::map<std::string, std::size_t>;
   void Write(const TraceEntry& entry) override {
     std::string shape(TraceKindName(entry.kind));
     shape += ' ';
-    for (char c : entry.text) shape += std::isdigit(static_cast<unsigned char>(c)) ? '#' : c;
+    for (char c : entry.text) {
+      if (!std::isdigit(static_cast<unsigned char>(c))) {
+        shape += c;
+      } else if (shape.back() != '#') {
+        shape += '#';
+      }
+    }
     ++current[shape];
   }
   Counts current;
@@ -48,24 +56,44 @@ struct Hour {
   std::size_t mostRoutines = 0;
 };
 
-// Where an hour's line counts stray from the first hour's: a shape may vary by a fifth, or by
-// three for rare ones (the ad networks fail at random).
+// Lines the ad networks' random outcomes drive: their calls and events, and the ad manager's
+// delayed reloads.
+bool AdDriven(const std::string& shape) {
+  const std::string_view text = std::string_view(shape).substr(shape.find(' ') + 1);
+  return text.starts_with("ads.") || text.starts_with("net#.") ||
+         text.find("AdsManger.") != std::string_view::npos;
+}
+
+// Where an hour strays from the first: every line that no random outcome drives comes as
+// often as then, and the ad-driven lines together stay within half and twice as many.
 std::string Unlike(const HourlySink::Counts& first, const HourlySink::Counts& hour) {
   std::string report;
-  auto check = [&](const std::string& shape) {
-    const auto count = [&](const HourlySink::Counts& counts) {
-      auto it = counts.find(shape);
-      return it == counts.end() ? 0.0 : static_cast<double>(it->second);
-    };
-    const double a = count(first), b = count(hour);
-    if (std::abs(a - b) > std::max(3.0, 0.2 * a)) {
-      report += "\n  " + shape + ": " + std::to_string(static_cast<long>(a)) + " then " +
-                std::to_string(static_cast<long>(b));
-    }
+  std::size_t firstAds = 0, hourAds = 0;
+  auto countIn = [](const HourlySink::Counts& counts, const std::string& shape) {
+    auto it = counts.find(shape);
+    return it == counts.end() ? std::size_t{0} : it->second;
   };
-  for (const auto& [shape, count] : first) check(shape);
+  auto check = [&](const std::string& shape) {
+    const std::size_t a = countIn(first, shape), b = countIn(hour, shape);
+    if (a != b) report += "\n  " + shape + ": " + std::to_string(a) + " then " + std::to_string(b);
+  };
+  for (const auto& [shape, count] : first) {
+    if (AdDriven(shape)) {
+      firstAds += count;
+    } else {
+      check(shape);
+    }
+  }
   for (const auto& [shape, count] : hour) {
-    if (!first.contains(shape)) check(shape);
+    if (AdDriven(shape)) {
+      hourAds += count;
+    } else if (!first.contains(shape)) {
+      check(shape);
+    }
+  }
+  if (2 * hourAds < firstAds || hourAds > 2 * firstAds) {
+    report +=
+        "\n  ad-driven lines: " + std::to_string(firstAds) + " then " + std::to_string(hourAds);
   }
   return report;
 }
@@ -95,17 +123,28 @@ class SoakTest : public ::testing::Test {
     player_.engine().Press(*object);
   }
 
-  // One five-minute cycle from a fresh incoming call; the last of each half hour ends the
-  // call and starts a new one from the menu, the others restart it.
+  // The user closes the full-screen ad on screen, of either network.
+  void CloseAd() {
+    HeadlessBackend& backend = player_.backend();
+    if (backend.simulatedAds().adOnScreen()) {
+      backend.simulatedAds().CloseAd();
+    } else if (backend.simulatedNet2().adOnScreen()) {
+      backend.simulatedNet2().CloseAd();
+    }
+  }
+
+  // One five-minute cycle from a fresh incoming call, ended by a restart or by ending the call
+  // (an interstitial, which the user closes) and starting a new one from the menu.
   void Cycle(bool backToMenu, Hour& hour) {
     Engine& engine = player_.engine();
     for (int frame = 0; frame < kFramesPerCycle; ++frame) {
       if (frame == 4) Press("Canvas/Incoming/Answer");
-      if (frame > 4 && frame < 590 && frame % 10 == 0) Press("Canvas/CallAnsweredPanel/AskAnswer");
-      if (frame == 596) {
+      if (frame > 4 && frame < 580 && frame % 10 == 0) Press("Canvas/CallAnsweredPanel/AskAnswer");
+      if (frame == 590) {
         Press(backToMenu ? "Canvas/CallAnsweredPanel/EndCall" : "Canvas/CallAnsweredPanel/Restart");
       }
-      if (backToMenu && frame == 598) Press("Canvas/StartCall");
+      if (backToMenu && frame == 594) CloseAd();
+      if (backToMenu && frame == 597) Press("Canvas/StartCall");
       engine.Frame(kFrameTime);
       hour.mostPendingCalls = std::max(hour.mostPendingCalls, engine.delayedCalls().size());
       hour.mostRoutines = std::max(hour.mostRoutines, engine.runningRoutines());
@@ -134,7 +173,7 @@ frames 1
   hours.reserve(kHours);
   for (int h = 0; h < kHours && !HasFatalFailure(); ++h) {
     Hour& hour = hours.emplace_back();
-    for (int c = 0; c < kCyclesPerHour && !HasFatalFailure(); ++c) Cycle(c % 6 == 5, hour);
+    for (int c = 0; c < kCyclesPerHour && !HasFatalFailure(); ++c) Cycle(c % 2 == 1, hour);
     for (const auto& [shape, count] : sink_.current) {
       hour.lines += count;
       if (shape.starts_with("error ")) hour.errors += count;
