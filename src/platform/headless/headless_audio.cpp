@@ -46,7 +46,7 @@ void HeadlessAudio::DoStop(AudioSource& source) {
 
 void HeadlessAudio::GetSpectrumData(std::span<float> bands, int channel, FftWindow window) {
   std::fill(bands.begin(), bands.end(), 0.0f);
-  if (!SpectrumAnalyzer::IsSupportedBandCount(bands.size())) {
+  if (!FrequencyAnalyzer::IsSupportedBandCount(bands.size())) {
     trace().Error("GetSpectrumData: " + std::to_string(bands.size()) +
                   " bands is not a power of two from 64 to 8192; the spectrum is left at 0");
     return;

@@ -2,7 +2,7 @@
 //
 // Implements every AudioService operation. Clips are ASSETS/NAME.wav, read once and kept by
 // name. Sources play through an AudioMixer (a source is known by its address); EndFrame
-// renders the samples the frame's time covers. The spectrum is the SpectrumAnalyzer's of the
+// renders the samples the frame's time covers. The spectrum is the FrequencyAnalyzer's of the
 // mixed output, unless a scripted spectrum is set: then band 0 follows the script and the
 // other bands are 0. Lacks: a sound device (the output can be recorded and written to a file).
 #pragma once
@@ -14,7 +14,7 @@
 
 #include "platform/audio_mixer.h"
 #include "platform/services.h"
-#include "platform/spectrum_analyzer.h"
+#include "platform/frequency_analyzer.h"
 
 namespace cs {
 
@@ -50,7 +50,7 @@ class HeadlessAudio : public AudioService {
   std::string assets_;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
   AudioMixer mixer_;
-  SpectrumAnalyzer analyzer_;
+  FrequencyAnalyzer analyzer_;
   std::vector<float> scripted_;
   std::size_t cursor_ = 0;
 };

@@ -58,7 +58,7 @@ void WebAudio::GetSpectrumData(std::span<float> bands, int channel, FftWindow wi
     trace().Warn("web: the spectrum of channel " + std::to_string(channel) +
                  " is not supported here; channel 0 is analysed");
   }
-  if (!SpectrumAnalyzer::IsSupportedBandCount(bands.size())) {
+  if (!FrequencyAnalyzer::IsSupportedBandCount(bands.size())) {
     trace().Error("web: GetSpectrumData needs a power of two from 64 to 8192 bands, got " +
                   std::to_string(bands.size()));
     std::fill(bands.begin(), bands.end(), 0.0f);

@@ -3,7 +3,7 @@
 // Implements: clips from the page's assets (assets/NAME.wav, decoded by the browser; a name
 // with no such asset is no clip), one-shot and looping playback per source at the source's
 // volume times the one-shot's scale, stopping a source (its loop and its one-shots), and
-// GetSpectrumData by the shared SpectrumAnalyzer on the latest samples of channel 0 of the
+// GetSpectrumData by the shared FrequencyAnalyzer on the latest samples of channel 0 of the
 // mixed output (an AnalyserNode's time-domain data). The audio context starts suspended and
 // is resumed on the first tap or key press, as browsers require.
 // Lacks: channels other than 0 for the spectrum (logged once, then analysed as channel 0).
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/services.h"
-#include "platform/spectrum_analyzer.h"
+#include "platform/frequency_analyzer.h"
 
 namespace cs {
 
@@ -31,7 +31,7 @@ class WebAudio : public AudioService {
 
  private:
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
-  SpectrumAnalyzer analyzer_;
+  FrequencyAnalyzer analyzer_;
   std::vector<float> samples_;
   bool warnedChannel_ = false;
 };

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/spectrum_analyzer.h"
+#include "platform/frequency_analyzer.h"
 
 namespace cs {
 namespace {
@@ -45,8 +45,8 @@ std::vector<float> Signal(const char* kind, std::size_t length) {
   return x;
 }
 
-TEST(SpectrumAnalyzer, MatchesThePlainTransformOfTheSameDefinition) {
-  SpectrumAnalyzer analyzer;
+TEST(FrequencyAnalyzer, MatchesThePlainTransformOfTheSameDefinition) {
+  FrequencyAnalyzer analyzer;
   for (std::size_t bands : {64u, 128u, 1024u}) {
     for (const char* kind : {"bass", "chord", "noise"}) {
       for (FftWindow window : {FftWindow::Hamming, FftWindow::Rectangular}) {
@@ -64,8 +64,8 @@ TEST(SpectrumAnalyzer, MatchesThePlainTransformOfTheSameDefinition) {
   }
 }
 
-TEST(SpectrumAnalyzer, FullScaleConstantGivesTheDocumentedBandZero) {
-  SpectrumAnalyzer analyzer;
+TEST(FrequencyAnalyzer, FullScaleConstantGivesTheDocumentedBandZero) {
+  FrequencyAnalyzer analyzer;
   const std::vector<float> ones(256, 1.0f);
   std::vector<float> bands(128);
   analyzer.Analyze(ones, bands, FftWindow::Hamming);
@@ -75,14 +75,14 @@ TEST(SpectrumAnalyzer, FullScaleConstantGivesTheDocumentedBandZero) {
   EXPECT_NEAR(bands[1], 0.0f, 1e-5f);
 }
 
-TEST(SpectrumAnalyzer, AcceptsPowersOfTwoFrom64To8192Bands) {
+TEST(FrequencyAnalyzer, AcceptsPowersOfTwoFrom64To8192Bands) {
   for (std::size_t bands : {64u, 128u, 4096u, 8192u}) {
-    EXPECT_TRUE(SpectrumAnalyzer::IsSupportedBandCount(bands)) << bands;
+    EXPECT_TRUE(FrequencyAnalyzer::IsSupportedBandCount(bands)) << bands;
   }
   for (std::size_t bands : {0u, 1u, 32u, 100u, 129u, 16384u}) {
-    EXPECT_FALSE(SpectrumAnalyzer::IsSupportedBandCount(bands)) << bands;
+    EXPECT_FALSE(FrequencyAnalyzer::IsSupportedBandCount(bands)) << bands;
   }
-  SpectrumAnalyzer analyzer;
+  FrequencyAnalyzer analyzer;
   std::vector<float> samples(200), bands(100), wrong(128);
   EXPECT_THROW(analyzer.Analyze(samples, bands, FftWindow::Hamming), std::invalid_argument);
   EXPECT_THROW(analyzer.Analyze(samples, wrong, FftWindow::Hamming), std::invalid_argument);

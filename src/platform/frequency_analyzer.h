@@ -28,13 +28,13 @@
 
 namespace cs {
 
-class SpectrumAnalyzer {
+class FrequencyAnalyzer {
  public:
   static constexpr std::size_t kMinBands = 64;
   static constexpr std::size_t kMaxBands = 8192;
 
-  SpectrumAnalyzer();
-  ~SpectrumAnalyzer();
+  FrequencyAnalyzer();
+  ~FrequencyAnalyzer();
 
   // Whether `bands` is a power of two from kMinBands to kMaxBands.
   static bool IsSupportedBandCount(std::size_t bands);

@@ -1,4 +1,4 @@
-#include "platform/spectrum_analyzer.h"
+#include "platform/frequency_analyzer.h"
 
 #include <bit>
 #include <cmath>
@@ -10,14 +10,14 @@
 
 namespace cs {
 
-struct SpectrumAnalyzer::Fft {
+struct FrequencyAnalyzer::Fft {
   Fft() { fft.SetFlag(Eigen::FFT<float>::HalfSpectrum); }
   Eigen::FFT<float> fft;
 };
 
 // The buffers of one band count N: the Hamming window, the windowed input (2N) and the
 // half spectrum (N + 1 bins).
-struct SpectrumAnalyzer::Plan {
+struct FrequencyAnalyzer::Plan {
   explicit Plan(std::size_t bands) : hamming(2 * bands), input(2 * bands), spectrum(bands + 1) {
     const double length = static_cast<double>(2 * bands);
     for (std::size_t n = 0; n < hamming.size(); ++n) {
@@ -30,20 +30,20 @@ struct SpectrumAnalyzer::Plan {
   std::vector<std::complex<float>> spectrum;
 };
 
-SpectrumAnalyzer::SpectrumAnalyzer() : fft_(std::make_unique<Fft>()) {}
-SpectrumAnalyzer::~SpectrumAnalyzer() = default;
+FrequencyAnalyzer::FrequencyAnalyzer() : fft_(std::make_unique<Fft>()) {}
+FrequencyAnalyzer::~FrequencyAnalyzer() = default;
 
-bool SpectrumAnalyzer::IsSupportedBandCount(std::size_t bands) {
+bool FrequencyAnalyzer::IsSupportedBandCount(std::size_t bands) {
   return bands >= kMinBands && bands <= kMaxBands && std::has_single_bit(bands);
 }
 
-SpectrumAnalyzer::Plan& SpectrumAnalyzer::PlanFor(std::size_t bands) {
+FrequencyAnalyzer::Plan& FrequencyAnalyzer::PlanFor(std::size_t bands) {
   auto& plan = plans_[std::countr_zero(bands) - std::countr_zero(kMinBands)];
   if (!plan) plan = std::make_unique<Plan>(bands);
   return *plan;
 }
 
-void SpectrumAnalyzer::Analyze(std::span<const float> samples, std::span<float> bands,
+void FrequencyAnalyzer::Analyze(std::span<const float> samples, std::span<float> bands,
                                FftWindow window) {
   if (!IsSupportedBandCount(bands.size())) {
     throw std::invalid_argument("the spectrum needs a power of two from 64 to 8192 bands, not " +

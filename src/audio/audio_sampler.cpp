@@ -1,4 +1,4 @@
-#include "audio/audio_spectrum.h"
+#include "audio/audio_sampler.h"
 
 namespace cs {
 
