@@ -2,18 +2,25 @@
 
 namespace cs {
 
-float Component::DeltaTime() const { return engine_->deltaTime(); }
+float Component::DeltaTime() const {
+  return engine_->deltaTime();
+}
 
 void Component::Invoke(std::string_view method, float delay) {
   engine_->Invoke(*this, method, delay);
 }
 
-void Component::CancelInvoke(std::string_view method) { engine_->CancelInvoke(*this, method); }
-
-void Component::StartRoutineWith(std::string_view name, std::any argument) {
-  engine_->StartRoutine(*this, name, std::move(argument));
+void Component::CancelInvoke(std::string_view method) {
+  engine_->CancelInvoke(*this, method);
 }
 
-void Component::StopRoutine(std::string_view name) { engine_->StopRoutine(*this, name); }
+void Component::StartRoutineWith(std::string_view name, const std::type_info* type,
+                                 const void* argument) {
+  engine_->StartRoutine(*this, name, type, argument);
+}
+
+void Component::StopRoutine(std::string_view name) {
+  engine_->StopRoutine(*this, name);
+}
 
 }  // namespace cs

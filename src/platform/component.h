@@ -7,10 +7,10 @@
 //   Update() — every frame while the object is active in the hierarchy.
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/engine.h"
@@ -45,10 +45,10 @@ class Component : public std::enable_shared_from_this<Component> {
   void CancelInvoke(std::string_view method);
 
   // Starts a registered routine; its first step runs inside this call.
-  void StartRoutine(std::string_view name) { StartRoutineWith(name, std::any()); }
+  void StartRoutine(std::string_view name) { StartRoutineWith(name, nullptr, nullptr); }
   template <class A>
-  void StartRoutine(std::string_view name, A argument) {
-    StartRoutineWith(name, std::any(std::move(argument)));
+  void StartRoutine(std::string_view name, const A& argument) {
+    StartRoutineWith(name, &typeid(A), &argument);
   }
   // Ends every routine of this component started under `name`.
   void StopRoutine(std::string_view name);
@@ -59,18 +59,20 @@ class Component : public std::enable_shared_from_this<Component> {
   void Subscribe(Event<Args...>& event, std::string handlerName, F handler) {
     std::weak_ptr<Component> self = weak_from_this();
     Engine* engine = engine_;
-    event.Subscribe([self, engine, name = std::move(handlerName),
-                     handler = std::move(handler)](const Args&... args) {
-      auto alive = self.lock();
-      if (alive && !alive->destroyed_) {
-        engine->RunGuarded(*alive, name, [&] { handler(args...); });
-      }
-    }, self);
+    event.Subscribe(
+        [self, engine, name = std::move(handlerName),
+         handler = std::move(handler)](const Args&... args) {
+          auto alive = self.lock();
+          if (alive && !alive->destroyed_) {
+            engine->RunGuarded(*alive, name, [&] { handler(args...); });
+          }
+        },
+        self);
   }
 
  private:
   friend class Engine;
-  void StartRoutineWith(std::string_view name, std::any argument);
+  void StartRoutineWith(std::string_view name, const std::type_info* type, const void* argument);
 
   Engine* engine_ = nullptr;
   GameObject* object_ = nullptr;

@@ -213,7 +213,8 @@ void Engine::RunBinding(GameObject& button, const ButtonBinding& binding) {
     return;
   }
   Component* component = target->FindComponent(binding.component);
-  const OperationInfo* op = component ? component->type().FindOperation(binding.operation) : nullptr;
+  const OperationInfo* op =
+      component ? component->type().FindOperation(binding.operation) : nullptr;
   if (op == nullptr) {
     LogError("button '" + button.Path() + "': no " + binding.component + "." + binding.operation +
              " on '" + binding.target + "'");
@@ -257,10 +258,16 @@ void Engine::CancelInvoke(Component& component, std::string_view method) {
 
 // ---- Routines
 
-void Engine::StartRoutine(Component& component, std::string_view name, std::any argument) {
+void Engine::StartRoutine(Component& component, std::string_view name, const std::type_info* type,
+                          const void* argument) {
   auto it = component.type().routines.find(name);
   if (it == component.type().routines.end()) {
     ReportError(component, "StartRoutine", "no routine named '" + std::string(name) + "'");
+    return;
+  }
+  const std::type_info* wanted = it->second.argument;
+  if ((wanted == nullptr) != (type == nullptr) || (wanted != nullptr && *wanted != *type)) {
+    ReportError(component, name, "wrong argument type for the routine");
     return;
   }
   trace_.Call("routine.start", {name});
@@ -272,14 +279,8 @@ void Engine::StartRoutine(Component& component, std::string_view name, std::any 
   const std::size_t index = routines_.size() - 1;
   // The first step runs here, inside the start call.
   ++routineStepDepth_;
-  try {
-    Routine routine = it->second.start(component, argument);
-    routines_[index].routine = std::move(routine);
-    AfterRoutineStep(index);
-  } catch (const std::bad_any_cast&) {
-    routines_[index].stopped = true;
-    ReportError(component, name, "wrong argument type for the routine");
-  }
+  routines_[index].routine = it->second.start(component, argument);
+  AfterRoutineStep(index);
   --routineStepDepth_;
   EraseStoppedRoutines();
 }

@@ -15,13 +15,13 @@
 // unknown name) are logged with the component and go no further.
 #pragma once
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/backend.h"
@@ -47,7 +47,7 @@ class Engine {
 
   // ---- Frames and time
   void Frame(float deltaTime);
-  double time() const { return time_; }          // engine time in seconds
+  double time() const { return time_; }           // engine time in seconds
   float deltaTime() const { return deltaTime_; }  // the current frame's time
   std::uint64_t frameCount() const { return frame_; }
 
@@ -103,7 +103,9 @@ class Engine {
   void Invoke(Component& component, std::string_view method, float delay);
   void CancelInvoke(Component& component, std::string_view method);
   const DelayedCalls& delayedCalls() const { return delayed_; }
-  void StartRoutine(Component& component, std::string_view name, std::any argument);
+  // `type` and `argument` describe the routine's one argument (both null for none).
+  void StartRoutine(Component& component, std::string_view name, const std::type_info* type,
+                    const void* argument);
   void StopRoutine(Component& component, std::string_view name);
   std::size_t runningRoutines() const;
 

@@ -13,7 +13,6 @@
 //   registry.Add<ShowMSG>("ShowMSG");
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -56,10 +56,10 @@ class SceneResolver {
 template <class M>
 struct FieldCodec;
 
-#define CS_DECLARE_CODEC(TYPE, DESCRIPTION)                                                  \
-  template <>                                                                               \
-  struct FieldCodec<TYPE> {                                                                 \
-    static constexpr const char* kDescription = DESCRIPTION;                                \
+#define CS_DECLARE_CODEC(TYPE, DESCRIPTION)                                                \
+  template <>                                                                              \
+  struct FieldCodec<TYPE> {                                                                \
+    static constexpr const char* kDescription = DESCRIPTION;                               \
     static void Assign(TYPE& field, const nlohmann::json& value, SceneResolver& resolver); \
   }
 CS_DECLARE_CODEC(bool, "a flag (true or false)");
@@ -73,7 +73,8 @@ CS_DECLARE_CODEC(Ref<GameObject>, "an object path or null");
 CS_DECLARE_CODEC(Ref<Text>, "the path of an object with a text control, or null");
 CS_DECLARE_CODEC(Ref<RawImage>, "the path of an object with a raw image, or null");
 CS_DECLARE_CODEC(Ref<Image>, "the path of an object with an image, or null");
-CS_DECLARE_CODEC(Ref<AspectRatioFitter>, "the path of an object with an aspect-ratio fitter, or null");
+CS_DECLARE_CODEC(Ref<AspectRatioFitter>,
+                 "the path of an object with an aspect-ratio fitter, or null");
 CS_DECLARE_CODEC(Ref<AudioSource>, "the path of an object with an audio source, or null");
 CS_DECLARE_CODEC(std::shared_ptr<AudioClip>, "an audio clip name or null");
 #undef CS_DECLARE_CODEC
@@ -90,8 +91,11 @@ struct OperationInfo {
   std::function<void(Component&, const std::string& argument)> call;
 };
 
+// A routine and the type of its one argument (none for a routine without one). The start
+// function reads the argument through a pointer of that type; nothing is copied to the heap.
 struct RoutineInfo {
-  std::function<Routine(Component&, const std::any& argument)> start;
+  const std::type_info* argument = nullptr;
+  std::function<Routine(Component&, const void* argument)> start;
 };
 
 struct TypeInfo {
@@ -150,14 +154,16 @@ class TypeBuilder {
   template <class Owner>
   TypeBuilder& RoutineMethod(std::string name, Routine (Owner::*routine)()) {
     info_.routines[std::move(name)] = RoutineInfo{
-        [routine](Component& c, const std::any&) { return (static_cast<T&>(c).*routine)(); }};
+        nullptr, [routine](Component& c, const void*) { return (static_cast<T&>(c).*routine)(); }};
     return *this;
   }
   template <class A, class Owner>
   TypeBuilder& RoutineMethod(std::string name, Routine (Owner::*routine)(A)) {
-    info_.routines[std::move(name)] = RoutineInfo{[routine](Component& c, const std::any& arg) {
-      return (static_cast<T&>(c).*routine)(std::any_cast<std::decay_t<A>>(arg));
-    }};
+    using Argument = std::decay_t<A>;
+    info_.routines[std::move(name)] =
+        RoutineInfo{&typeid(Argument), [routine](Component& c, const void* arg) {
+                      return (static_cast<T&>(c).*routine)(*static_cast<const Argument*>(arg));
+                    }};
     return *this;
   }
 

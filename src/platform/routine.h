@@ -10,6 +10,7 @@
 // by name, when it raises (the error is logged) or when its component is destroyed.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -29,6 +30,11 @@ class Routine {
     Routine get_return_object() {
       return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
+    // Frames come from a pool of recycled blocks, so starting a routine once the pool has
+    // warmed up allocates nothing (the engine runs on one thread).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     coro::suspend_never initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}

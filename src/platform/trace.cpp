@@ -3,73 +3,145 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 
 namespace cs {
 
 std::string_view TraceKindName(TraceKind kind) {
   switch (kind) {
-    case TraceKind::Log: return "log";
-    case TraceKind::Warn: return "warn";
-    case TraceKind::Error: return "error";
-    case TraceKind::Call: return "call";
-    case TraceKind::Event: return "event";
-    case TraceKind::State: return "state";
+    case TraceKind::Log:
+      return "log";
+    case TraceKind::Warn:
+      return "warn";
+    case TraceKind::Error:
+      return "error";
+    case TraceKind::Call:
+      return "call";
+    case TraceKind::Event:
+      return "event";
+    case TraceKind::State:
+      return "state";
   }
   return "log";
 }
 
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+          out += escape;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
 std::string JsonQuote(std::string_view text) {
-  return nlohmann::json(std::string(text)).dump(-1, ' ', false,
-                                                nlohmann::json::error_handler_t::replace);
+  std::string quoted;
+  AppendJsonString(quoted, text);
+  return quoted;
 }
 
 namespace {
-// Shortest text that reads back as the same number. Emscripten's libc++ 13 has no
-// floating-point std::to_chars; there the shortest round-tripping %g precision stands in.
+// Writes the shortest text that reads back as the same number; returns its length.
+// Emscripten's libc++ 13 has no floating-point std::to_chars; there the shortest
+// round-tripping %g precision stands in.
 template <class T>
-std::string ShortestText(T number) {
-  char buffer[32];
+std::size_t ShortestText(T number, char (&buffer)[32]) {
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
   for (int precision = 1;; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(number));
-    if (static_cast<T>(std::strtod(buffer, nullptr)) == number || precision >= 17) return buffer;
+    const int length =
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(number));
+    if (static_cast<T>(std::strtod(buffer, nullptr)) == number || precision >= 17) {
+      return static_cast<std::size_t>(length);
+    }
   }
 #else
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  return std::string(buffer, result.ptr);
+  return static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, number).ptr -
+                                  buffer);
 #endif
 }
+
+template <class T>
+std::uint8_t IntegerText(T number, char (&buffer)[32]) {
+  return static_cast<std::uint8_t>(std::to_chars(buffer, buffer + sizeof buffer, number).ptr -
+                                   buffer);
+}
 }  // namespace
 
-std::string FormatNumber(float number) { return ShortestText(number); }
+std::string FormatNumber(float number) {
+  char buffer[32];
+  return std::string(buffer, ShortestText(number, buffer));
+}
 
-TraceArg::TraceArg(std::string_view text) : text_(JsonQuote(text)) {}
-TraceArg::TraceArg(const std::vector<std::string>& texts) : text_(nlohmann::json(texts).dump()) {}
-TraceArg::TraceArg(float number) : text_(FormatNumber(number)) {}
-TraceArg::TraceArg(double number) : text_(ShortestText(number)) {}
+TraceArg::TraceArg(std::int64_t number)
+    : kind_(Kind::Number), numberLength_(IntegerText(number, number_)) {}
+TraceArg::TraceArg(std::size_t number)
+    : kind_(Kind::Number), numberLength_(IntegerText(number, number_)) {}
+TraceArg::TraceArg(float number)
+    : kind_(Kind::Number),
+      numberLength_(static_cast<std::uint8_t>(ShortestText(number, number_))) {}
+TraceArg::TraceArg(double number)
+    : kind_(Kind::Number),
+      numberLength_(static_cast<std::uint8_t>(ShortestText(number, number_))) {}
 
-namespace {
-std::string Join(std::string_view head, std::initializer_list<TraceArg> args) {
-  std::string line(head);
-  for (const TraceArg& arg : args) {
-    line += ' ';
-    line += arg.text();
+void TraceArg::AppendTo(std::string& line) const {
+  switch (kind_) {
+    case Kind::Text:
+      AppendJsonString(line, text_);
+      break;
+    case Kind::Raw:
+      line += text_;
+      break;
+    case Kind::Number:
+      line.append(number_, numberLength_);
+      break;
+    case Kind::List:
+      line += '[';
+      for (std::size_t i = 0; i < list_->size(); ++i) {
+        if (i > 0) line += ',';
+        AppendJsonString(line, (*list_)[i]);
+      }
+      line += ']';
+      break;
   }
-  return line;
-}
-}  // namespace
-
-void Trace::Call(std::string_view operation, std::initializer_list<TraceArg> args) {
-  Write(TraceKind::Call, Join(operation, args));
 }
 
-void Trace::Event(std::string_view event, std::initializer_list<TraceArg> args) {
-  Write(TraceKind::Event, Join(event, args));
-}
-
-void Trace::Write(TraceKind kind, std::string text) {
-  sink_->Write(TraceEntry{clock_(), kind, std::move(text)});
+void Trace::Write(TraceKind kind, std::string_view head, std::initializer_list<TraceArg> args) {
+  entry_.time = clock_();
+  entry_.kind = kind;
+  entry_.text.assign(head);
+  for (const TraceArg& arg : args) {
+    entry_.text += ' ';
+    arg.AppendTo(entry_.text);
+  }
+  sink_->Write(entry_);
 }
 
 std::string FormatTraceLine(const TraceEntry& entry) {

@@ -33,49 +33,66 @@ class TraceSink {
   virtual void Write(const TraceEntry& entry) = 0;
 };
 
-// One formatted argument of a call or event line.
+// One argument of a call or event line. It refers to its text (or formats its number into
+// itself) and is appended to the line in place, so tracing allocates nothing once the
+// trace's line buffer has grown to the longest line.
 class TraceArg {
  public:
-  TraceArg(std::string_view text);  // written as a JSON string
+  TraceArg(std::string_view text) : kind_(Kind::Text), text_(text) {}  // a JSON string
   TraceArg(const std::string& text) : TraceArg(std::string_view(text)) {}
   TraceArg(const char* text) : TraceArg(std::string_view(text)) {}
-  TraceArg(bool flag) : text_(flag ? "true" : "false") {}
-  TraceArg(int number) : text_(std::to_string(number)) {}
-  TraceArg(std::int64_t number) : text_(std::to_string(number)) {}
-  TraceArg(std::size_t number) : text_(std::to_string(number)) {}
+  TraceArg(bool flag) : kind_(Kind::Raw), text_(flag ? "true" : "false") {}
+  TraceArg(int number) : TraceArg(static_cast<std::int64_t>(number)) {}
+  TraceArg(std::int64_t number);
+  TraceArg(std::size_t number);
   TraceArg(float number);
-  TraceArg(const std::vector<std::string>& texts);  // written as a JSON array of strings
   TraceArg(double number);
-  const std::string& text() const { return text_; }
+  TraceArg(const std::vector<std::string>& texts)
+      : kind_(Kind::List), list_(&texts) {}  // a JSON array
+
+  void AppendTo(std::string& line) const;
 
  private:
-  std::string text_;
+  enum class Kind : std::uint8_t { Text, Raw, Number, List };
+  Kind kind_;
+  std::string_view text_;
+  const std::vector<std::string>* list_ = nullptr;
+  char number_[32] = {};
+  std::uint8_t numberLength_ = 0;
 };
 
-// Quotes and escapes a text as a JSON string.
+// Appends a text as a JSON string (quoted, with JSON escapes).
+void AppendJsonString(std::string& out, std::string_view text);
 std::string JsonQuote(std::string_view text);
 
 // Shortest decimal form of a float that reads back as the same float ("2", "0.5", "-90").
 std::string FormatNumber(float number);
 
+// Writes entries to a sink, stamped with the engine time. One entry is reused for every
+// line, so writing allocates nothing in steady state; a sink that keeps lines copies them.
 class Trace {
  public:
   using Clock = std::function<double()>;
 
   Trace(TraceSink& sink, Clock clock) : sink_(&sink), clock_(std::move(clock)) {}
 
-  void Info(std::string_view line) { Write(TraceKind::Log, std::string(line)); }
-  void Warn(std::string_view line) { Write(TraceKind::Warn, std::string(line)); }
-  void Error(std::string_view line) { Write(TraceKind::Error, std::string(line)); }
-  void Call(std::string_view operation, std::initializer_list<TraceArg> args = {});
-  void Event(std::string_view event, std::initializer_list<TraceArg> args = {});
-  void State(std::string line) { Write(TraceKind::State, std::move(line)); }
+  void Info(std::string_view line) { Write(TraceKind::Log, line); }
+  void Warn(std::string_view line) { Write(TraceKind::Warn, line); }
+  void Error(std::string_view line) { Write(TraceKind::Error, line); }
+  void Call(std::string_view operation, std::initializer_list<TraceArg> args = {}) {
+    Write(TraceKind::Call, operation, args);
+  }
+  void Event(std::string_view event, std::initializer_list<TraceArg> args = {}) {
+    Write(TraceKind::Event, event, args);
+  }
+  void State(std::string_view line) { Write(TraceKind::State, line); }
 
-  void Write(TraceKind kind, std::string text);
+  void Write(TraceKind kind, std::string_view head, std::initializer_list<TraceArg> args = {});
 
  private:
   TraceSink* sink_;
   Clock clock_;
+  TraceEntry entry_;
 };
 
 // Formats an entry as one trace line: `TIME KIND REST`.

@@ -1,8 +1,7 @@
-// The app's own scenes at their steady state make no heap allocation in a frame, except the
-// frames of a beat, whose pulses start routines (their frames and trace lines).
+// The app's own scenes at their steady state make no heap allocation in a frame, not even in
+// the frames of a beat, whose pulses start routines and write trace lines.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "app/sim/scenario_player.h"
@@ -40,25 +39,18 @@ TEST_P(SceneFrameAllocation, ASteadyFrameAllocatesNothing) {
                         sink);
   player.Run(ParseScenario(GetParam().name, GetParam().setup));
   const std::size_t lines = sink.lines;
-  // Frames that start a routine (a beat's pulse) allocate its frame; every other frame
-  // allocates nothing, and no beat allocates more than the first.
-  std::size_t quietAllocations = 0, beats = 0, firstBeat = 0, largestBeat = 0;
+  // Every frame allocates nothing, beats included: a pulse's routine frame comes from the
+  // engine's pool and its trace lines from the trace's reused buffer.
+  std::size_t allocations = 0, beats = 0;
   for (int frame = 0; frame < 600; ++frame) {
-    const std::size_t allocations = Heap().allocations, starts = sink.routineStarts;
+    const std::size_t before = Heap().allocations, starts = sink.routineStarts;
     player.engine().Frame(1.0f / 60.0f);
-    const std::size_t made = Heap().allocations - allocations;
-    if (sink.routineStarts == starts) {
-      quietAllocations += made;
-    } else {
-      if (beats++ == 0) firstBeat = made;
-      largestBeat = std::max(largestBeat, made);
-    }
+    allocations += Heap().allocations - before;
+    beats += sink.routineStarts != starts ? 1 : 0;
   }
-  EXPECT_EQ(quietAllocations, 0u);
-  EXPECT_LE(largestBeat, firstBeat);
+  EXPECT_EQ(allocations, 0u);
   EXPECT_GT(sink.lines, lines) << "the scene kept working";
-  RecordProperty("beats", static_cast<int>(beats));
-  RecordProperty("allocationsPerBeat", static_cast<int>(firstBeat));
+  if (std::string(GetParam().name) == "menu") EXPECT_GT(beats, 10u) << "the music beat";
 }
 
 // The call: camera live, the answered call's timer counting, the ad manager started. The
