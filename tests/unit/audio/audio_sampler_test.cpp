@@ -30,6 +30,9 @@ struct ToneCase {
   float atLeast, below;  // bounds of the highest spectrumValue over 30 frames
 };
 
+// Names the case in test listings (instead of a byte dump).
+void PrintTo(const ToneCase& c, std::ostream* out) { *out << c.name; }
+
 class SamplerTest : public ::testing::TestWithParam<ToneCase> {};
 
 TEST_P(SamplerTest, PublishesHundredTimesTheLowestBand) {

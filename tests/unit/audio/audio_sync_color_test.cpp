@@ -16,6 +16,9 @@ struct ColorCase {
   std::vector<Rgba> expected;    // the image colour after each frame
 };
 
+// Names the case in test listings (instead of a byte dump).
+void PrintTo(const ColorCase& c, std::ostream* out) { *out << c.name; }
+
 class ColorPulseTest : public ::testing::TestWithParam<ColorCase> {};
 
 std::string Json(const Rgba& c) {

@@ -15,6 +15,9 @@ struct ScaleCase {
   std::vector<float> expected;  // the scale after each frame
 };
 
+// Names the case in test listings (instead of a byte dump).
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+
 class ScalePulseTest : public ::testing::TestWithParam<ScaleCase> {};
 
 std::string Uniform(float v) {
