@@ -17,6 +17,9 @@ struct DetectorCase {
   std::vector<int> beats;     // frames with a beat
 };
 
+// Names the case in test listings (instead of a byte dump).
+void PrintTo(const DetectorCase& c, std::ostream* out) { *out << c.name; }
+
 class DetectorTest : public ::testing::TestWithParam<DetectorCase> {};
 
 TEST_P(DetectorTest, ReportsBeatsOnCrossings) {
