@@ -37,6 +37,38 @@ void AudioMixer::Stop(Owner owner) {
   std::erase_if(voices_, [owner](const Voice& v) { return v.owner == owner; });
 }
 
+bool AudioMixer::MixBlock(Voice& voice, float* left, float* right, std::size_t count) {
+  // A clip at the output rate, on a whole frame, plays sample for sample: the interpolation
+  // would add nothing, so whole runs of frames are added at once.
+  if (voice.step == 1.0 && voice.position == std::floor(voice.position)) {
+    const AudioClip& clip = *voice.clip;
+    const std::size_t frames = clip.frames();
+    const auto stride = static_cast<std::size_t>(clip.channels);
+    const std::size_t second = clip.channels > 1 ? 1 : 0;  // mono plays on both channels
+    auto index = static_cast<std::size_t>(voice.position);
+    for (std::size_t n = 0; n < count;) {
+      if (index >= frames) {
+        if (!voice.loop) return false;
+        index = 0;
+      }
+      const std::size_t run = std::min(count - n, frames - index);
+      const float* samples = clip.samples.data() + index * stride;
+      for (std::size_t k = 0; k < run; ++k) {
+        left[n + k] += voice.volume * samples[k * stride];
+        right[n + k] += voice.volume * samples[k * stride + second];
+      }
+      n += run;
+      index += run;
+    }
+    voice.position = static_cast<double>(index);
+    return true;
+  }
+  for (std::size_t n = 0; n < count; ++n) {
+    if (!MixSample(voice, left[n], right[n])) return false;
+  }
+  return true;
+}
+
 bool AudioMixer::MixSample(Voice& voice, float& left, float& right) {
   const AudioClip& clip = *voice.clip;
   const std::size_t frames = clip.frames();
@@ -73,23 +105,31 @@ void AudioMixer::Render(double seconds) {
     rendered_ = target;
     return;
   }
-  for (; rendered_ < target; ++rendered_) {
-    float left = 0, right = 0;
+  while (rendered_ < target) {
+    const auto count =
+        static_cast<std::size_t>(std::min<std::uint64_t>(target - rendered_, kBlock));
+    float* left = block_[0].data();
+    float* right = block_[1].data();
+    std::fill_n(left, count, 0.0f);
+    std::fill_n(right, count, 0.0f);
     for (std::size_t i = 0; i < voices_.size();) {
-      if (MixSample(voices_[i], left, right)) {
+      if (MixBlock(voices_[i], left, right, count)) {
         ++i;
       } else {
         voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
       }
     }
-    silentSamples_ = left == 0 && right == 0 ? silentSamples_ + 1 : 0;
-    history_[0][cursor_] = history_[0][cursor_ + kHistory] = left;
-    history_[1][cursor_] = history_[1][cursor_ + kHistory] = right;
-    cursor_ = (cursor_ + 1) % kHistory;
-    if (recording_) {
-      recorded_.push_back(left);
-      recorded_.push_back(right);
+    for (std::size_t n = 0; n < count; ++n) {
+      silentSamples_ = left[n] == 0 && right[n] == 0 ? silentSamples_ + 1 : 0;
+      history_[0][cursor_] = history_[0][cursor_ + kHistory] = left[n];
+      history_[1][cursor_] = history_[1][cursor_ + kHistory] = right[n];
+      cursor_ = (cursor_ + 1) % kHistory;
+      if (recording_) {
+        recorded_.push_back(left[n]);
+        recorded_.push_back(right[n]);
+      }
     }
+    rendered_ += count;
   }
 }
 

@@ -67,11 +67,19 @@ class AudioMixer {
     double step = 1;      // clip frames per output sample
   };
 
+  // Output samples mixed at a time.
+  static constexpr std::size_t kBlock = 256;
+
   void Add(Voice voice);
-  // Adds the voice's next sample to left/right; false once a one-shot has passed its end.
+  // Adds the voice's next `count` samples to left/right; false once a one-shot has passed
+  // its end (the rest of the block gets nothing from it).
+  static bool MixBlock(Voice& voice, float* left, float* right, std::size_t count);
+  // Adds the voice's next sample to left/right, interpolating between clip frames; false
+  // once a one-shot has passed its end.
   static bool MixSample(Voice& voice, float& left, float& right);
 
   std::vector<Voice> voices_;
+  std::array<std::array<float, kBlock>, kChannels> block_{};
   // Each channel holds its history twice over (mirrored), so the latest samples are always
   // one contiguous run.
   std::array<std::vector<float>, kChannels> history_;
