@@ -44,16 +44,13 @@ class AudioMixer {
 
   // Mixes the samples that `seconds` more of time cover into the output.
   void Render(double seconds);
-  // Output samples rendered so far, per channel.
-  std::uint64_t renderedFrames() const { return rendered_; }
 
   // The latest `count` (at most kHistory) samples of channel 0 (left) or 1 (right), oldest
   // first; silence before the first rendered sample.
   std::span<const float> Latest(int channel, std::size_t count) const;
 
-  // Keeps every sample rendered from now on (interleaved stereo), until StopRecording.
+  // Keeps every sample rendered from now on (interleaved stereo).
   void StartRecording() { recording_ = true; }
-  void StopRecording() { recording_ = false; }
   const std::vector<float>& recorded() const { return recorded_; }
 
  private:

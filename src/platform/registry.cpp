@@ -150,10 +150,4 @@ const TypeInfo* Registry::Find(std::string_view name) const {
   return it == types_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> Registry::TypeNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, info] : types_) names.push_back(name);
-  return names;
-}
-
 }  // namespace cs

@@ -198,7 +198,6 @@ class Registry {
   }
 
   const TypeInfo* Find(std::string_view name) const;
-  std::vector<std::string> TypeNames() const;
 
  private:
   std::map<std::string, TypeInfo, std::less<>> types_;
