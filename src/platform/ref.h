@@ -33,8 +33,6 @@ class Ref {
     target_ = target;
     owner_ = owner;
   }
-  void Reset() { Set(nullptr, nullptr); }
-  bool IsSet() const { return target_ != nullptr; }
   T* get() const { return target_; }
 
   // The object holding the referenced control (or the referenced object itself).
