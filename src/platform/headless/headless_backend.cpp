@@ -6,8 +6,7 @@ namespace cs {
 
 void HeadlessBackend::EndFrame(Engine& engine) {
   audio_.EndFrame(engine.deltaTime());
-  ads_.Update();
-  net2_.Update();
+  DeliverAdEvents();
 }
 
 }  // namespace cs

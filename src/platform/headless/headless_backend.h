@@ -10,8 +10,6 @@
 #include "platform/backend.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_services.h"
-#include "platform/simulated_ad_network.h"
-#include "platform/simulated_ad_sdk.h"
 
 namespace cs {
 
@@ -25,8 +23,6 @@ class HeadlessBackend : public Backend {
   ScreenService& screen() override { return screen_; }
   CameraService& camera() override { return camera_; }
   AudioService& audio() override { return audio_; }
-  AdMediationSdk& ads() override { return ads_; }
-  SecondaryAdNetwork& net2() override { return net2_; }
 
   void EndFrame(Engine& engine) override;
 
@@ -35,8 +31,6 @@ class HeadlessBackend : public Backend {
   HeadlessScreen& headlessScreen() { return screen_; }
   HeadlessCamera& headlessCamera() { return camera_; }
   HeadlessAudio& headlessAudio() { return audio_; }
-  SimulatedAdSdk& simulatedAds() override { return ads_; }
-  SimulatedAdNetwork& simulatedNet2() override { return net2_; }
 
  private:
   HeadlessPermission permission_;
@@ -45,8 +39,6 @@ class HeadlessBackend : public Backend {
   HeadlessScreen screen_;
   HeadlessCamera camera_;
   HeadlessAudio audio_;
-  SimulatedAdSdk ads_;
-  SimulatedAdNetwork net2_;
 };
 
 }  // namespace cs

@@ -3,8 +3,7 @@
 namespace cs {
 
 void WebBackend::EndFrame(Engine& engine) {
-  ads_.Update();
-  net2_.Update();
+  DeliverAdEvents();
   screen_.Render(engine);
 }
 

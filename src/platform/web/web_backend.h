@@ -11,8 +11,6 @@
 #pragma once
 
 #include "platform/backend.h"
-#include "platform/simulated_ad_network.h"
-#include "platform/simulated_ad_sdk.h"
 #include "platform/web/web_ads.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_camera.h"
@@ -24,8 +22,8 @@ namespace cs {
 class WebBackend : public Backend {
  public:
   WebBackend() {
-    ads_.SetPresenter(&presenter_);
-    net2_.SetPresenter(&presenter_);
+    simulatedAds().SetPresenter(&presenter_);
+    simulatedNet2().SetPresenter(&presenter_);
   }
 
   PermissionService& permission() override { return permission_; }
@@ -34,12 +32,6 @@ class WebBackend : public Backend {
   ScreenService& screen() override { return screen_; }
   CameraService& camera() override { return camera_; }
   AudioService& audio() override { return audio_; }
-  AdMediationSdk& ads() override { return ads_; }
-  SecondaryAdNetwork& net2() override { return net2_; }
-
-  SimulatedAdSdk& simulatedAds() override { return ads_; }
-  SimulatedAdNetwork& simulatedNet2() override { return net2_; }
-
   void EndFrame(Engine& engine) override;
 
   WebScreen& webScreen() { return screen_; }
@@ -53,9 +45,7 @@ class WebBackend : public Backend {
   WebScreen screen_;
   WebCamera camera_;
   WebAudio audio_;
-  SimulatedAdSdk ads_;
-  SimulatedAdNetwork net2_;
-  WebAdPresenter presenter_{ads_, net2_};
+  WebAdPresenter presenter_{simulatedAds(), simulatedNet2()};
 };
 
 }  // namespace cs
