@@ -27,33 +27,13 @@ class NullSink : public TraceSink {
   void Write(const TraceEntry&) override {}
 };
 
-// The scenario that brings each scene to its steady state.
-const char* SetupOf(std::string_view scene) {
-  if (scene == "call") {
-    return R"(permission camera granted
-camera-devices "Front Camera":front
-camera 1280 720
-load call
-frames 2
-click Canvas/Incoming/Answer
-run 10
-)";
-  }
-  if (scene == "menu") {
-    return R"(permission camera granted
-load menu
-run 10
-)";
-  }
-  return nullptr;
-}
-
 struct SteadyScene {
   explicit SteadyScene(std::string_view scene)
       : player(PlayerPaths{CALLSTAGE_SOURCE_DIR "/scenes", CALLSTAGE_ASSET_DIR,
                            CALLSTAGE_SOURCE_DIR "/config/app.json"},
                sink) {
-    player.Run(ParseScenario(std::string(scene), SetupOf(scene)));
+    player.Run(LoadScenario(CALLSTAGE_SOURCE_DIR "/tests/scenarios/steady_" + std::string(scene) +
+                            ".scenario"));
   }
   NullSink sink;
   ScenarioPlayer player;
@@ -72,7 +52,8 @@ BENCHMARK_CAPTURE(BM_SceneFrame, menu, "menu")->Name("BM_MenuFrame");
 
 int CallgrindRun(const char* scene, const char* frames) {
   const int count = std::atoi(frames);
-  if (SetupOf(scene) == nullptr || count <= 0) {
+  const std::string_view name(scene);
+  if ((name != "call" && name != "menu") || count <= 0) {
     std::fprintf(stderr, "usage: scenes_bench --callgrind call|menu FRAMES\n");
     return 2;
   }

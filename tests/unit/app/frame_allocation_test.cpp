@@ -21,23 +21,16 @@ class CountingSink : public TraceSink {
   std::size_t routineStarts = 0;
 };
 
-struct SteadyScene {
-  const char* name;
-  const char* setup;  // a scenario that brings the scene to its steady state
-};
-
-void PrintTo(const SteadyScene& scene, std::ostream* out) {
-  *out << scene.name;
-}
-
-class SceneFrameAllocation : public ::testing::TestWithParam<SteadyScene> {};
+// The scene's name: tests/scenarios/steady_NAME.scenario brings it to its steady state.
+class SceneFrameAllocation : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SceneFrameAllocation, ASteadyFrameAllocatesNothing) {
   CountingSink sink;
   ScenarioPlayer player(PlayerPaths{CALLSTAGE_SOURCE_DIR "/scenes", CALLSTAGE_ASSET_DIR,
                                     CALLSTAGE_SOURCE_DIR "/config/app.json"},
                         sink);
-  player.Run(ParseScenario(GetParam().name, GetParam().setup));
+  player.Run(
+      LoadScenario(CALLSTAGE_SOURCE_DIR "/tests/scenarios/steady_" + GetParam() + ".scenario"));
   const std::size_t lines = sink.lines;
   // Every frame allocates nothing, beats included: a pulse's routine frame comes from the
   // engine's pool and its trace lines from the trace's reused buffer.
@@ -50,27 +43,13 @@ TEST_P(SceneFrameAllocation, ASteadyFrameAllocatesNothing) {
   }
   EXPECT_EQ(allocations, 0u);
   EXPECT_GT(sink.lines, lines) << "the scene kept working";
-  if (std::string(GetParam().name) == "menu") EXPECT_GT(beats, 10u) << "the music beat";
+  if (GetParam() == "menu") EXPECT_GT(beats, 10u) << "the music beat";
 }
 
 // The call: camera live, the answered call's timer counting, the ad manager started. The
 // menu: music playing through the mixer, its spectrum and the pulsing visuals.
-INSTANTIATE_TEST_SUITE_P(AppScenes, SceneFrameAllocation,
-                         ::testing::Values(SteadyScene{"call", R"(
-permission camera granted
-camera-devices "Front Camera":front
-camera 1280 720
-load call
-frames 2
-click Canvas/Incoming/Answer
-run 10
-)"},
-                                           SteadyScene{"menu", R"(
-permission camera granted
-load menu
-run 10
-)"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AppScenes, SceneFrameAllocation, ::testing::Values("call", "menu"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace cs::testing
