@@ -1,6 +1,5 @@
 #include "app/sim/ad_commands.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -10,10 +9,6 @@ namespace cs {
 namespace {
 
 using Words = std::vector<std::string>;
-
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-  throw ScenarioError(where + ": " + what);
-}
 
 // Reads the optional tail `[CODE] [after SECONDS]` of a load command from `words[first]` on.
 struct Tail {
@@ -26,23 +21,16 @@ Tail ReadTail(const std::string& where, const Words& words, std::size_t first, b
   Tail tail;
   std::size_t i = first;
   if (codeAllowed && i < words.size() && words[i] != "after") {
-    int code = 0;
-    const std::string& word = words[i];
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), code);
-    if (error != std::errc() || end != word.data() + word.size()) {
-      Fail(where, "expected an error code (a whole number), got '" + word + "'");
-    }
-    tail.code = code;
+    tail.code = ParseNumber<int>(where, words[i], "an error code (a whole number)");
     ++i;
   }
   if (i < words.size()) {
     if (words[i] != "after" || i + 2 != words.size()) Fail(where, "expected '" + usage + "'");
-    double seconds = 0;
+    const std::string what = "seconds (0 or more) after 'after'";
     const std::string& word = words[i + 1];
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seconds);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(seconds) ||
-        seconds < 0) {
-      Fail(where, "expected seconds (0 or more) after 'after', got '" + word + "'");
+    const auto seconds = ParseNumber<double>(where, word, what);
+    if (!std::isfinite(seconds) || seconds < 0) {
+      Fail(where, "expected " + what + ", got '" + word + "'");
     }
     tail.after = seconds;
   }

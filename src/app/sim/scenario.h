@@ -4,9 +4,11 @@
 // string (it may hold spaces, or be empty). Parsing checks every line before anything runs.
 #pragma once
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace cs {
@@ -29,5 +31,20 @@ struct Scenario {
 // Parses a scenario's text; `file` names it in errors ("FILE:LINE: what is wrong").
 Scenario ParseScenario(std::string_view file, std::string_view text);
 Scenario LoadScenario(const std::string& path);
+
+// For the commands' runners: raises ScenarioError "WHERE: WHAT".
+[[noreturn]] inline void Fail(const std::string& where, const std::string& what) {
+  throw ScenarioError(where + ": " + what);
+}
+
+// A number word of a command, else ScenarioError "WHERE: expected WHAT, got 'WORD'".
+template <class N>
+N ParseNumber(const std::string& where, const std::string& word, const std::string& what) {
+  N value{};
+  const char* end = word.data() + word.size();
+  auto [ptr, error] = std::from_chars(word.data(), end, value);
+  if (error != std::errc() || ptr != end) Fail(where, "expected " + what + ", got '" + word + "'");
+  return value;
+}
 
 }  // namespace cs

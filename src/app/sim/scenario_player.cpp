@@ -1,33 +1,18 @@
 #include "app/sim/scenario_player.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/app_config.h"
-#include "app/sim/ad_commands.h"
 #include "app/registration.h"
+#include "app/sim/ad_commands.h"
 #include "platform/component.h"
 #include "platform/scene_loader.h"
 
 namespace cs {
 
 namespace {
-
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-  throw ScenarioError(where + ": " + what);
-}
-
-template <class N>
-N Parse(const std::string& where, const std::string& word, const char* what) {
-  N value{};
-  const auto* end = word.data() + word.size();
-  auto [ptr, error] = std::from_chars(word.data(), end, value);
-  if (error != std::errc() || ptr != end)
-    Fail(where, "expected " + std::string(what) + ", got '" + word + "'");
-  return value;
-}
 
 std::pair<std::string, std::string> SplitDotted(const std::string& where, const std::string& word) {
   const auto dot = word.find('.');
@@ -131,10 +116,10 @@ void ScenarioPlayer::Execute(const std::string& where, const ScenarioCommand& co
       Fail(where, error.what());
     }
   } else if (name == "screen") {
-    backend_.headlessScreen().w = Parse<int>(where, w[1], "a width");
-    backend_.headlessScreen().h = Parse<int>(where, w[2], "a height");
+    backend_.headlessScreen().w = ParseNumber<int>(where, w[1], "a width");
+    backend_.headlessScreen().h = ParseNumber<int>(where, w[2], "a height");
   } else if (name == "dt") {
-    deltaTime_ = Parse<float>(where, w[1], "seconds");
+    deltaTime_ = ParseNumber<float>(where, w[1], "seconds");
     if (!(deltaTime_ > 0) || !std::isfinite(deltaTime_)) {
       Fail(where, "dt must be above 0 and finite");
     }
@@ -146,9 +131,9 @@ void ScenarioPlayer::Execute(const std::string& where, const ScenarioCommand& co
     }
     engine_->LoadScene(w[1]);
   } else if (name == "frames") {
-    RunFrames(Parse<std::uint64_t>(where, w[1], "a frame count"));
+    RunFrames(ParseNumber<std::uint64_t>(where, w[1], "a frame count"));
   } else if (name == "run") {
-    const double seconds = Parse<double>(where, w[1], "seconds");
+    const double seconds = ParseNumber<double>(where, w[1], "seconds");
     if (!(seconds >= 0) || !std::isfinite(seconds)) {
       Fail(where, "run needs finite seconds of 0 or more");
     }
@@ -201,13 +186,13 @@ void ScenarioPlayer::Execute(const std::string& where, const ScenarioCommand& co
     backend_.headlessCamera().devices = std::move(devices);
   } else if (name == "camera") {
     CameraPicture picture;
-    picture.width = Parse<int>(where, w[1], "a width");
-    picture.height = Parse<int>(where, w[2], "a height");
+    picture.width = ParseNumber<int>(where, w[1], "a width");
+    picture.height = ParseNumber<int>(where, w[2], "a height");
     for (std::size_t i = 3; i < w.size(); ++i) {
       if (w[i] == "mirrored") {
         picture.mirrored = true;
       } else if (w[i] == "angle" && i + 1 < w.size()) {
-        picture.angle = Parse<int>(where, w[++i], "an angle in degrees");
+        picture.angle = ParseNumber<int>(where, w[++i], "an angle in degrees");
       } else {
         Fail(where, "expected 'camera W H [mirrored] [angle DEG]'");
       }
@@ -216,11 +201,11 @@ void ScenarioPlayer::Execute(const std::string& where, const ScenarioCommand& co
   } else if (name == "spectrum") {
     std::vector<float> values;
     for (std::size_t i = 1; i < w.size(); ++i)
-      values.push_back(Parse<float>(where, w[i], "a level"));
+      values.push_back(ParseNumber<float>(where, w[i], "a level"));
     backend_.headlessAudio().ScriptSpectrum(std::move(values));
   } else if (name == "random") {
     for (std::size_t i = 1; i < w.size(); ++i) {
-      engine_->random().Script(Parse<int>(where, w[i], "an integer"));
+      engine_->random().Script(ParseNumber<int>(where, w[i], "an integer"));
     }
   } else if (name == "dump") {
     Dump(Object(where, w[1]));
