@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/engine.h"
+#include "engine/component.h"
+#include "engine/engine.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/registry.h"
+#include "engine/registry.h"
 
 namespace cs {
 namespace {

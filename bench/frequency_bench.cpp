@@ -10,10 +10,10 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/engine.h"
+#include "engine/controls.h"
+#include "engine/engine.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/registry.h"
+#include "engine/registry.h"
 
 namespace {
 

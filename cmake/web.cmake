@@ -1,6 +1,6 @@
 # The web app (Emscripten): the app's components on the web backend, staged with its page
 # into build/web/, which is all a static host needs.
-callstage_library(callstage_web platform/web callstage_platform)
+callstage_library(callstage_web platform/web callstage_engine callstage_adsim callstage_dsp)
 
 set(CALLSTAGE_WEB_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web app is staged")
 set(CALLSTAGE_NATIVE_ASSETS ${CMAKE_SOURCE_DIR}/build/debug/assets CACHE PATH

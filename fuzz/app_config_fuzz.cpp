@@ -7,7 +7,7 @@
 #include "app/app_config.h"
 #include "app/registration.h"
 #include "null_sink.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "platform/headless/headless_backend.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // A trace sink that drops every entry: the fuzz targets look for crashes, not for lines.
 #pragma once
 
-#include "platform/trace.h"
+#include "engine/trace.h"
 
 namespace cs::fuzz {
 

@@ -6,9 +6,9 @@
 
 #include "app/registration.h"
 #include "null_sink.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/scene_loader.h"
+#include "engine/scene_loader.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <numbers>
 #include <string>
 
-#include "platform/headless/wav_file.h"
+#include "dsp/wav_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace cs {
 
@@ -14,14 +14,14 @@ AdsManger::AdsManger(Engine& engine)
 
 void AdsManger::Register(TypeBuilder<AdsManger>& type) {
   type.Field("mySdkKey", &AdsManger::mySdkKey)
-      .Field("maxInter1", &AdsManger::maxInter1)
-      .Field("maxInter2", &AdsManger::maxInter2)
-      .Field("maxInter3", &AdsManger::maxInter3)
+      .Field("sdkInter1", &AdsManger::sdkInter1)
+      .Field("sdkInter2", &AdsManger::sdkInter2)
+      .Field("sdkInter3", &AdsManger::sdkInter3)
       .Field("RewardedadUnitId", &AdsManger::RewardedadUnitId)
       .Field("BanneradUnitId", &AdsManger::BanneradUnitId)
-      .Field("ironSourceId", &AdsManger::ironSourceId)
-      .Field("ironSourceInter1", &AdsManger::ironSourceInter1)
-      .Field("ironSourceInter2", &AdsManger::ironSourceInter2)
+      .Field("secondaryAppKey", &AdsManger::secondaryAppKey)
+      .Field("secondaryInter1", &AdsManger::secondaryInter1)
+      .Field("secondaryInter2", &AdsManger::secondaryInter2)
       .Field("conex", &AdsManger::conex)
       .Operation("InitializeInterstitialAds", &AdsManger::InitializeInterstitialAds)
       .Operation("showInterstitial", &AdsManger::showInterstitial)
@@ -58,12 +58,12 @@ Routine AdsManger::StartupRoutine() {
   Subscribe(sdk.OnSdkInitializedEvent, "HandleSdkInitialized",
             [this](const SdkConfiguration& c) { HandleSdkInitialized(c); });
   sdk.InitializeSdk();
-  sdk.LoadInterstitial(maxInter3);
+  sdk.LoadInterstitial(sdkInter3);
 
   SecondaryAdNetwork& net2 = engine().net2();
   // The receiver object exists once the network has been used in this run of the app.
   if (engine().Find(SecondaryAdNetwork::kReceiverObjectName) == nullptr) {
-    net2.Init(ironSourceId, {ironSourceInter1, ironSourceInter2});
+    net2.Init(secondaryAppKey, {secondaryInter1, secondaryInter2});
   }
   if (!net2.IsInterstitialReady()) net2.LoadInterstitial();
   Subscribe(net2.OnInterstitialAdShowFailedEvent, "onInterstitialAdShowFailed",
@@ -102,14 +102,14 @@ void AdsManger::InitializeInterstitialAds() {
 
 void AdsManger::LoadInterstitials() {
   AdMediationSdk& sdk = engine().ads();
-  sdk.LoadInterstitial(maxInter3);
-  sdk.LoadInterstitial(maxInter2);
-  sdk.LoadInterstitial(maxInter1);
+  sdk.LoadInterstitial(sdkInter3);
+  sdk.LoadInterstitial(sdkInter2);
+  sdk.LoadInterstitial(sdkInter1);
 }
 
 void AdsManger::showInterstitial() {
   AdMediationSdk& sdk = engine().ads();
-  for (const std::string* unit : {&maxInter3, &maxInter2, &maxInter1}) {
+  for (const std::string* unit : {&sdkInter3, &sdkInter2, &sdkInter1}) {
     if (sdk.IsInterstitialReady(*unit)) {
       sdk.ShowInterstitial(*unit);
       return;
@@ -117,8 +117,8 @@ void AdsManger::showInterstitial() {
   }
   if (IsInterstitialAvailable()) {
     net2FallbacksInARow_ = 0;
-    engine().net2().ShowInterstitial(ironSourceInter1);
-    sdk.LoadInterstitial(maxInter3);
+    engine().net2().ShowInterstitial(secondaryInter1);
+    sdk.LoadInterstitial(sdkInter3);
   }
 }
 
@@ -131,7 +131,7 @@ void AdsManger::loadInters() {
 }
 
 void AdsManger::onInterstitialAdShowFailed() {
-  engine().net2().ShowInterstitial(ironSourceInter2);
+  engine().net2().ShowInterstitial(secondaryInter2);
 }
 
 void AdsManger::HandleNet2ShowFailed(const PlacementError&) {
@@ -165,7 +165,7 @@ void AdsManger::HandleInterstitialDisplayFailed(const std::string& unit, const A
                                                 const AdInfo&) {
   if (fallbacksInARow_ < kMaxFallbacksInARow) {
     ++fallbacksInARow_;
-    engine().ads().ShowInterstitial(unit == maxInter3 ? maxInter2 : maxInter1);
+    engine().ads().ShowInterstitial(unit == sdkInter3 ? sdkInter2 : sdkInter1);
   }
   LoadInterstitials();
 }

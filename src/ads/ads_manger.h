@@ -1,6 +1,6 @@
 // AdsManger: the app's advertising component. It starts the ad mediation SDK and the
 // secondary ad network, keeps three interstitial units loaded and shows the first ready one
-// (maxInter3, maxInter2, maxInter1, then the secondary network), retries failed loads with a
+// (sdkInter3, sdkInter2, sdkInter1, then the secondary network), retries failed loads with a
 // doubling delay, and offers rewarded video, the banner and the mediation debugger to the
 // scenes' buttons. A rewarded video grants nothing.
 //
@@ -15,8 +15,8 @@
 #include <string>
 
 #include "platform/ad_mediation_sdk.h"
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/component.h"
+#include "engine/registry.h"
 #include "platform/secondary_ad_network.h"
 
 namespace cs {
@@ -29,14 +29,14 @@ class AdsManger : public Component {
   // The most recently created AdsManger; reads as empty once that component is gone.
   static std::weak_ptr<AdsManger> Instance;
   std::string mySdkKey;
-  std::string maxInter1;
-  std::string maxInter2;
-  std::string maxInter3;
+  std::string sdkInter1;
+  std::string sdkInter2;
+  std::string sdkInter3;
   std::string RewardedadUnitId;
   std::string BanneradUnitId;
-  std::string ironSourceId;
-  std::string ironSourceInter1;
-  std::string ironSourceInter2;
+  std::string secondaryAppKey;
+  std::string secondaryInter1;
+  std::string secondaryInter2;
 
  private:
   std::int32_t rewardedFailCount = 0;

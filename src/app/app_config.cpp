@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/ad_sim_settings.h"
-#include "platform/engine.h"
-#include "platform/json_position.h"
+#include "platform/adsim/ad_sim_settings.h"
+#include "engine/engine.h"
+#include "engine/json_position.h"
 
 namespace cs {
 

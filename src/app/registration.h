@@ -1,7 +1,7 @@
 // Every component type of the app, registered under its name.
 #pragma once
 
-#include "platform/registry.h"
+#include "engine/registry.h"
 
 namespace cs {
 

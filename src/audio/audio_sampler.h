@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/component.h"
+#include "engine/registry.h"
 
 namespace cs {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "audio/audio_syncer.h"
-#include "platform/controls.h"
-#include "platform/math_types.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "engine/controls.h"
+#include "engine/math_types.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
 
 namespace cs {
 

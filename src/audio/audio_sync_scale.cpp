@@ -1,7 +1,7 @@
 #include "audio/audio_sync_scale.h"
 
 #include "audio/vector_math.h"
-#include "platform/game_object.h"
+#include "engine/game_object.h"
 
 namespace cs {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "audio/audio_syncer.h"
-#include "platform/math_types.h"
-#include "platform/routine.h"
+#include "engine/math_types.h"
+#include "engine/routine.h"
 
 namespace cs {
 

@@ -6,8 +6,8 @@
 // "beat". Derived pulses override OnBeat and OnUpdate, calling the base versions first.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/component.h"
+#include "engine/registry.h"
 
 namespace cs {
 

@@ -1,7 +1,7 @@
 // Interpolation and comparison of scales and colours, in single precision.
 #pragma once
 
-#include "platform/math_types.h"
+#include "engine/math_types.h"
 
 namespace cs {
 

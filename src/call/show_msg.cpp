@@ -1,6 +1,6 @@
 #include "call/show_msg.h"
 
-#include "platform/game_object.h"
+#include "engine/game_object.h"
 
 namespace cs {
 

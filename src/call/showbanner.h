@@ -2,8 +2,8 @@
 // the ad manager).
 #pragma once
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/component.h"
+#include "engine/registry.h"
 
 namespace cs {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/game_object.h"
+#include "engine/game_object.h"
 
 namespace cs {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/registry.h"
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/registry.h"
 
 namespace cs {
 

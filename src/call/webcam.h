@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/controls.h"
-#include "platform/ref.h"
-#include "platform/registry.h"
+#include "engine/component.h"
+#include "engine/controls.h"
+#include "engine/ref.h"
+#include "engine/registry.h"
 #include "platform/services.h"
 
 namespace cs {

@@ -8,8 +8,8 @@
 #include "platform/ad_mediation_sdk.h"
 #include "platform/secondary_ad_network.h"
 #include "platform/services.h"
-#include "platform/simulated_ad_network.h"
-#include "platform/simulated_ad_sdk.h"
+#include "platform/adsim/simulated_ad_network.h"
+#include "platform/adsim/simulated_ad_sdk.h"
 
 namespace cs {
 

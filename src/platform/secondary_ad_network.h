@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/event.h"
+#include "engine/event.h"
 #include "platform/services.h"
 
 namespace cs {

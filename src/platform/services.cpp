@@ -1,7 +1,7 @@
 #include "platform/services.h"
 
-#include "platform/controls.h"
-#include "platform/engine.h"
+#include "engine/controls.h"
+#include "engine/engine.h"
 
 namespace cs {
 

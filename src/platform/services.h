@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/trace.h"
+#include "engine/trace.h"
 
 namespace cs {
 

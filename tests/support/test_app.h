@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/registry.h"
-#include "platform/trace.h"
+#include "engine/registry.h"
+#include "engine/trace.h"
 
 namespace cs::testing {
 

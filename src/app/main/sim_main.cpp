@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/sim/scenario_player.h"
-#include "platform/headless/wav_file.h"
+#include "dsp/wav_file.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "app/app_config.h"
 #include "app/registration.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_trace_sink.h"
 

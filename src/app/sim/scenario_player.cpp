@@ -7,8 +7,8 @@
 #include "app/app_config.h"
 #include "app/registration.h"
 #include "app/sim/ad_commands.h"
-#include "platform/component.h"
-#include "platform/scene_loader.h"
+#include "engine/component.h"
+#include "engine/scene_loader.h"
 
 namespace cs {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/sim/scenario.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/registry.h"
+#include "engine/registry.h"
 
 namespace cs {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/controls.h"
-#include "platform/headless/wav_file.h"
+#include "engine/controls.h"
+#include "dsp/wav_file.h"
 
 namespace cs {
 

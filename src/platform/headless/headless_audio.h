@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_mixer.h"
+#include "dsp/audio_mixer.h"
 #include "platform/services.h"
-#include "platform/frequency_analyzer.h"
+#include "dsp/frequency_analyzer.h"
 
 namespace cs {
 

@@ -1,6 +1,6 @@
 #include "platform/headless/headless_backend.h"
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace cs {
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/simulated_ad_network.h"
-#include "platform/simulated_ad_sdk.h"
+#include "platform/adsim/simulated_ad_network.h"
+#include "platform/adsim/simulated_ad_sdk.h"
 
 namespace cs {
 

@@ -8,7 +8,7 @@
 // Lacks: nothing of the interface.
 #pragma once
 
-#include "platform/ad_presenter.h"
+#include "platform/adsim/ad_presenter.h"
 
 namespace cs {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/controls.h"
+#include "engine/controls.h"
 
 namespace cs {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/services.h"
-#include "platform/frequency_analyzer.h"
+#include "dsp/frequency_analyzer.h"
 
 namespace cs {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "platform/web/web_camera.h"
 
 namespace cs {

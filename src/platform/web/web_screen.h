@@ -15,7 +15,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/math_types.h"
+#include "engine/math_types.h"
 #include "platform/services.h"
 
 namespace cs {

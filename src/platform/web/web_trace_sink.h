@@ -6,7 +6,7 @@
 // Lacks: nothing.
 #pragma once
 
-#include "platform/trace.h"
+#include "engine/trace.h"
 
 namespace cs {
 

@@ -113,7 +113,7 @@ frames 1
                 "ads.initialized",
                 "ads.interstitialLoaded \"8d2e4b6a1c907f35\"",
                 "ads.interstitialLoadFailed \"c5a7e9b1d3f20846\" -1009",
-                // maxInter2 fails to display; maxInter1, still loading, is tried three times
+                // sdkInter2 fails to display; sdkInter1, still loading, is tried three times
                 "ads.interstitialDisplayFailed \"8d2e4b6a1c907f35\" -4205",
                 "ads.interstitialDisplayFailed \"3f1c9a7e52b04d68\" -24",
                 "ads.interstitialDisplayFailed \"3f1c9a7e52b04d68\" -24",

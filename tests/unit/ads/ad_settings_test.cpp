@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_config.h"
-#include "platform/ad_sim_settings.h"
+#include "platform/adsim/ad_sim_settings.h"
 
 namespace cs {
 namespace {

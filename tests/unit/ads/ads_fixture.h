@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "ads/ads_manger.h"
-#include "platform/simulated_ad_network.h"
-#include "platform/simulated_ad_sdk.h"
+#include "platform/adsim/simulated_ad_network.h"
+#include "platform/adsim/simulated_ad_sdk.h"
 #include "support/test_app.h"
 
 namespace cs::testing {
 
 inline constexpr const char* kAdsScene = R"({"objects": [
   {"name": "Ads", "components": [{"type": "AdsManger", "fields": {
-    "maxInter1": "i1", "maxInter2": "i2", "maxInter3": "i3", "RewardedadUnitId": "rw",
-    "BanneradUnitId": "bn", "ironSourceId": "appkey",
-    "ironSourceInter1": "p1", "ironSourceInter2": "p2"}}]}]})";
+    "sdkInter1": "i1", "sdkInter2": "i2", "sdkInter3": "i3", "RewardedadUnitId": "rw",
+    "BanneradUnitId": "bn", "secondaryAppKey": "appkey",
+    "secondaryInter1": "p1", "secondaryInter2": "p2"}}]}]})";
 
 inline constexpr const char* kEmptyScene = R"({"objects": [{"name": "Nothing"}]})";
 

@@ -13,8 +13,8 @@ TEST_F(AdsTest, ConstructionTakesTheConfiguredKeyAndLeavesEverythingElseEmpty) {
   const auto& bare = app.ComponentAt<AdsManger>("Ads", "AdsManger");
   EXPECT_EQ(bare.mySdkKey, "configured-key");
   for (const std::string* text :
-       {&bare.maxInter1, &bare.maxInter2, &bare.maxInter3, &bare.RewardedadUnitId,
-        &bare.BanneradUnitId, &bare.ironSourceId, &bare.ironSourceInter1, &bare.ironSourceInter2}) {
+       {&bare.sdkInter1, &bare.sdkInter2, &bare.sdkInter3, &bare.RewardedadUnitId,
+        &bare.BanneradUnitId, &bare.secondaryAppKey, &bare.secondaryInter1, &bare.secondaryInter2}) {
     EXPECT_EQ(*text, "");
   }
   EXPECT_FALSE(bare.conex);

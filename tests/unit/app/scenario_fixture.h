@@ -12,7 +12,7 @@
 
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
-#include "platform/component.h"
+#include "engine/component.h"
 #include "support/test_app.h"
 
 namespace cs::testing {

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/audio_mixer.h"
+#include "dsp/audio_mixer.h"
 
 namespace cs {
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/headless/wav_file.h"
+#include "dsp/wav_file.h"
 
 namespace cs {
 namespace {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/frequency_analyzer.h"
+#include "dsp/frequency_analyzer.h"
 
 namespace cs {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/headless/headless_audio.h"
-#include "platform/headless/wav_file.h"
+#include "dsp/wav_file.h"
 #include "support/test_app.h"
 
 namespace cs::testing {

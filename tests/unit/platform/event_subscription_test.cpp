@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/event.h"
+#include "engine/event.h"
 
 namespace cs {
 namespace {

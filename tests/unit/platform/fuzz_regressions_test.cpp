@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/scene_loader.h"
+#include "engine/scene_loader.h"
 #include "support/test_app.h"
 
 namespace cs::testing {

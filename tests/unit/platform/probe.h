@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/controls.h"
-#include "platform/registry.h"
-#include "platform/routine.h"
+#include "engine/component.h"
+#include "engine/controls.h"
+#include "engine/registry.h"
+#include "engine/routine.h"
 #include "support/test_app.h"
 
 namespace cs::testing {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/random_source.h"
+#include "engine/random_source.h"
 
 namespace cs {
 namespace {

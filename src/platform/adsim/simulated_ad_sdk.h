@@ -30,11 +30,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ad_event_queue.h"
+#include "platform/adsim/ad_event_queue.h"
 #include "platform/ad_mediation_sdk.h"
-#include "platform/ad_presenter.h"
-#include "platform/ad_random.h"
-#include "platform/ad_sim_settings.h"
+#include "platform/adsim/ad_presenter.h"
+#include "platform/adsim/ad_random.h"
+#include "platform/adsim/ad_sim_settings.h"
 
 namespace cs {
 

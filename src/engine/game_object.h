@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/math_types.h"
+#include "engine/controls.h"
+#include "engine/math_types.h"
 
 namespace cs {
 

@@ -13,8 +13,8 @@
 #include <typeinfo>
 #include <utility>
 
-#include "platform/engine.h"
-#include "platform/event.h"
+#include "engine/engine.h"
+#include "engine/event.h"
 
 namespace cs {
 

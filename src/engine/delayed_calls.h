@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "platform/registry.h"
+#include "engine/registry.h"
 
 namespace cs {
 

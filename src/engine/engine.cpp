@@ -1,9 +1,9 @@
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 #include <algorithm>
 
-#include "platform/component.h"
-#include "platform/scene_loader.h"
+#include "engine/component.h"
+#include "engine/scene_loader.h"
 
 namespace cs {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/game_object.h"
+#include "engine/game_object.h"
 
 namespace cs {
 

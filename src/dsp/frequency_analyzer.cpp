@@ -1,4 +1,4 @@
-#include "platform/frequency_analyzer.h"
+#include "dsp/frequency_analyzer.h"
 
 #include <bit>
 #include <cmath>

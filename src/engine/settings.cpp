@@ -1,4 +1,4 @@
-#include "platform/settings.h"
+#include "engine/settings.h"
 
 namespace cs {
 

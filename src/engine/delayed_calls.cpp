@@ -1,4 +1,4 @@
-#include "platform/delayed_calls.h"
+#include "engine/delayed_calls.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/trace.h"
+#include "engine/trace.h"
 
 #include <charconv>
 #include <cstdio>

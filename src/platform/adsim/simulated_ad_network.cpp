@@ -1,6 +1,6 @@
-#include "platform/simulated_ad_network.h"
+#include "platform/adsim/simulated_ad_network.h"
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace cs {
 

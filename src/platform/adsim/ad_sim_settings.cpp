@@ -1,4 +1,4 @@
-#include "platform/ad_sim_settings.h"
+#include "platform/adsim/ad_sim_settings.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -26,11 +26,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/controls.h"
-#include "platform/game_object.h"
-#include "platform/math_types.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "engine/controls.h"
+#include "engine/game_object.h"
+#include "engine/math_types.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
 
 namespace cs {
 

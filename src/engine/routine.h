@@ -14,7 +14,7 @@
 #include <exception>
 #include <utility>
 
-#include "platform/coroutine_compat.h"
+#include "engine/coroutine_compat.h"
 
 namespace cs {
 

@@ -25,14 +25,14 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/delayed_calls.h"
-#include "platform/game_object.h"
-#include "platform/random_source.h"
-#include "platform/ref.h"
-#include "platform/registry.h"
-#include "platform/routine.h"
-#include "platform/settings.h"
-#include "platform/trace.h"
+#include "engine/delayed_calls.h"
+#include "engine/game_object.h"
+#include "engine/random_source.h"
+#include "engine/ref.h"
+#include "engine/registry.h"
+#include "engine/routine.h"
+#include "engine/settings.h"
+#include "engine/trace.h"
 
 namespace cs {
 

@@ -1,4 +1,4 @@
-#include "platform/json_position.h"
+#include "engine/json_position.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
-#include "platform/simulated_ad_sdk.h"
+#include "platform/adsim/simulated_ad_sdk.h"
 
 #include <algorithm>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace cs {
 

@@ -1,14 +1,14 @@
-#include "platform/scene_loader.h"
+#include "engine/scene_loader.h"
 
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/component.h"
-#include "platform/engine.h"
-#include "platform/json_position.h"
-#include "platform/registry.h"
+#include "engine/component.h"
+#include "engine/engine.h"
+#include "engine/json_position.h"
+#include "engine/registry.h"
 #include "platform/services.h"
 
 namespace cs {

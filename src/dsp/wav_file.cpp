@@ -1,4 +1,4 @@
-#include "platform/headless/wav_file.h"
+#include "dsp/wav_file.h"
 
 #include <memory>
 

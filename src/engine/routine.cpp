@@ -1,4 +1,4 @@
-#include "platform/routine.h"
+#include "engine/routine.h"
 
 #include <new>
 #include <vector>

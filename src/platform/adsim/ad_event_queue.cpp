@@ -1,4 +1,4 @@
-#include "platform/ad_event_queue.h"
+#include "platform/adsim/ad_event_queue.h"
 
 namespace cs {
 

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ad_event_queue.h"
-#include "platform/ad_presenter.h"
-#include "platform/ad_random.h"
-#include "platform/ad_sim_settings.h"
+#include "platform/adsim/ad_event_queue.h"
+#include "platform/adsim/ad_presenter.h"
+#include "platform/adsim/ad_random.h"
+#include "platform/adsim/ad_sim_settings.h"
 #include "platform/secondary_ad_network.h"
 
 namespace cs {

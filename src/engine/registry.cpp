@@ -1,4 +1,4 @@
-#include "platform/registry.h"
+#include "engine/registry.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
-#include "platform/game_object.h"
+#include "engine/game_object.h"
 
-#include "platform/component.h"
-#include "platform/engine.h"
-#include "platform/registry.h"
+#include "engine/component.h"
+#include "engine/engine.h"
+#include "engine/registry.h"
 
 namespace cs {
 

@@ -1,4 +1,4 @@
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace cs {
 
