@@ -1,5 +1,5 @@
 // The simulated secondary network on its own.
-#include "ads_fixture.h"
+#include "ads/ads_fixture.h"
 
 namespace cs::testing {
 namespace {

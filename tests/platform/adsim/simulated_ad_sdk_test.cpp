@@ -1,5 +1,5 @@
 // The simulated mediation SDK on its own: the app's calls go straight to it.
-#include "ads_fixture.h"
+#include "ads/ads_fixture.h"
 
 namespace cs::testing {
 namespace {
