@@ -27,7 +27,9 @@ for scenario in "$scenarios"/*.scenario; do
   fi
 done
 if [ "$update" = --update ]; then
-  (cd "$work" && sha256sum $(awk "{print \$2}" "$expected/audio.sha256")) >"$expected/audio.sha256"
+  # The names are read before the file is rewritten.
+  names="$(awk '{print $2}' "$expected/audio.sha256")"
+  (cd "$work" && sha256sum $names) >"$expected/audio.sha256"
 elif ! (cd "$work" && sha256sum --quiet -c "$expected/audio.sha256"); then
   echo "check_traces: the mixed output of a scenario changed" >&2
   failed=1

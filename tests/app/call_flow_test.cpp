@@ -44,7 +44,7 @@ TEST(CallFlow, MenuAnswerRevealRestartAndBack) {
   // The front camera is picked by its facing: the first front-facing entry.
   EXPECT_EQ(count("call camera.create \"Front Camera\" 1080 1920"), 2);
   EXPECT_EQ(count("state \"Canvas/CameraView\" active=true scale=1,1,1 rotation=0,0,-90 "
-                  "aspect=1.7777778 texture=live"),
+                  "rect=-1166.67,0,3413.33,1920 aspect=1.7777778 texture=live"),
             1);
   // The timer runs while the answered panel is active: one mm:ss line per frame.
   const auto timerLines = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
@@ -60,7 +60,9 @@ TEST(CallFlow, MenuAnswerRevealRestartAndBack) {
   EXPECT_NEAR(revealed - asked, 2.0, 1.0 / 60 + 1e-9);
   EXPECT_EQ(count("call audio.playOneShot \"answer\" 1"), 1);
   // Restart reloads the call; the fresh scene shows the incoming call again.
-  EXPECT_EQ(count("state \"Canvas/CallAnsweredPanel\" active=false scale=1,1,1 rotation=0,0,0"), 1);
+  EXPECT_EQ(count("state \"Canvas/CallAnsweredPanel\" active=false scale=1,1,1 rotation=0,0,0 "
+                  "rect=0,0,1080,1920"),
+            1);
   EXPECT_EQ(count("call scene.load \"menu\""), 2);
 }
 

@@ -8,6 +8,7 @@
 #include "app/registration.h"
 #include "app/sim/ad_commands.h"
 #include "engine/component.h"
+#include "engine/layout.h"
 #include "engine/scene_loader.h"
 
 namespace cs {
@@ -224,6 +225,12 @@ void ScenarioPlayer::Dump(GameObject& object) {
   const RectTransform& rect = object.rect();
   line += " scale=" + Floats({rect.localScale.x, rect.localScale.y, rect.localScale.z});
   line += " rotation=" + Floats({rect.localRotation.x, rect.localRotation.y, rect.localRotation.z});
+  if (object.hasRect) {
+    const HeadlessScreen& screen = backend_.headlessScreen();
+    const Rect box =
+        Snapped(ScreenRect(object, static_cast<float>(screen.w), static_cast<float>(screen.h)));
+    line += " rect=" + Floats({box.x, box.y, box.w, box.h});
+  }
   if (const Image* image = object.Get<Image>()) {
     line += " color=" + Floats({image->color.r, image->color.g, image->color.b, image->color.a});
   }

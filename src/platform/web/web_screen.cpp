@@ -2,7 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -38,14 +37,6 @@ EM_JS(void, js_dom_image, (int id, float r, float g, float b, float a, const cha
       { CallStageWeb.dom.image(id, r, g, b, a, UTF8ToString(sprite)); });
 EM_JS(void, js_dom_raw, (int id, int texture, const char* placeholder),
       { CallStageWeb.dom.raw(id, texture, UTF8ToString(placeholder)); });
-
-// The smallest comfortable touch target, in CSS pixels.
-constexpr float kMinTouchSize = 44;
-
-// Pixel positions are written to a hundredth of a pixel, so float noise writes nothing.
-float Snap(float value) {
-  return std::round(value * 100.0f) / 100.0f;
-}
 
 // Local scale and rotation as a CSS transform. Angles about z turn counter-clockwise on
 // screen, as on the phone; CSS turns clockwise, so the sign flips.
@@ -91,9 +82,8 @@ void WebScreen::Clear() {
 }
 
 void WebScreen::Render(Engine& engine) {
-  engine_ = &engine;
   ++pass_;
-  const Box stage{0, 0, js_stage_width(), js_stage_height()};
+  const Rect stage{0, 0, js_stage_width(), js_stage_height()};
   for (const auto& root : engine.sceneRoots()) Draw(*root, 0, stage, true);
   for (const auto& root : engine.persistentRoots()) Draw(*root, 0, stage, true);
   // Objects that are gone take their elements with them.
@@ -120,7 +110,7 @@ WebScreen::Shown& WebScreen::ElementFor(GameObject& object, int parent) {
   return it->second;
 }
 
-void WebScreen::Draw(GameObject& object, int parent, const Box& parentBox, bool parentVisible) {
+void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool parentVisible) {
   // An object without a rectangle draws nothing; its flag still hides its children.
   if (!object.hasRect) {
     for (const auto& child : object.children()) {
@@ -135,33 +125,8 @@ void WebScreen::Draw(GameObject& object, int parent, const Box& parentBox, bool 
   const bool visible = parentVisible && object.activeSelf();
   if (visible != shown.visible) js_dom_visible(id, (shown.visible = visible) ? 1 : 0);
 
-  // Anchors are fractions of the parent, offsets pixels of the two corners.
-  const RectLayout& l = object.rect().layout;
-  Box box{parentBox.x + l.anchorMin[0] * parentBox.w + l.offsetMin[0],
-          parentBox.y + l.anchorMin[1] * parentBox.h + l.offsetMin[1], 0, 0};
-  box.w = parentBox.x + l.anchorMax[0] * parentBox.w + l.offsetMax[0] - box.x;
-  box.h = parentBox.y + l.anchorMax[1] * parentBox.h + l.offsetMax[1] - box.y;
-  if (const auto* fitter = object.Get<AspectRatioFitter>();
-      fitter && fitter->aspectRatio > 0 && parentBox.h > 0 && std::isfinite(fitter->aspectRatio)) {
-    // Sized to the ratio, centred in the parent: inside it (fit) or covering it (envelope).
-    const float ratio = fitter->aspectRatio;
-    const bool wider = parentBox.w / parentBox.h > ratio;
-    const bool fullWidth = fitter->mode == AspectRatioFitter::Mode::FitInParent ? !wider : wider;
-    box.w = fullWidth ? parentBox.w : parentBox.h * ratio;
-    box.h = fullWidth ? parentBox.w / ratio : parentBox.h;
-    box.x = parentBox.x + (parentBox.w - box.w) / 2;
-    box.y = parentBox.y + (parentBox.h - box.h) / 2;
-  }
-  if (object.Get<Button>() != nullptr) {
-    // A button is at least kMinTouchSize across, grown about its centre.
-    for (auto [start, size] : {std::pair{&box.x, &box.w}, std::pair{&box.y, &box.h}}) {
-      if (*size < kMinTouchSize) {
-        *start -= (kMinTouchSize - *size) / 2;
-        *size = kMinTouchSize;
-      }
-    }
-  }
-  const Box local{Snap(box.x - parentBox.x), Snap(box.y - parentBox.y), Snap(box.w), Snap(box.h)};
+  const Rect box = PlaceInParent(object, parentBox);
+  const Rect local = Snapped({box.x - parentBox.x, box.y - parentBox.y, box.w, box.h});
   if (local != shown.box) {
     shown.box = local;
     js_dom_box(id, local.x, local.y, local.w, local.h);
@@ -207,8 +172,8 @@ void WebScreen::Draw(GameObject& object, int parent, const Box& parentBox, bool 
 
 void WebScreen::Press(int id) {
   auto found = objects_.find(id);
-  if (found == objects_.end() || engine_ == nullptr) return;
-  engine_->Press(*found->second);
+  if (found == objects_.end()) return;
+  found->second->engine().Press(*found->second);
 }
 
 }  // namespace cs

@@ -2,10 +2,10 @@
 //
 // Implements: the screen size (the stage's size in device pixels); drawing every scene
 // object that has a rectangle as an absolutely positioned element inside its parent's,
-// placed by its anchors and offsets (computed here, in CSS pixels of the stage), with its
+// at the rectangle the engine's layout gives it (in CSS pixels of the stage), with its
 // style classes, own active flag, text, image tint (all four channels) and picture, raw
 // image (the camera's <video> while its stream plays, else the placeholder picture),
-// aspect-ratio fitting, and local scale and rotation as a CSS transform. Buttons are
+// and local scale and rotation as a CSS transform. Buttons are
 // <button> elements with their labels; a press runs the button's bindings in the engine.
 // Each element keeps a copy of what it shows, so a frame writes only what changed.
 // Lacks: nothing of the interface.
@@ -15,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/layout.h"
 #include "engine/math_types.h"
 #include "platform/services.h"
 
@@ -37,28 +38,22 @@ class WebScreen : public ScreenService {
   void Press(int id);
 
  private:
-  struct Box {
-    float x = 0, y = 0, w = 0, h = 0;
-    friend bool operator==(const Box&, const Box&) = default;
-  };
   // What an element currently shows; compared with the object every frame.
   struct Shown {
     int id = 0;
     std::uint64_t seen = 0;
     bool visible = true;
-    Box box;
+    Rect box;
     std::string classes, transform, text, label, sprite, placeholder;
     float fontSize = 0;
     Rgba color{-1, -1, -1, -1};
     int texture = -1;
-    bool live = false;
   };
 
-  void Draw(GameObject& object, int parent, const Box& parentBox, bool parentVisible);
+  void Draw(GameObject& object, int parent, const Rect& parentBox, bool parentVisible);
   Shown& ElementFor(GameObject& object, int parent);
   void Clear();
 
-  Engine* engine_ = nullptr;
   std::unordered_map<const GameObject*, Shown> shown_;
   std::unordered_map<int, GameObject*> objects_;
   std::uint64_t pass_ = 0;

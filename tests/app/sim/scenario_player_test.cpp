@@ -43,6 +43,28 @@ dump "Canvas/My Label"
             (Lines{R"(scene.load "menu")", R"(object.activate "Canvas/Panel")"}));
 }
 
+TEST_F(ScenarioTest, DumpReportsTheRectangleOnTheScriptedScreen) {
+  Write("scenes/boxes.json", R"({"objects": [{"name": "Canvas", "rect": {}, "children": [
+    {"name": "Third", "rect": {"anchorMin": [0.3333, 0], "anchorMax": [0.6667, 0.5]}},
+    {"name": "Loose", "children": [{"name": "Inner", "rect": {"offsetMin": [10, 10]}}]}]}]})");
+  ASSERT_EQ(Play(R"(load boxes
+frames 1
+dump Canvas/Third
+dump Canvas/Loose
+dump Canvas/Loose/Inner
+screen 300 200
+dump Canvas/Third
+)"),
+            "");
+  // Values are rounded to a hundredth; an object without a rectangle has none to report.
+  EXPECT_EQ(
+      TraceTexts(TraceKind::State),
+      (Lines{R"("Canvas/Third" active=true scale=1,1,1 rotation=0,0,0 rect=359.96,0,360.07,960)",
+             R"("Canvas/Loose" active=true scale=1,1,1 rotation=0,0,0)",
+             R"("Canvas/Loose/Inner" active=true scale=1,1,1 rotation=0,0,0 rect=10,10,1070,1910)",
+             R"("Canvas/Third" active=true scale=1,1,1 rotation=0,0,0 rect=99.99,0,100.02,100)"}));
+}
+
 TEST_F(ScenarioTest, SetWritesAPublicFieldInSceneSyntax) {
   ASSERT_EQ(Play(R"(load menu
 frames 1

@@ -1,0 +1,40 @@
+// Layout: the pixel rectangle of every drawn object, from the screen size and the object tree.
+//
+// Rectangles are in the screen's pixels, origin top left, y down. An object with a rectangle
+// is placed inside its parent's rectangle:
+//   - its corners sit at the anchors (fractions of the parent's width and height) moved by
+//     the offsets (pixels): x = parent.x + anchorMin.x * parent.w + offsetMin.x, and so on;
+//   - an aspect-ratio fitter with a positive, finite ratio replaces that: the rectangle has
+//     the fitter's width/height ratio and is centred in the parent, as large as fits inside
+//     it (FitInParent) or as small as covers it (EnvelopeParent);
+//   - a button is at least kMinTouchSize across in each direction, grown about its centre.
+// An object without a rectangle draws nothing; its children are placed in its parent's
+// rectangle (the screen's, for a root). Local scale and rotation do not change the rectangle:
+// they are drawn about its centre.
+#pragma once
+
+namespace cs {
+
+class GameObject;
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The smallest comfortable touch target, in pixels.
+inline constexpr float kMinTouchSize = 44;
+
+// The rectangle of `object` inside its parent's rectangle `parent`; `parent` itself when
+// the object has no rectangle.
+Rect PlaceInParent(const GameObject& object, const Rect& parent);
+
+// The rectangle of `object` on a screen of `width` × `height` pixels: placed in each of its
+// ancestors' rectangles in turn, from its root down.
+Rect ScreenRect(const GameObject& object, float width, float height);
+
+// `rect` with each value rounded to a hundredth of a pixel, so that the float noise of the
+// arithmetic above stays out of what is drawn and printed.
+Rect Snapped(const Rect& rect);
+
+}  // namespace cs
