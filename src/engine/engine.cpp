@@ -212,15 +212,29 @@ void Engine::RunBinding(GameObject& button, const ButtonBinding& binding) {
     SetActive(*target, binding.kind == ButtonBinding::Kind::Activate);
     return;
   }
-  Component* component = target->FindComponent(binding.component);
-  const OperationInfo* op =
-      component ? component->type().FindOperation(binding.operation) : nullptr;
-  if (op == nullptr) {
+  const OperationTarget operation = FindOperation(*target, binding.component, binding.operation);
+  if (operation.operation == nullptr) {
     LogError("button '" + button.Path() + "': no " + binding.component + "." + binding.operation +
              " on '" + binding.target + "'");
     return;
   }
-  RunGuarded(*component, binding.operation, [&] { op->call(*component, binding.argument); });
+  CallOperation(operation, binding.operation, binding.argument);
+}
+
+OperationTarget Engine::FindOperation(GameObject& object, std::string_view component,
+                                      std::string_view operation) {
+  OperationTarget target;
+  target.component = object.FindComponent(component);
+  if (target.component != nullptr) {
+    target.operation = target.component->type().FindOperation(operation);
+  }
+  return target;
+}
+
+void Engine::CallOperation(const OperationTarget& target, std::string_view operation,
+                           const std::string& argument) {
+  RunGuarded(*target.component, operation,
+             [&] { target.operation->call(*target.component, argument); });
 }
 
 // ---- Errors

@@ -24,7 +24,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/backend.h"
 #include "engine/delayed_calls.h"
 #include "engine/game_object.h"
 #include "engine/random_source.h"
@@ -33,10 +32,17 @@
 #include "engine/routine.h"
 #include "engine/settings.h"
 #include "engine/trace.h"
+#include "platform/backend.h"
 
 namespace cs {
 
 class Component;
+
+// A public operation of a component on an object, found by name (see Engine::FindOperation).
+struct OperationTarget {
+  Component* component = nullptr;            // null: the object carries no such component
+  const OperationInfo* operation = nullptr;  // null: no such public operation
+};
 
 class Engine {
  public:
@@ -77,6 +83,12 @@ class Engine {
   // Runs a button's bindings in order.
   void Press(GameObject& button);
   void SetActive(GameObject& object, bool active);
+  // The first component of a type on an object and its public operation of that name.
+  OperationTarget FindOperation(GameObject& object, std::string_view component,
+                                std::string_view operation);
+  // Calls a found operation (both parts set), guarded like every piece of work.
+  void CallOperation(const OperationTarget& target, std::string_view operation,
+                     const std::string& argument);
 
   // ---- Log and trace
   Trace& trace() { return trace_; }

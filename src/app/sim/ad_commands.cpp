@@ -1,33 +1,36 @@
-#include "app/sim/ad_commands.h"
-
+// The commands that script the simulated ad networks (`ads ...`, `net2 ...`;
+// docs/scenario-format.md, "Ad network commands").
 #include <cmath>
 #include <optional>
-#include <vector>
+
+#include "app/sim/command_table.h"
+#include "app/sim/scenario.h"
+#include "app/sim/scenario_player.h"
 
 namespace cs {
 
 namespace {
 
-using Words = std::vector<std::string>;
-
-// Reads the optional tail `[CODE] [after SECONDS]` of a load command from `words[first]` on.
+// Reads the optional tail `[CODE] [after SECONDS]` of a command from `args[first]` on.
 struct Tail {
   std::optional<int> code;
   std::optional<double> after;
 };
 
-Tail ReadTail(const std::string& where, const Words& words, std::size_t first, bool codeAllowed,
-              const std::string& usage) {
+Tail ReadTail(const std::string& where, const Words& args, std::size_t first, bool codeAllowed,
+              std::string_view usage) {
   Tail tail;
   std::size_t i = first;
-  if (codeAllowed && i < words.size() && words[i] != "after") {
-    tail.code = ParseNumber<int>(where, words[i], "an error code (a whole number)");
+  if (codeAllowed && i < args.size() && args[i] != "after") {
+    tail.code = ParseNumber<int>(where, args[i], "an error code (a whole number)");
     ++i;
   }
-  if (i < words.size()) {
-    if (words[i] != "after" || i + 2 != words.size()) Fail(where, "expected '" + usage + "'");
+  if (i < args.size()) {
+    if (args[i] != "after" || i + 2 != args.size()) {
+      Fail(where, "expected '" + std::string(usage) + "'");
+    }
     const std::string what = "seconds (0 or more) after 'after'";
-    const std::string& word = words[i + 1];
+    const std::string& word = args[i + 1];
     const auto seconds = ParseNumber<double>(where, word, what);
     if (!std::isfinite(seconds) || seconds < 0) {
       Fail(where, "expected " + what + ", got '" + word + "'");
@@ -37,74 +40,88 @@ Tail ReadTail(const std::string& where, const Words& words, std::size_t first, b
   return tail;
 }
 
-SimulatedAdSdk::LoadOutcome ReadLoadOutcome(const std::string& where, const Words& w,
-                                            std::size_t at, const std::string& usage) {
-  if (at >= w.size() || (w[at] != "ok" && w[at] != "fail")) Fail(where, "expected '" + usage + "'");
-  const bool fills = w[at] == "ok";
-  const Tail tail = ReadTail(where, w, at + 1, !fills, usage);
+SimulatedAdSdk::LoadOutcome ReadLoadOutcome(const std::string& where, const Words& args,
+                                            std::size_t at, std::string_view usage) {
+  if (args[at] != "ok" && args[at] != "fail") Fail(where, "expected '" + std::string(usage) + "'");
+  const bool fills = args[at] == "ok";
+  const Tail tail = ReadTail(where, args, at + 1, !fills, usage);
   return SimulatedAdSdk::LoadOutcome{fills, tail.code.value_or(SimulatedAdSdk::kNoFill),
                                      tail.after};
 }
 
-void RunAds(const std::string& where, const Words& w, SimulatedAdSdk& sdk) {
-  const std::string& verb = w[1];
-  if (verb == "init") {
-    const std::string usage = "ads init ok|never [after SECONDS]";
-    if (w.size() < 3 || (w[2] != "ok" && w[2] != "never")) Fail(where, "expected '" + usage + "'");
-    const Tail tail = ReadTail(where, w, 3, false, usage);
-    if (w[2] == "never" && tail.after) Fail(where, "'ads init never' takes no 'after'");
-    sdk.ScriptInitialization(w[2] == "ok", tail.after);
-  } else if (verb == "load") {
-    const std::string usage = "ads load UNIT ok|fail [CODE] [after SECONDS]";
-    if (w.size() < 4) Fail(where, "expected '" + usage + "'");
-    sdk.ScriptInterstitialLoad(w[2], ReadLoadOutcome(where, w, 3, usage));
-  } else if (verb == "rewarded") {
-    sdk.ScriptRewardedLoad(
-        ReadLoadOutcome(where, w, 2, "ads rewarded ok|fail [CODE] [after SECONDS]"));
-  } else if (verb == "display") {
-    if (w.size() != 4 || w[3] != "fail") Fail(where, "expected 'ads display UNIT fail'");
-    sdk.ScriptDisplayFailure(w[2]);
-  } else if (verb == "close") {
-    if (w.size() != 2) Fail(where, "expected 'ads close'");
-    if (!sdk.CloseAd()) Fail(where, "ads close: no full-screen ad is on screen");
-  } else if (verb == "reward") {
-    if (w.size() != 2) Fail(where, "expected 'ads reward'");
-    if (!sdk.CompleteRewardedVideo()) {
-      Fail(where, "ads reward: no rewarded video is on screen, or it has granted its reward");
-    }
-  } else {
-    Fail(where, "unknown ads command '" + verb +
-                    "' (expected init, load, rewarded, display, close or reward)");
+constexpr std::string_view kInitUsage = "ads init ok|never [after SECONDS]";
+constexpr std::string_view kLoadUsage = "ads load UNIT ok|fail [CODE] [after SECONDS]";
+constexpr std::string_view kRewardedUsage = "ads rewarded ok|fail [CODE] [after SECONDS]";
+
+SimulatedAdSdk& Sdk(ScenarioPlayer& p) {
+  return p.backend().simulatedAds();
+}
+SimulatedAdNetwork& Net2(ScenarioPlayer& p) {
+  return p.backend().simulatedNet2();
+}
+
+void Init(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  if (a[0] != "ok" && a[0] != "never") Fail(where, "expected '" + std::string(kInitUsage) + "'");
+  const Tail tail = ReadTail(where, a, 1, false, kInitUsage);
+  if (a[0] == "never" && tail.after) Fail(where, "'ads init never' takes no 'after'");
+  Sdk(p).ScriptInitialization(a[0] == "ok", tail.after);
+}
+
+void Load(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  Sdk(p).ScriptInterstitialLoad(a[0], ReadLoadOutcome(where, a, 1, kLoadUsage));
+}
+
+void Rewarded(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  Sdk(p).ScriptRewardedLoad(ReadLoadOutcome(where, a, 0, kRewardedUsage));
+}
+
+void Display(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  if (a[1] != "fail") Fail(where, "expected 'ads display UNIT fail'");
+  Sdk(p).ScriptDisplayFailure(a[0]);
+}
+
+void Close(ScenarioPlayer& p, const std::string& where, const Words&) {
+  if (!Sdk(p).CloseAd()) Fail(where, "ads close: no full-screen ad is on screen");
+}
+
+void Reward(ScenarioPlayer& p, const std::string& where, const Words&) {
+  if (!Sdk(p).CompleteRewardedVideo()) {
+    Fail(where, "ads reward: no rewarded video is on screen, or it has granted its reward");
   }
 }
 
-void RunNet2(const std::string& where, const Words& w, SimulatedAdNetwork& net2) {
-  const std::string& verb = w[1];
-  if (verb == "ready") {
-    if (w.size() != 3 || (w[2] != "yes" && w[2] != "no"))
-      Fail(where, "expected 'net2 ready yes|no'");
-    if (net2.adOnScreen()) Fail(where, "net2 ready: an interstitial is on screen");
-    net2.ScriptReady(w[2] == "yes");
-  } else if (verb == "show") {
-    if (w.size() != 3 || w[2] != "fail") Fail(where, "expected 'net2 show fail'");
-    net2.ScriptShowFailure();
-  } else if (verb == "receiver") {
-    if (w.size() != 3 || w[2] != "present") Fail(where, "expected 'net2 receiver present'");
-    net2.EnsureReceiver();
-  } else {
-    Fail(where, "unknown net2 command '" + verb + "' (expected ready, show or receiver)");
-  }
+void Ready(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  if (a[0] != "yes" && a[0] != "no") Fail(where, "expected 'net2 ready yes|no'");
+  if (Net2(p).adOnScreen()) Fail(where, "net2 ready: an interstitial is on screen");
+  Net2(p).ScriptReady(a[0] == "yes");
 }
+
+void Show(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  if (a[0] != "fail") Fail(where, "expected 'net2 show fail'");
+  Net2(p).ScriptShowFailure();
+}
+
+void Receiver(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  if (a[0] != "present") Fail(where, "expected 'net2 receiver present'");
+  Net2(p).EnsureReceiver();
+}
+
+constexpr CommandSpec kCommands[] = {
+    {"ads init", kInitUsage, 1, 3, Init},
+    {"ads load", kLoadUsage, 2, 5, Load},
+    {"ads rewarded", kRewardedUsage, 1, 4, Rewarded},
+    {"ads display", "ads display UNIT fail", 2, 2, Display},
+    {"ads close", "ads close", 0, 0, Close},
+    {"ads reward", "ads reward", 0, 0, Reward},
+    {"net2 ready", "net2 ready yes|no", 1, 1, Ready},
+    {"net2 show", "net2 show fail", 1, 1, Show},
+    {"net2 receiver", "net2 receiver present", 1, 1, Receiver},
+};
 
 }  // namespace
 
-void RunAdCommand(const std::string& where, const ScenarioCommand& command, Backend& backend) {
-  const Words& w = command.words;
-  if (w[0] == "ads") {
-    RunAds(where, w, backend.simulatedAds());
-  } else {
-    RunNet2(where, w, backend.simulatedNet2());
-  }
+std::span<const CommandSpec> AdCommands() {
+  return kCommands;
 }
 
 }  // namespace cs

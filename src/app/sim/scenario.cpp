@@ -1,34 +1,15 @@
 #include "app/sim/scenario.h"
 
+#include "app/sim/command_table.h"
+
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace cs {
 
 namespace {
-
-struct Arity {
-  std::size_t min, max;  // words after the command name
-};
-
-const std::map<std::string, Arity, std::less<>>& Commands() {
-  static const std::map<std::string, Arity, std::less<>> commands = {
-      {"scenes", {1, 1}},      {"config", {1, 1}},
-      {"screen", {2, 2}},      {"dt", {1, 1}},
-      {"load", {1, 1}},        {"frames", {1, 1}},
-      {"run", {1, 1}},         {"click", {1, 1}},
-      {"call", {2, 3}},        {"activate", {1, 1}},
-      {"deactivate", {1, 1}},  {"set", {3, 3}},
-      {"permission", {2, 2}},  {"camera-devices", {0, 64}},
-      {"camera", {2, 5}},      {"spectrum", {1, 100000}},
-      {"random", {1, 100000}}, {"dump", {1, 1}},
-      {"ads", {1, 8}},         {"net2", {1, 4}},
-  };
-  return commands;
-}
 
 // Splits a line into words; a word starting with '"' is a JSON string.
 std::vector<std::string> SplitWords(const std::string& where, std::string_view line,
@@ -99,10 +80,7 @@ Scenario ParseScenario(std::string_view file, std::string_view text) {
     command.line = number;
     command.words = SplitWords(where, line, starts);
     if (command.words.empty()) continue;
-    const std::string& name = command.words[0];
-    auto it = Commands().find(name);
-    if (it == Commands().end()) throw ScenarioError(where + ": unknown command '" + name + "'");
-    if (name == "set") {
+    if (command.words[0] == "set") {
       // The value is the rest of the line, in scene-file (JSON) syntax.
       if (starts.size() < 4) throw ScenarioError(where + ": set needs PATH COMPONENT.FIELD VALUE");
       std::string value(line.substr(starts[3]));
@@ -115,10 +93,7 @@ Scenario ParseScenario(std::string_view file, std::string_view text) {
       command.words.resize(3);
       command.words.push_back(std::move(value));
     }
-    const std::size_t args = command.words.size() - 1;
-    if (args < it->second.min || args > it->second.max) {
-      throw ScenarioError(where + ": wrong number of words for '" + name + "'");
-    }
+    static_cast<void>(FindCommand(where, command.words));
     scenario.commands.push_back(std::move(command));
   }
   return scenario;

@@ -1,14 +1,18 @@
 // Runs a scenario on the headless backend and writes its trace.
+//
+// The commands themselves are the entries of the command tables (command_table.h); the player
+// holds what they act on and the steps they share.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/sim/scenario.h"
 #include "engine/engine.h"
-#include "platform/headless/headless_backend.h"
 #include "engine/registry.h"
+#include "platform/headless/headless_backend.h"
 
 namespace cs {
 
@@ -31,14 +35,18 @@ class ScenarioPlayer {
   Engine& engine() { return *engine_; }
   HeadlessBackend& backend() { return backend_; }
 
- private:
-  void Execute(const std::string& where, const ScenarioCommand& command);
+  // ---- For the commands
+  // A file path from the scenario: relative to the scenario file's folder.
+  std::string FilePath(const std::string& path) const;
+  void ApplyConfig(const std::string& where, const std::string& file);
+  void SetFrameTime(float seconds) { deltaTime_ = seconds; }
   void RunFrames(std::uint64_t count);
   void RunSeconds(double seconds);
   GameObject& Object(const std::string& where, const std::string& path);
   Component& ComponentOf(const std::string& where, GameObject& object, const std::string& type);
   void Dump(GameObject& object);
 
+ private:
   Registry registry_;
   HeadlessBackend backend_;
   std::unique_ptr<Engine> engine_;

@@ -1,0 +1,200 @@
+// The player's own commands (docs/scenario-format.md, "Scenario files").
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/app_config.h"
+#include "app/sim/command_table.h"
+#include "app/sim/scenario.h"
+#include "app/sim/scenario_player.h"
+#include "engine/component.h"
+#include "engine/scene_loader.h"
+
+namespace cs {
+
+namespace {
+
+std::pair<std::string, std::string> SplitDotted(const std::string& where, const std::string& word) {
+  const auto dot = word.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == word.size()) {
+    Fail(where, "expected COMPONENT.NAME, got '" + word + "'");
+  }
+  return {word.substr(0, dot), word.substr(dot + 1)};
+}
+
+// Resolves `set` values against the running scene.
+class LiveResolver : public SceneResolver {
+ public:
+  explicit LiveResolver(Engine& engine) : engine_(engine) {}
+  GameObject* FindObject(std::string_view path) override { return engine_.FindPath(path); }
+  std::shared_ptr<AudioClip> LoadClip(std::string_view name) override {
+    return engine_.audio().LoadClip(name);
+  }
+
+ private:
+  Engine& engine_;
+};
+
+void Scenes(ScenarioPlayer& p, const std::string&, const Words& a) {
+  p.engine().SetSceneDirectory(p.FilePath(a[0]));
+}
+
+void Config(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  p.ApplyConfig(where, p.FilePath(a[0]));
+}
+
+void Screen(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  p.backend().headlessScreen().w = ParseNumber<int>(where, a[0], "a width");
+  p.backend().headlessScreen().h = ParseNumber<int>(where, a[1], "a height");
+}
+
+void FrameTime(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  const auto seconds = ParseNumber<float>(where, a[0], "seconds");
+  if (!(seconds > 0) || !std::isfinite(seconds)) Fail(where, "dt must be above 0 and finite");
+  p.SetFrameTime(seconds);
+}
+
+void Load(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  try {
+    static_cast<void>(LoadSceneFile(p.engine(), p.engine().sceneDirectory(), a[0]));
+  } catch (const SceneError& error) {
+    Fail(where, error.what());
+  }
+  p.engine().LoadScene(a[0]);
+}
+
+void Frames(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  p.RunFrames(ParseNumber<std::uint64_t>(where, a[0], "a frame count"));
+}
+
+void Run(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  const auto seconds = ParseNumber<double>(where, a[0], "seconds");
+  if (!(seconds >= 0) || !std::isfinite(seconds)) {
+    Fail(where, "run needs finite seconds of 0 or more");
+  }
+  p.RunSeconds(seconds);
+}
+
+void Click(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  GameObject& object = p.Object(where, a[0]);
+  if (object.Get<Button>() == nullptr) Fail(where, "'" + a[0] + "' has no button");
+  p.engine().Press(object);
+}
+
+void Call(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  GameObject& object = p.Object(where, a[0]);
+  const auto [type, operation] = SplitDotted(where, a[1]);
+  const OperationTarget target = p.engine().FindOperation(object, type, operation);
+  if (target.component == nullptr) Fail(where, "'" + object.Path() + "' carries no " + type);
+  if (target.operation == nullptr) {
+    Fail(where, type + " has no public operation '" + operation + "'");
+  }
+  if (target.operation->takesArgument != (a.size() == 3)) {
+    Fail(where,
+         type + "." + operation +
+             (target.operation->takesArgument ? " needs an argument" : " takes no argument"));
+  }
+  p.engine().CallOperation(target, operation, a.size() == 3 ? a[2] : std::string());
+}
+
+void Activate(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  p.engine().SetActive(p.Object(where, a[0]), true);
+}
+
+void Deactivate(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  p.engine().SetActive(p.Object(where, a[0]), false);
+}
+
+void Set(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  GameObject& object = p.Object(where, a[0]);
+  const auto [type, fieldName] = SplitDotted(where, a[1]);
+  Component& component = p.ComponentOf(where, object, type);
+  const FieldInfo* field = component.type().FindField(fieldName);
+  if (field == nullptr) Fail(where, type + " has no public field '" + fieldName + "'");
+  LiveResolver resolver(p.engine());
+  try {
+    field->assign(component, nlohmann::json::parse(a[2]), resolver);
+  } catch (const FieldError& error) {
+    Fail(where, type + "." + fieldName + ": " + error.what());
+  }
+}
+
+void Permission(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  if (a[0] != "camera" || (a[1] != "granted" && a[1] != "denied")) {
+    Fail(where, "expected 'permission camera granted|denied'");
+  }
+  p.backend().headlessPermission().granted = a[1] == "granted";
+}
+
+void CameraDevices(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  std::vector<CameraDevice> devices;
+  for (const std::string& word : a) {
+    const auto colon = word.rfind(':');
+    const std::string facing = colon == std::string::npos ? "" : word.substr(colon + 1);
+    if (colon == 0 || (facing != "front" && facing != "back")) {
+      Fail(where, "expected NAME:front or NAME:back, got '" + word + "'");
+    }
+    devices.push_back(CameraDevice{word.substr(0, colon), facing == "front"});
+  }
+  p.backend().headlessCamera().devices = std::move(devices);
+}
+
+void Camera(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  CameraPicture picture;
+  picture.width = ParseNumber<int>(where, a[0], "a width");
+  picture.height = ParseNumber<int>(where, a[1], "a height");
+  for (std::size_t i = 2; i < a.size(); ++i) {
+    if (a[i] == "mirrored") {
+      picture.mirrored = true;
+    } else if (a[i] == "angle" && i + 1 < a.size()) {
+      picture.angle = ParseNumber<int>(where, a[++i], "an angle in degrees");
+    } else {
+      Fail(where, "expected 'camera W H [mirrored] [angle DEG]'");
+    }
+  }
+  p.backend().headlessCamera().picture = picture;
+}
+
+void Spectrum(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  std::vector<float> values;
+  for (const std::string& word : a) values.push_back(ParseNumber<float>(where, word, "a level"));
+  p.backend().headlessAudio().ScriptSpectrum(std::move(values));
+}
+
+void Random(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  for (const std::string& word : a) {
+    p.engine().random().Script(ParseNumber<int>(where, word, "an integer"));
+  }
+}
+
+void Dump(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  p.Dump(p.Object(where, a[0]));
+}
+
+constexpr CommandSpec kCommands[] = {
+    {"scenes", "scenes DIR", 1, 1, Scenes},
+    {"config", "config FILE", 1, 1, Config},
+    {"screen", "screen W H", 2, 2, Screen},
+    {"dt", "dt SECONDS", 1, 1, FrameTime},
+    {"load", "load SCENE", 1, 1, Load},
+    {"frames", "frames N", 1, 1, Frames},
+    {"run", "run SECONDS", 1, 1, Run},
+    {"click", "click PATH", 1, 1, Click},
+    {"call", "call PATH COMPONENT.OPERATION [ARG]", 2, 3, Call},
+    {"activate", "activate PATH", 1, 1, Activate},
+    {"deactivate", "deactivate PATH", 1, 1, Deactivate},
+    {"set", "set PATH COMPONENT.FIELD VALUE", 3, 3, Set},
+    {"permission", "permission camera granted|denied", 2, 2, Permission},
+    {"camera-devices", "camera-devices [NAME:front|NAME:back ...]", 0, 64, CameraDevices},
+    {"camera", "camera W H [mirrored] [angle DEG]", 2, 5, Camera},
+    {"spectrum", "spectrum V [V ...]", 1, 100000, Spectrum},
+    {"random", "random N [N ...]", 1, 100000, Random},
+    {"dump", "dump PATH", 1, 1, Dump},
+};
+
+}  // namespace
+
+std::span<const CommandSpec> ScenarioCommands() {
+  return kCommands;
+}
+
+}  // namespace cs

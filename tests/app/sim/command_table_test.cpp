@@ -1,0 +1,48 @@
+// The command tables against the documentation: every command a scenario can give is
+// documented with the usage the table gives it, and no name appears twice.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/sim/command_table.h"
+
+namespace cs {
+namespace {
+
+std::string ReadDoc() {
+  std::ifstream in(std::string(CALLSTAGE_SOURCE_DIR) + "/docs/scenario-format.md");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A usage as written in a Markdown table cell: `|` escaped.
+std::string AsTableCell(std::string_view usage) {
+  std::string cell = "`";
+  for (const char c : usage) {
+    if (c == '|') cell += '\\';
+    cell += c;
+  }
+  return cell + "`";
+}
+
+TEST(CommandTableTest, EveryCommandIsDocumentedOnceWithItsUsage) {
+  const std::string doc = ReadDoc();
+  ASSERT_FALSE(doc.empty());
+  std::set<std::string_view> names;
+  for (const auto& table : {ScenarioCommands(), AdCommands()}) {
+    for (const CommandSpec& spec : table) {
+      EXPECT_TRUE(names.insert(spec.name).second) << "listed twice: " << spec.name;
+      EXPECT_EQ(spec.usage.substr(0, spec.name.size()), spec.name);
+      EXPECT_NE(doc.find(AsTableCell(spec.usage)), std::string::npos)
+          << "not documented: " << AsTableCell(spec.usage);
+      EXPECT_LE(spec.minArgs, spec.maxArgs) << spec.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cs
