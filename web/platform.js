@@ -44,10 +44,16 @@ const CallStageWeb = (() => {
     }));
     list.scrollTop = list.scrollHeight;
   }
+  // The developer panel opens with the scene's developer-only controls, and closes alone
+  // (so it covers nothing while they are used) or with them.
   function toggleDevPanel() {
     const panel = $('cs-devpanel');
     panel.hidden = !panel.hidden;
+    document.documentElement.classList.toggle('cs-dev', !panel.hidden);
     if (!panel.hidden) renderDevPanel();
+  }
+  function closeDevPanel() {
+    $('cs-devpanel').hidden = true;
   }
 
   // ---- Screen: the stage the scene is drawn on, in CSS pixels; its size is cached and
@@ -124,6 +130,8 @@ const CallStageWeb = (() => {
     classes(id, classes) {
       const entry = elements.get(id);
       entry.el.className = 'cs-obj' + (classes ? ' ' + classes : '');
+      if (entry.el.classList.contains('busy')) entry.el.setAttribute('aria-busy', 'true');
+      else entry.el.removeAttribute('aria-busy');
     },
     transform(id, transform) {
       elements.get(id).el.style.transform = transform === 'none' ? '' : transform;
@@ -463,7 +471,7 @@ const CallStageWeb = (() => {
     audio.init(soundNames);
     $('cs-share-copy').addEventListener('click', share.copy);
     $('cs-share-close').addEventListener('click', () => { $('cs-share').hidden = true; });
-    $('cs-devpanel-close').addEventListener('click', toggleDevPanel);
+    $('cs-devpanel-close').addEventListener('click', closeDevPanel);
     window.addEventListener('keydown', (event) => {
       if (event.key === '`') toggleDevPanel();
       if (event.key === 'Escape') $('cs-share').hidden = true;

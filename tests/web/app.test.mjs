@@ -27,6 +27,14 @@ function journey(name, body, options) {
 const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
 const durationText = (app) => named(app, 'Duration').innerText();
 
+// Opens the developer sheet of the menu: the developer panel's tools button (the ` key, or
+// #dev, shows it), then the sheet.
+async function openDeveloperTools(app) {
+  if (!(await button(app, 'Developer tools').isVisible())) await app.page.keyboard.press('`');
+  await button(app, 'Developer tools').click();
+  await button(app, 'Show banner').waitFor();
+}
+
 async function startCall(app) {
   await button(app, 'Start video call').click();
   await named(app, 'Incoming').waitFor();
@@ -128,7 +136,28 @@ describe('menu', () => {
     app.foreignRequests = app.foreignRequests.filter((url) => url !== storePageLink);
   });
 
+  journey('the menu offers what users came for and keeps developer controls out of sight', async (app) => {
+    const shown = async () => {
+      const names = [];
+      for (const el of await app.page.locator('#cs-scene button').all()) {
+        if (await el.isVisible()) names.push((await el.innerText()).trim() || await el.getAttribute('data-name'));
+      }
+      return names.sort();
+    };
+    await button(app, 'Start video call').waitFor();
+    assert.deepEqual(await shown(), ['Rate us', 'Share', 'Start video call']);
+    // The developer panel brings the developer tools, whose sheet opens and closes.
+    await app.page.keyboard.press('`');
+    await openDeveloperTools(app);
+    assert.deepEqual(await shown(), ['Ad debugger', 'Close', 'Developer tools', 'Hide banner',
+                                     'Load a test video', 'Rate us', 'Share', 'Show banner',
+                                     'Start video call']);
+    await button(app, 'Close').first().click();
+    await button(app, 'Show banner').waitFor({ state: 'hidden' });
+  });
+
   journey('the banner and the mediation debugger open and close', async (app) => {
+    await openDeveloperTools(app);
     const banner = app.page.locator('.cs-ad-banner');
     await button(app, 'Show banner').click();
     await banner.waitFor();
@@ -146,10 +175,17 @@ describe('menu', () => {
     await overlay.waitFor({ state: 'detached' });
   });
 
-  journey('a rewarded test video counts down to its reward', async (app) => {
+  journey('a rewarded test video shows it is loading, then counts down to its reward', async (app) => {
+    await openDeveloperTools(app);
     await button(app, 'Load a test video').click();
+    const loading = button(app, 'Loading a test video…');
+    await loading.waitFor();
+    assert.equal(await loading.getAttribute('aria-busy'), 'true');
     await waitForTrace(app, 'event ads.rewardedLoaded "6b8d0f2a4c6e8091"', 15000);
-    await button(app, 'Watch a test video').click();
+    const watch = button(app, 'Watch a test video');
+    await watch.waitFor();
+    assert.equal(await watch.getAttribute('aria-busy'), null);
+    await watch.click();
     const ad = app.page.locator('.cs-ad-rewarded');
     await ad.waitFor();
     assert.match(await ad.innerText(), /Reward in \d s/);

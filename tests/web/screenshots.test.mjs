@@ -20,6 +20,11 @@ for (const [label, viewport] of [['phone-360x740', { width: 360, height: 740 }],
     try {
       await app.page.waitForTimeout(600);
       await shot('menu');
+      await app.page.keyboard.press('`');
+      await button(app, 'Developer tools').click();
+      await button(app, 'Load a test video').click();
+      await shot('developer-tools');
+      await app.page.keyboard.press('`');
       await button(app, 'Start video call').click();
       await app.page.waitForFunction(() => document.querySelector('[data-name="CameraView"] video')?.videoWidth > 0);
       await app.page.waitForTimeout(300);

@@ -99,9 +99,10 @@ run 1
 call Ads AdsManger.showInterstitial
 frames 2
 ads rewarded ok after 1
-click Canvas/LoadTestVideo
+click Canvas/DeveloperTools
+click Canvas/DeveloperSheet/LoadTestVideo
 run 2
-click Canvas/WatchTestVideo
+click Canvas/DeveloperSheet/WatchTestVideo
 frames 1
 ads reward
 ads close
