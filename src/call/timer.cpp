@@ -1,6 +1,8 @@
 #include "call/timer.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/game_object.h"
@@ -9,11 +11,19 @@ namespace cs {
 
 namespace {
 
-// The number format "00": a whole number with at least two digits.
-std::string TwoDigits(float whole) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, whole < 0 ? "-%02.0f" : "%02.0f", std::fabs(whole));
-  return buffer;
+// The number format "00" of a whole number: at least two digits, a minus sign before them.
+void AppendTwoDigits(double whole, std::string& text) {
+  if (whole < 0) text += '-';
+  const double magnitude = std::fabs(whole);
+  char digits[320];
+  // Whole numbers a 64-bit integer holds are written as one; larger ones (only from an absurd
+  // starting value) by printf, exactly as well.
+  const char* end =
+      magnitude < 1e19
+          ? std::to_chars(digits, std::end(digits), static_cast<std::uint64_t>(magnitude)).ptr
+          : digits + std::snprintf(digits, sizeof digits, "%.0f", magnitude);
+  if (end - digits < 2) text += '0';
+  text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 }  // namespace
@@ -22,21 +32,31 @@ void Timer::Register(TypeBuilder<Timer>& type) {
   type.Field("timer", &Timer::timer).Field("CallAnsweredPanel", &Timer::CallAnsweredPanel);
 }
 
-std::string FormatCallDuration(float seconds) {
-  const float minutes = std::floor(seconds / 60.0f);
-  const float withinMinute = std::floor(std::fmod(seconds, 60.0f));
-  return TwoDigits(minutes) + ":" + TwoDigits(withinMinute);
+void FormatCallDuration(double seconds, std::string& text) {
+  text.clear();
+  AppendTwoDigits(std::floor(seconds / 60.0), text);
+  text += ':';
+  AppendTwoDigits(std::floor(std::fmod(seconds, 60.0)), text);
+}
+
+std::string FormatCallDuration(double seconds) {
+  std::string text;
+  FormatCallDuration(seconds, text);
+  return text;
 }
 
 void Timer::Update() {
   if (!CallAnsweredPanel->activeSelf()) return;
-  timer = timer + DeltaTime();
-  engine().LogInfo(FormatCallDuration(timer));
+  if (timer != static_cast<float>(elapsed_)) elapsed_ = timer;
+  elapsed_ += DeltaTime();
+  timer = static_cast<float>(elapsed_);
+  FormatCallDuration(elapsed_, shown_);
+  engine().LogInfo(shown_);
   Text* text = gameObject().Get<Text>();
   if (text == nullptr) {
     throw MissingReferenceError("'" + gameObject().Path() + "' has no text control");
   }
-  text->text = FormatCallDuration(timer);
+  text->text = shown_;
 }
 
 }  // namespace cs

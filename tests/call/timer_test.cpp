@@ -12,9 +12,19 @@ TEST(Timer, FormatsMinutesAndSecondsCutOff) {
   struct Case {
     float seconds;
     const char* text;
-  } cases[] = {{0.0f, "00:00"},   {0.5f, "00:00"},    {0.016f, "00:00"},  {59.4f, "00:59"},
-               {59.6f, "00:59"},  {60.2f, "01:00"},   {89.5f, "01:29"},   {119.7f, "01:59"},
-               {120.0f, "02:00"}, {599.99f, "09:59"}, {6000.0f, "100:00"}};
+  } cases[] = {{0.0f, "00:00"},
+               {0.5f, "00:00"},
+               {0.016f, "00:00"},
+               {59.4f, "00:59"},
+               {59.6f, "00:59"},
+               {60.2f, "01:00"},
+               {89.5f, "01:29"},
+               {119.7f, "01:59"},
+               {120.0f, "02:00"},
+               {599.99f, "09:59"},
+               {6000.0f, "100:00"},
+               {604800.0f, "10080:00"},
+               {3e38f, "5000000009162926105551183809030914048:32"}};
   for (const Case& c : cases) EXPECT_EQ(FormatCallDuration(c.seconds), c.text) << c.seconds;
 }
 
@@ -66,6 +76,32 @@ TEST(Timer, WritesOneLogLinePerActiveFrameEqualToTheText) {
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"00:59", "00:59", "01:00", "01:00"}));
   EXPECT_EQ(app.Texts(TraceKind::Log), shown);
+}
+
+// Frame times of 1/60 s added for a long call: a float sum drifts (59:57 after an hour) and
+// stops moving (from about six days on); the count must stay exact.
+TEST(Timer, StaysExactForLongCalls) {
+  struct Case {
+    float start;  // the counter when the frames begin
+    int frames;   // of 1/60 s
+    const char* text;
+  } cases[] = {
+      {0.0f, 60 * 60 * 60, "60:00"},          // one hour from the start
+      {86399.0f, 60, "1440:00"},              // the last second of a day
+      {7 * 86400.0f - 1.0f, 60, "10080:00"},  // the last second of a week
+      {7 * 86400.0f - 1.0f, 30, "10079:59"},  // ... half of it
+  };
+  for (const Case& c : cases) {
+    TestApp app;
+    app.LoadScene("call", CallScene(true, true));
+    app.Frames(1);
+    app.Object("Panel").SetActive(true);
+    app.ComponentAt<Timer>("Clock", "Timer").timer = c.start;
+    app.Frames(c.frames);
+    EXPECT_EQ(app.Object("Clock").Get<Text>()->text, c.text) << c.start << " + " << c.frames;
+    EXPECT_NEAR(app.ComponentAt<Timer>("Clock", "Timer").timer,
+                c.start + static_cast<float>(c.frames) / 60, 0.07f);
+  }
 }
 
 TEST(Timer, MissingPanelStopsEveryFrameBeforeCounting) {
