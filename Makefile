@@ -45,12 +45,14 @@ test-armv7: deps
 fuzz: deps
 	@bash scripts/fuzz.sh
 
-bench: deps
+# Release benchmarks, the web app's figures and the ARMv7 build's (emulated) in one table
+# with their budgets; fails when a budget is missed.
+bench: deps web
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
+	@cmake --preset armv7-release >/dev/null
+	@cmake --build --preset armv7-release -j $(JOBS)
 	@bash scripts/bench.sh
-	@$(MAKE) --no-print-directory web
-	@node scripts/web_bench.mjs
 
 clean:
 	rm -rf build

@@ -1,16 +1,17 @@
 // Engine frame and delayed-call costs on the headless backend.
 //
-// BM_Frame: a steady-state frame of N components whose hooks do nothing (linear in N; the
-// 100-component frame should stay under 2 µs). BM_DelayedCall: scheduling one delayed call and
-// running it in the next frame while N others are pending (O(log N)).
+// BM_Frame: a steady-state frame of N components whose hooks do nothing (linear in N; counter
+// per_component: the time per component, about the same at 10,000 as at 100). BM_DelayedCall:
+// scheduling one delayed call and running it in the next frame while N others are pending (O(log
+// N)).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/component.h"
 #include "engine/engine.h"
-#include "platform/headless/headless_backend.h"
 #include "engine/registry.h"
+#include "platform/headless/headless_backend.h"
 
 namespace cs {
 namespace {
@@ -55,8 +56,11 @@ void BM_Frame(benchmark::State& state) {
   Bench bench(static_cast<int>(state.range(0)));
   for (auto _ : state) bench.engine.Frame(Bench::kDeltaTime);
   state.SetComplexityN(state.range(0));
+  state.counters["per_component"] = benchmark::Counter(
+      static_cast<double>(state.range(0)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Frame)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(BM_Frame)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
 
 void BM_DelayedCall(benchmark::State& state) {
   Bench bench(1);

@@ -1,9 +1,15 @@
-// The output spectrum for 128 bands (a real FFT of 256 samples) beside a plain O(N^2) DFT of
-// the same definition. BM_PlainDft reports how many times slower it is than BM_OutputSpectrum
-// (counter "x_spectrum"), so run both: BM_OutputSpectrum first, as registered.
+// The output spectrum for 64 to 1024 bands beside two references of the same definition
+// (Hamming window, real transform of 2N samples, band[k] = 2.5 / (2N) |X_k|):
+//
+// BM_OutputSpectrum/N: the app's spectrum, as a scene reads it every frame.
+// BM_Fftw/N: FFTW's single-precision real transform (FFTW_MEASURE plan) with the same window
+//   and magnitudes: the speed to compare with (the budget is at most 2x). FFTW is linked into
+//   this benchmark only, never into the app.
+// BM_TableDft/N: a plain O(N^2) DFT whose window and twiddle factors are precomputed tables,
+//   so that it measures the arithmetic and not the cost of cos and sin.
 #include <benchmark/benchmark.h>
+#include <fftw3.h>
 
-#include <chrono>
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -12,12 +18,10 @@
 
 #include "engine/controls.h"
 #include "engine/engine.h"
-#include "platform/headless/headless_backend.h"
 #include "engine/registry.h"
+#include "platform/headless/headless_backend.h"
 
 namespace {
-
-constexpr std::size_t kBands = 128;
 
 class NullSink : public cs::TraceSink {
  public:
@@ -38,6 +42,9 @@ struct Output {
     engine.audio().Play(source);
     backend.headlessAudio().EndFrame(0.5f);
   }
+  std::span<const float> Latest(std::size_t count) {
+    return backend.headlessAudio().mixer().Latest(0, count);
+  }
   cs::Registry registry;
   cs::HeadlessBackend backend;
   NullSink sink;
@@ -45,52 +52,118 @@ struct Output {
   cs::AudioSource source;
 };
 
-// band[k] = 2.5 / (2N) |sum_n w[n] x[n] e^(-2 pi i k n / 2N)|, Hamming window, term by term.
-void PlainDft(std::span<const float> samples, std::span<float> bands) {
-  const std::size_t length = samples.size();
-  for (std::size_t k = 0; k < bands.size(); ++k) {
-    std::complex<float> sum = 0;
-    for (std::size_t n = 0; n < length; ++n) {
-      const float angle =
-          2 * std::numbers::pi_v<float> * static_cast<float>(n) / static_cast<float>(length);
-      const float w = 0.54f - 0.46f * std::cos(angle);
-      sum += w * samples[n] * std::polar(1.0f, -angle * static_cast<float>(k));
-    }
-    bands[k] = 2.5f / static_cast<float>(length) * std::abs(sum);
+std::vector<float> HammingWindow(std::size_t length) {
+  std::vector<float> window(length);
+  for (std::size_t n = 0; n < length; ++n) {
+    window[n] =
+        static_cast<float>(0.54 - 0.46 * std::cos(2 * std::numbers::pi * static_cast<double>(n) /
+                                                  static_cast<double>(length)));
   }
-}
-
-double spectrumNanoseconds = 0;  // per call, from the last run of BM_OutputSpectrum
-
-template <class F>
-double NanosecondsPerIteration(benchmark::State& state, F&& body) {
-  const auto begin = std::chrono::steady_clock::now();
-  for (auto _ : state) body();
-  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - begin;
-  return elapsed.count() / static_cast<double>(state.iterations());
+  return window;
 }
 
 void BM_OutputSpectrum(benchmark::State& state) {
   Output output;
-  std::vector<float> bands(kBands);
-  spectrumNanoseconds = NanosecondsPerIteration(state, [&] {
+  std::vector<float> bands(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
     output.engine.audio().GetSpectrumData(bands, 0, cs::FftWindow::Hamming);
     benchmark::DoNotOptimize(bands.data());
-  });
+  }
 }
-BENCHMARK(BM_OutputSpectrum);
 
-void BM_PlainDft(benchmark::State& state) {
+// FFTW's buffers and plan for one transform length.
+class FftwSpectrum {
+ public:
+  explicit FftwSpectrum(std::size_t bands)
+      : window_(HammingWindow(2 * bands)),
+        input_(fftwf_alloc_real(2 * bands)),
+        output_(fftwf_alloc_complex(bands + 1)),
+        plan_(fftwf_plan_dft_r2c_1d(static_cast<int>(2 * bands), input_, output_, FFTW_MEASURE)) {}
+  ~FftwSpectrum() {
+    fftwf_destroy_plan(plan_);
+    fftwf_free(output_);
+    fftwf_free(input_);
+  }
+  FftwSpectrum(const FftwSpectrum&) = delete;
+  FftwSpectrum& operator=(const FftwSpectrum&) = delete;
+
+  void Analyze(std::span<const float> samples, std::span<float> bands) {
+    for (std::size_t n = 0; n < samples.size(); ++n) input_[n] = samples[n] * window_[n];
+    fftwf_execute(plan_);
+    const float scale = 2.5f / static_cast<float>(samples.size());
+    for (std::size_t k = 0; k < bands.size(); ++k) {
+      bands[k] = scale * std::sqrt(output_[k][0] * output_[k][0] + output_[k][1] * output_[k][1]);
+    }
+  }
+
+ private:
+  std::vector<float> window_;
+  float* input_;
+  fftwf_complex* output_;
+  fftwf_plan plan_;
+};
+
+void BM_Fftw(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
   Output output;
-  std::vector<float> bands(kBands);
-  const auto samples = output.backend.headlessAudio().mixer().Latest(0, 2 * kBands);
-  const double dft = NanosecondsPerIteration(state, [&] {
-    PlainDft(samples, bands);
+  FftwSpectrum fftw(count);
+  std::vector<float> bands(count);
+  const auto samples = output.Latest(2 * count);
+  for (auto _ : state) {
+    fftw.Analyze(samples, bands);
     benchmark::DoNotOptimize(bands.data());
-  });
-  if (spectrumNanoseconds > 0) state.counters["x_spectrum"] = dft / spectrumNanoseconds;
+  }
 }
-BENCHMARK(BM_PlainDft);
+
+// X_k = sum_n (w[n] x[n]) t[k n mod 2N], with t[m] = e^(-2 pi i m / 2N) from a table.
+class TableDft {
+ public:
+  explicit TableDft(std::size_t bands) : window_(HammingWindow(2 * bands)), twiddles_(2 * bands) {
+    for (std::size_t m = 0; m < twiddles_.size(); ++m) {
+      twiddles_[m] = std::complex<float>(std::polar(
+          1.0, -2 * std::numbers::pi * static_cast<double>(m) / static_cast<double>(2 * bands)));
+    }
+    windowed_.resize(2 * bands);
+  }
+
+  void Analyze(std::span<const float> samples, std::span<float> bands) {
+    const std::size_t length = samples.size();
+    for (std::size_t n = 0; n < length; ++n) windowed_[n] = samples[n] * window_[n];
+    for (std::size_t k = 0; k < bands.size(); ++k) {
+      std::complex<float> sum = 0;
+      std::size_t m = 0;
+      for (std::size_t n = 0; n < length; ++n) {
+        sum += windowed_[n] * twiddles_[m];
+        m = (m + k) & (length - 1);
+      }
+      bands[k] = 2.5f / static_cast<float>(length) * std::sqrt(std::norm(sum));
+    }
+  }
+
+ private:
+  std::vector<float> window_;
+  std::vector<std::complex<float>> twiddles_;
+  std::vector<float> windowed_;
+};
+
+void BM_TableDft(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  Output output;
+  TableDft dft(count);
+  std::vector<float> bands(count);
+  const auto samples = output.Latest(2 * count);
+  for (auto _ : state) {
+    dft.Analyze(samples, bands);
+    benchmark::DoNotOptimize(bands.data());
+  }
+}
+
+void BandCounts(benchmark::internal::Benchmark* benchmark) {
+  for (int bands = 64; bands <= 1024; bands *= 2) benchmark->Arg(bands);
+}
+BENCHMARK(BM_OutputSpectrum)->Apply(BandCounts);
+BENCHMARK(BM_Fftw)->Apply(BandCounts);
+BENCHMARK(BM_TableDft)->Apply(BandCounts);
 
 }  // namespace
 

@@ -12,11 +12,15 @@ packages=(
   nlohmann-json3-dev libeigen3-dev libsndfile1-dev
   valgrind clang-14 libclang-rt-14-dev
 )
+# The spectrum benchmark's reference (FFTW is linked into that benchmark only).
+packages+=(libfftw3-dev)
 # The web app and its browser tests: Emscripten, Chromium, node (npm only where node lacks it).
 packages+=(emscripten chromium nodejs python3)
 if ! command -v npm >/dev/null; then packages+=(npm); fi
 # The 32-bit ARM cross build: compiler, emulator and the target's libraries (multiarch).
 packages+=(g++-arm-linux-gnueabihf qemu-user libsndfile1-dev:armhf)
+# Its benchmarks (make bench, emulated).
+packages+=(libbenchmark-dev:armhf libfftw3-dev:armhf)
 if ! dpkg --print-foreign-architectures | grep -qx armhf; then
   echo "deps: adding the armhf architecture"
   $sudo dpkg --add-architecture armhf

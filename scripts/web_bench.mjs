@@ -45,8 +45,9 @@ try {
   const call = await recentFrames(app);
   await app.close();
 
+  // A budget row of the table of make bench (scripts/bench_table.py formats and judges it).
   const row = (label, value, budget, unit) =>
-    console.log(`${label.padEnd(34)} ${value.toFixed(3).padStart(9)} ${unit.padEnd(3)} (budget ${budget} ${unit})${value < budget ? '' : '  OVER BUDGET'}`);
+    console.log(['budget', `web: ${label}`, value.toFixed(3), budget, unit].join('\t'));
   console.log('web app (headless Chromium, localhost)');
   for (const [file, size] of gzipped) console.log(`  ${file.padEnd(32)} ${(size / 1024).toFixed(1).padStart(9)} KB gzipped`);
   row('download, gzipped', totalKb, kSizeBudgetKb, 'KB');
