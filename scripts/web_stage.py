@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Stages the web app next to the compiled module: the page (web/), the app's sounds, the
 icons and a service worker listing every file. Only files whose content changed are
-rewritten. Usage: web_stage.py --page web --sounds BUILD/assets --out build/web"""
+rewritten. Usage: web_stage.py --page web --sounds BUILD/assets --out build/web
+
+The icons are the logo (web/assets/logo.svg) rendered by rsvg-convert at the sizes the
+manifest lists; maskable icons and the Apple touch icon, which are cropped by the system,
+come from icon-maskable.svg, the logo inside the safe zone of a full square."""
 import argparse
 import hashlib
 import json
@@ -11,7 +15,7 @@ import sys
 from pathlib import Path
 
 MODULE_FILES = ["callstage.js", "callstage.wasm"]
-ICONS = ["icon-192.png", "icon-512.png", "icon-maskable-512.png", "apple-touch-icon.png"]
+APPLE_TOUCH_ICON = ("icons/apple-touch-icon.png", 180, "maskable")
 
 
 def write_if_changed(path, data):
@@ -19,6 +23,28 @@ def write_if_changed(path, data):
         return
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(data)
+
+
+def icons_of(manifest):
+    """(path, size, purpose) of every icon the page names."""
+    for icon in json.loads(manifest.read_text())["icons"]:
+        width, height = (int(n) for n in icon["sizes"].split("x"))
+        if width != height:
+            sys.exit(f"web_stage: {manifest}: icon {icon['src']} is not square")
+        yield icon["src"], width, icon.get("purpose", "any")
+    yield APPLE_TOUCH_ICON
+
+
+def render_icons(page, out):
+    sources = {"any": page / "assets" / "logo.svg", "maskable": page / "assets" / "icon-maskable.svg"}
+    newest = max(p.stat().st_mtime for p in [*sources.values(), page / "manifest.webmanifest"])
+    for path, size, purpose in icons_of(page / "manifest.webmanifest"):
+        target = out / path
+        if target.exists() and target.stat().st_mtime >= newest:
+            continue
+        target.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["rsvg-convert", "--width", str(size), "--height", str(size),
+                        "--output", str(target), str(sources[purpose])], check=True)
 
 
 def main():
@@ -44,10 +70,7 @@ def main():
     write_if_changed(out / "assets" / "sounds.json",
                      json.dumps([s.stem for s in sounds]).encode() + b"\n")
 
-    icons = out / "icons"
-    script = Path(__file__).with_name("make_icons.py")
-    if any(not (icons / i).exists() or (icons / i).stat().st_mtime < script.stat().st_mtime for i in ICONS):
-        subprocess.run([sys.executable, str(script), str(icons)], check=True)
+    render_icons(args.page, out)
 
     # The service worker caches exactly the staged files; its version is their content's hash.
     files = sorted(p.relative_to(out).as_posix() for p in out.rglob("*")

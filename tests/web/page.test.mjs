@@ -55,3 +55,34 @@ test('a browser without WebAssembly is told so', async () => {
   const text = await failedStart((context) => context.addInitScript(() => { delete window.WebAssembly; }));
   assert.match(text, /no WebAssembly/);
 });
+
+test('every icon the manifest lists is a PNG of its size; maskable ones fill their square', async () => {
+  const app = await openApp(browser);
+  try {
+    const icons = await app.page.evaluate(async () => {
+      const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      const touch = document.querySelector('link[rel=apple-touch-icon]').getAttribute('href');
+      const all = [...manifest.icons, { src: touch, sizes: '180x180', purpose: 'maskable' }];
+      return Promise.all(all.map(async (icon) => {
+        const response = await fetch(icon.src);
+        const bitmap = await createImageBitmap(await response.blob());
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const ctx = canvas.getContext('2d');
+        ctx.drawImage(bitmap, 0, 0);
+        const alpha = (x, y) => ctx.getImageData(x, y, 1, 1).data[3];
+        return { ...icon, type: response.headers.get('content-type'), width: bitmap.width,
+                 height: bitmap.height, corner: alpha(0, 0), centre: alpha(bitmap.width / 2, bitmap.height / 2) };
+      }));
+    });
+    assert.equal(icons.length, 4);
+    for (const icon of icons) {
+      assert.equal(icon.type, 'image/png', icon.src);
+      assert.equal(`${icon.width}x${icon.height}`, icon.sizes, icon.src);
+      assert.equal(icon.centre, 255, `${icon.src} is not opaque in its middle`);
+      // A maskable icon is cropped by the system: its corners are painted too.
+      assert.equal(icon.corner, icon.purpose === 'maskable' ? 255 : 0, `${icon.src} corner`);
+    }
+  } finally {
+    await app.close();
+  }
+});
