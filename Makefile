@@ -1,6 +1,8 @@
 # make run · make test · make bench — thin wrappers over the CMake presets and scripts/.
 JOBS ?= $(shell nproc)
-HOST ?= 127.0.0.1
+HTTPS ?= 0
+# Over HTTPS the app is for a phone on the same network: every address is served.
+HOST ?= $(if $(filter 1,$(HTTPS)),0.0.0.0,127.0.0.1)
 PORT ?= 8080
 
 .PHONY: all deps build web run demo test test-asan test-armv7 fuzz bench clean
@@ -23,9 +25,9 @@ web: build
 demo: build
 	@build/debug/callstage-sim tests/scenarios/demo.scenario
 
-# The web app, served on http://$(HOST):$(PORT)/.
+# The web app, served on http://$(HOST):$(PORT)/ (HTTPS=1: https, self-signed).
 run: web
-	@HOST=$(HOST) PORT=$(PORT) scripts/serve
+	@HOST=$(HOST) PORT=$(PORT) HTTPS=$(HTTPS) scripts/serve
 
 test: build web
 	@ctest --preset debug -j $(JOBS)

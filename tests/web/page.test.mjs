@@ -1,5 +1,8 @@
 // The page around the app: offline use, and clear messages when it cannot start.
 import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { button, launch, openApp, serve } from './support.mjs';
 
@@ -84,5 +87,28 @@ test('every icon the manifest lists is a PNG of its size; maskable ones fill the
     }
   } finally {
     await app.close();
+  }
+});
+
+test('over HTTPS the app runs on a certificate made on first use, its files gzipped', async () => {
+  const certDir = mkdtempSync(join(tmpdir(), 'callstage-https-'));
+  const server = await serve(['--https', '--cert-dir', certDir]);
+  const context = await browser.newContext({ ignoreHTTPSErrors: true });
+  try {
+    assert.ok(server.url.startsWith('https://127.0.0.1:'), server.url);
+    assert.ok(existsSync(join(certDir, 'cert.pem')) && existsSync(join(certDir, 'key.pem')));
+    const page = await context.newPage();
+    const encodings = new Map();
+    page.on('response', async (r) => encodings.set(new URL(r.url()).pathname, (await r.allHeaders())['content-encoding']));
+    await page.goto(server.url);
+    await page.waitForSelector('html[data-ready]', { state: 'attached' });
+    assert.equal(await page.evaluate(() => window.isSecureContext), true);
+    for (const path of ['/', '/callstage.wasm', '/callstage.js', '/style.css']) {
+      assert.equal(encodings.get(path), 'gzip', path);
+    }
+  } finally {
+    await context.close();
+    server.stop();
+    rmSync(certDir, { recursive: true, force: true });
   }
 });

@@ -21,10 +21,10 @@ const kChromiumFlags = [
   '--no-first-run',
 ];
 
-// Serves build/web on a free port; resolves to { url, stop }.
-export function serve() {
+// Serves build/web on a free port (with scripts/serve's `options`); resolves to { url, stop }.
+export function serve(options = []) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [join(root, 'scripts', 'serve'), '--port', '0', webDir], {
+    const server = spawn('python3', [join(root, 'scripts', 'serve'), '--port', '0', ...options, webDir], {
       env: { ...process.env, SERVE_QUIET: '1' },
       stdio: ['ignore', 'pipe', 'inherit'],
     });
@@ -32,7 +32,7 @@ export function serve() {
     server.on('exit', (code) => reject(new Error(`scripts/serve exited with ${code}`)));
     server.stdout.setEncoding('utf8');
     server.stdout.once('data', (line) => {
-      const match = /http:\/\/[^\s/]+\//.exec(line);
+      const match = /https?:\/\/[^\s/]+\//.exec(line);
       if (!match) reject(new Error('scripts/serve printed no address: ' + line));
       resolve({ url: match[0], stop: () => server.kill() });
     });
