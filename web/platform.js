@@ -93,7 +93,10 @@ const CallStageWeb = (() => {
     entry.parts[name] = node;
     return node;
   }
-  const assetUrl = (name) => 'assets/' + name + (name.includes('.') ? '' : '.svg');
+  // A picture of the app's assets. The engine lets only plain names through; the name is
+  // escaped all the same, so it stays one path segment and one CSS string.
+  const assetUrl = (name) => 'assets/' + encodeURIComponent(name) + '.svg';
+  const cssUrl = (url) => 'url("' + CSS.escape(url) + '")';
   const channel = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
 
   const dom = {
@@ -148,7 +151,7 @@ const CallStageWeb = (() => {
     image(id, r, g, b, a, sprite) {
       const s = part(id, 'fill', 'i').style;
       if (sprite) {
-        const url = 'url("' + assetUrl(sprite) + '")';
+        const url = cssUrl(assetUrl(sprite));
         s.backgroundImage = url;
         s.backgroundColor = `rgb(${channel(r)}, ${channel(g)}, ${channel(b)})`;
         s.backgroundBlendMode = 'multiply';

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/adsim/ad_sim_settings.h"
 
 namespace cs {
 
@@ -19,11 +19,12 @@ class ConfigError : public std::runtime_error {
 struct AppConfig {
   std::string storePageLink;
   std::string adSdkKey;
-  nlohmann::json ads;  // the simulated networks' settings
+  AdSimSettings ads;  // the simulated networks' behaviour
 };
 
 // Parses and checks a configuration; `file` names it in errors. The store page link must be
-// an http:// or https:// address, so no other kind of link is ever opened or shared.
+// a plain http:// or https:// address (IsStoreLink), so no other kind of link is ever opened
+// or shared.
 AppConfig ParseAppConfig(std::string_view file, std::string_view text);
 AppConfig LoadAppConfig(const std::string& path);
 

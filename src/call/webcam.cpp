@@ -1,5 +1,7 @@
 #include "call/webcam.h"
 
+#include <cstdint>
+
 #include "engine/game_object.h"
 
 namespace cs {
@@ -44,7 +46,9 @@ void Webcam::Update() {
   fit->aspectRatio = ratio;
   const float vertical = camTexture_->videoVerticallyMirrored() ? -1.0f : 1.0f;
   background.Object().rect().localScale = Vec3{1.0f, vertical, 1.0f};
-  const float angle = static_cast<float>(-camTexture_->videoRotationAngle());
+  // Negated in 64 bits: the int's own negation overflows for its lowest value.
+  const float angle =
+      static_cast<float>(-static_cast<std::int64_t>(camTexture_->videoRotationAngle()));
   background.Object().rect().localRotation = Vec3{0.0f, 0.0f, angle};
   fitpopup->aspectRatio = ratio;
   backgroundpopup.Object().rect().localScale = Vec3{1.0f, vertical, 1.0f};

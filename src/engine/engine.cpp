@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/component.h"
-#include "engine/scene_loader.h"
+#include "engine/excerpt.h"
 
 namespace cs {
 
@@ -67,19 +67,34 @@ void Engine::RunDelayedCalls() {
 void Engine::LoadScene(std::string_view name) {
   trace_.Call("scene.load", {name});
   requestedScene_ = std::string(name);
+  requestedBuilt_.reset();
   loadRequested_ = true;
+}
+
+void Engine::LoadScene(std::string_view name, BuiltScene scene) {
+  LoadScene(name);
+  requestedBuilt_ = std::move(scene);
+}
+
+BuiltScene Engine::ReadScene(std::string_view name) {
+  auto text = sceneTexts_.find(name);
+  return text != sceneTexts_.end() ? BuildScene(*this, text->first + ".json", text->second)
+                                   : LoadSceneFile(*this, sceneDirectory_, name);
 }
 
 void Engine::CarryOutSceneLoad() {
   loadRequested_ = false;
   BuiltScene scene;
-  try {
-    auto text = sceneTexts_.find(requestedScene_);
-    scene = text != sceneTexts_.end() ? BuildScene(*this, requestedScene_ + ".json", text->second)
-                                      : LoadSceneFile(*this, sceneDirectory_, requestedScene_);
-  } catch (const SceneError& error) {
-    LogError(std::string("scene '") + requestedScene_ + "' not loaded: " + error.what());
-    return;
+  if (requestedBuilt_) {
+    scene = std::move(*requestedBuilt_);
+    requestedBuilt_.reset();
+  } else {
+    try {
+      scene = ReadScene(requestedScene_);
+    } catch (const SceneError& error) {
+      LogError("scene " + QuoteExcerpt(requestedScene_) + " not loaded: " + error.what());
+      return;
+    }
   }
   UnloadScene();
   roots_ = std::move(scene.roots);

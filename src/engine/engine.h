@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -30,6 +31,7 @@
 #include "engine/ref.h"
 #include "engine/registry.h"
 #include "engine/routine.h"
+#include "engine/scene_loader.h"
 #include "engine/settings.h"
 #include "engine/trace.h"
 #include "platform/backend.h"
@@ -68,6 +70,12 @@ class Engine {
   // Requests a single-mode load, carried out at step 1 of the next frame. An unknown or
   // invalid scene is logged as an error and the current scene stays.
   void LoadScene(std::string_view name);
+  // Reads and validates a scene (its added text, else DIR/NAME.json) without loading it;
+  // raises SceneError for an unknown or invalid one.
+  BuiltScene ReadScene(std::string_view name);
+  // Requests a single-mode load of a scene ReadScene gave, so a caller that validates first
+  // does not read the file twice. Carried out like LoadScene; the last request wins.
+  void LoadScene(std::string_view name, BuiltScene scene);
   const std::string& activeSceneName() const { return activeScene_; }
   const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return roots_; }
   const std::vector<std::unique_ptr<GameObject>>& persistentRoots() const { return persistent_; }
@@ -178,6 +186,7 @@ class Engine {
   std::string activeScene_;
   std::string requestedScene_;
   bool loadRequested_ = false;
+  std::optional<BuiltScene> requestedBuilt_;  // the requested scene, when already read
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> persistent_;
   std::vector<std::shared_ptr<Component>> components_;  // scene order

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/excerpt.h"
+#include "engine/json_read.h"
 #include "platform/services.h"
 
 namespace cs {
@@ -11,15 +13,11 @@ namespace {
 
 using nlohmann::json;
 
-float ReadNumber(const json& value, const char* what) {
-  if (!value.is_number()) throw FieldError(std::string("expected ") + what);
-  return value.get<float>();
-}
-
 template <std::size_t N>
-void ReadNumbers(const json& value, float (&out)[N], const char* what) {
+void ReadNumbers(const json& value, float (&out)[N], const char* what,
+                 float (*read)(const json&, std::string_view) = ReadJsonFloat) {
   if (!value.is_array() || value.size() != N) throw FieldError(std::string("expected ") + what);
-  for (std::size_t i = 0; i < N; ++i) out[i] = ReadNumber(value[i], what);
+  for (std::size_t i = 0; i < N; ++i) out[i] = read(value[i], what);
 }
 
 // The object a path value names; nullptr for null (an unset reference).
@@ -28,7 +26,7 @@ GameObject* ReadObjectPath(const json& value, SceneResolver& resolver) {
   if (!value.is_string()) throw FieldError("expected an object path or null");
   const auto path = value.get<std::string>();
   GameObject* object = resolver.FindObject(path);
-  if (object == nullptr) throw FieldError("no object at path '" + path + "'");
+  if (object == nullptr) throw FieldError("no object at path " + QuoteExcerpt(path));
   return object;
 }
 
@@ -37,7 +35,7 @@ void AssignControl(Ref<C>& field, const json& value, SceneResolver& resolver, co
   GameObject* object = ReadObjectPath(value, resolver);
   C* control = object != nullptr ? object->Get<C>() : nullptr;
   if (object != nullptr && control == nullptr) {
-    throw FieldError("object '" + object->Path() + "' has no " + kind);
+    throw FieldError("object " + QuoteExcerpt(object->Path()) + " has no " + kind);
   }
   field.Set(control, object);
 }
@@ -60,7 +58,7 @@ void FieldCodec<std::int32_t>::Assign(std::int32_t& field, const json& value, Sc
 }
 
 void FieldCodec<float>::Assign(float& field, const json& value, SceneResolver&) {
-  field = ReadNumber(value, kDescription);
+  field = ReadJsonFloat(value, kDescription);
 }
 
 void FieldCodec<std::string>::Assign(std::string& field, const json& value, SceneResolver&) {
@@ -76,7 +74,7 @@ void FieldCodec<Vec3>::Assign(Vec3& field, const json& value, SceneResolver&) {
 
 void FieldCodec<Rgba>::Assign(Rgba& field, const json& value, SceneResolver&) {
   float v[4];
-  ReadNumbers(value, v, kDescription);
+  ReadNumbers(value, v, kDescription, ReadJsonColourChannel);
   field = Rgba{v[0], v[1], v[2], v[3]};
 }
 
@@ -124,7 +122,7 @@ void FieldCodec<std::shared_ptr<AudioClip>>::Assign(std::shared_ptr<AudioClip>& 
   if (!value.is_string()) throw FieldError("expected an audio clip name or null");
   const auto name = value.get<std::string>();
   field = resolver.LoadClip(name);
-  if (!field) throw FieldError("no audio clip named '" + name + "'");
+  if (!field) throw FieldError("no audio clip named " + QuoteExcerpt(name));
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {

@@ -1,14 +1,16 @@
 #include "engine/scene_loader.h"
 
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/excerpt.h"
 #include "engine/json_position.h"
+#include "engine/json_read.h"
+#include "engine/names.h"
 #include "engine/registry.h"
+#include "engine/text_file.h"
 #include "platform/services.h"
 
 namespace cs {
@@ -17,20 +19,42 @@ namespace {
 
 using nlohmann::json;
 
+// Whether the text's arrays and objects nest deeper than `limit`: one pass over the bytes,
+// brackets inside strings aside. The JSON library's own depth hook makes parsing quadratic.
+bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 class SceneBuilder : public SceneResolver {
  public:
   SceneBuilder(Engine& engine, std::string_view file) : engine_(engine), file_(file) {}
 
   BuiltScene Build(std::string_view text) {
+    if (NestsDeeperThan(text, kMaxDepth)) {
+      throw SceneError(file_ + ": the JSON nests deeper than " + std::to_string(kMaxDepth) +
+                       " levels");
+    }
     json document;
     try {
-      document = json::parse(text, [this](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxDepth) {
-          throw SceneError(file_ + ": the JSON nests deeper than " + std::to_string(kMaxDepth) +
-                           " levels");
-        }
-        return true;
-      });
+      document = json::parse(text);
     } catch (const json::exception& error) {
       throw SceneError(file_ + ": " + JsonParseProblem(text, error));
     }
@@ -50,7 +74,7 @@ class SceneBuilder : public SceneResolver {
     return std::move(scene_);
   }
 
-  // Real scenes nest a few levels deep. Deeper text is refused while it is parsed: copying
+  // Real scenes nest a few levels deep. Deeper text is refused before it is parsed: copying
   // JSON values and walking the object tree both recurse, and would run out of stack.
   static constexpr int kMaxDepth = 128;
 
@@ -77,11 +101,18 @@ class SceneBuilder : public SceneResolver {
     if (!condition) Fail(where, what);
   }
   void CheckKeys(const json& node, const std::string& where,
-                 std::initializer_list<const char*> allowed) const {
-    for (const auto& [key, value] : node.items()) {
-      bool known = false;
-      for (const char* name : allowed) known = known || key == name;
-      Expect(known, where + "/" + key, "unknown key '" + key + "'");
+                 std::initializer_list<std::string_view> allowed) const {
+    if (const std::string* key = FirstUnknownKey(node, allowed)) {
+      Fail(where + "/" + *key, "unknown key " + QuoteExcerpt(*key));
+    }
+  }
+  // Reads a value with one of the shared field checks, which raise FieldError.
+  template <class Read>
+  auto Checked(const std::string& where, Read&& read) const {
+    try {
+      return read();
+    } catch (const FieldError& error) {
+      Fail(where, error.what());
     }
   }
 
@@ -96,17 +127,22 @@ class SceneBuilder : public SceneResolver {
   }
 
   template <std::size_t N>
-  void ReadFloats(const json& node, const std::string& where, float (&out)[N]) const {
+  void ReadFloats(const json& node, const std::string& where, float (&out)[N],
+                  float (*read)(const json&, std::string_view) = ReadJsonFloat) const {
     Expect(node.is_array() && node.size() == N, where,
            "expected a list of " + std::to_string(N) + " numbers");
     for (std::size_t i = 0; i < N; ++i) {
-      Expect(node[i].is_number(), where + "/" + std::to_string(i), "expected a number");
-      out[i] = node[i].get<float>();
+      out[i] = Checked(where + "/" + std::to_string(i), [&] { return read(node[i], "a number"); });
     }
   }
   float ReadFloat(const json& node, const std::string& where) const {
-    Expect(node.is_number(), where, "expected a number");
-    return node.get<float>();
+    return Checked(where, [&] { return ReadJsonFloat(node, "a number"); });
+  }
+  // A picture's name, which names a file in the assets folder.
+  std::string ReadPictureName(const json& node, const std::string& where) const {
+    std::string name = ReadText(node, where);
+    Expect(IsPlainName(name), where, "no picture named " + QuoteExcerpt(name));
+    return name;
   }
   std::string ReadText(const json& node, const std::string& where) const {
     Expect(node.is_string(), where, "expected a text");
@@ -181,7 +217,7 @@ class SceneBuilder : public SceneResolver {
       CheckKeys(r, at, {"placeholder"});
       RawImage& raw = object.Add<RawImage>();
       if (r.contains("placeholder"))
-        raw.placeholder = ReadText(r["placeholder"], at + "/placeholder");
+        raw.placeholder = ReadPictureName(r["placeholder"], at + "/placeholder");
     }
     if (node.contains("image")) {
       const std::string at = where + "/image";
@@ -191,10 +227,10 @@ class SceneBuilder : public SceneResolver {
       Image& image = object.Add<Image>();
       if (i.contains("color")) {
         float c[4];
-        ReadFloats(i["color"], at + "/color", c);
+        ReadFloats(i["color"], at + "/color", c, ReadJsonColourChannel);
         image.color = Rgba{c[0], c[1], c[2], c[3]};
       }
-      if (i.contains("sprite")) image.sprite = ReadText(i["sprite"], at + "/sprite");
+      if (i.contains("sprite")) image.sprite = ReadPictureName(i["sprite"], at + "/sprite");
     }
     if (node.contains("aspectRatioFitter")) {
       const std::string at = where + "/aspectRatioFitter";
@@ -226,7 +262,7 @@ class SceneBuilder : public SceneResolver {
       if (a.contains("clip")) {
         const std::string name = ReadText(a["clip"], at + "/clip");
         source.clip = LoadClip(name);
-        Expect(source.clip != nullptr, at + "/clip", "no audio clip named '" + name + "'");
+        Expect(source.clip != nullptr, at + "/clip", "no audio clip named " + QuoteExcerpt(name));
       }
     }
   }
@@ -277,15 +313,16 @@ class SceneBuilder : public SceneResolver {
 
   void CheckBinding(const ButtonBinding& binding, const std::string& where) {
     GameObject* target = FindObject(binding.target);
-    Expect(target != nullptr, where, "no object at path '" + binding.target + "'");
+    Expect(target != nullptr, where, "no object at path " + QuoteExcerpt(binding.target));
     if (binding.kind != ButtonBinding::Kind::Call) return;
     const TypeInfo* type = engine_.registry().Find(binding.component);
-    Expect(type != nullptr, where + "/call", "unknown component type '" + binding.component + "'");
+    Expect(type != nullptr, where + "/call",
+           "unknown component type " + QuoteExcerpt(binding.component));
     Expect(target->FindComponent(binding.component) != nullptr, where + "/target",
-           "object '" + binding.target + "' carries no " + binding.component);
+           "object " + QuoteExcerpt(binding.target) + " carries no " + binding.component);
     const OperationInfo* op = type->FindOperation(binding.operation);
     Expect(op != nullptr, where + "/call",
-           binding.component + " has no public operation '" + binding.operation + "'");
+           binding.component + " has no public operation " + QuoteExcerpt(binding.operation));
     Expect(op->takesArgument == binding.hasArgument, where,
            binding.component + "." + binding.operation +
                (op->takesArgument ? " needs a text 'arg'" : " takes no 'arg'"));
@@ -301,7 +338,7 @@ class SceneBuilder : public SceneResolver {
       Expect(c.contains("type") && c["type"].is_string(), at, "a component needs a 'type' text");
       const auto typeName = c["type"].get<std::string>();
       const TypeInfo* type = engine_.registry().Find(typeName);
-      Expect(type != nullptr, at + "/type", "unknown component type '" + typeName + "'");
+      Expect(type != nullptr, at + "/type", "unknown component type " + QuoteExcerpt(typeName));
       std::shared_ptr<Component> component = engine_.NewComponent(*type, object);
       if (c.contains("fields")) {
         const json& fields = c["fields"];
@@ -309,7 +346,8 @@ class SceneBuilder : public SceneResolver {
         for (const auto& [name, value] : fields.items()) {
           const FieldInfo* field = type->FindField(name);
           const std::string fieldAt = at + "/fields/" + name;
-          Expect(field != nullptr, fieldAt, typeName + " has no public field '" + name + "'");
+          Expect(field != nullptr, fieldAt,
+                 typeName + " has no public field " + QuoteExcerpt(name));
           // An init-capture: clang 14 (fuzzing, Emscripten) cannot capture a structured binding.
           deferred_.push_back([this, component, field, value = value, fieldAt] {
             try {
@@ -337,12 +375,19 @@ BuiltScene BuildScene(Engine& engine, std::string_view file, std::string_view te
 }
 
 BuiltScene LoadSceneFile(Engine& engine, const std::string& directory, std::string_view name) {
+  constexpr std::string_view kMissing = "no such scene file";
+  // Only a plain name can name a file; anything else is no scene of this folder.
+  if (!IsPlainName(name)) {
+    throw SceneError(directory + "/" + QuoteExcerpt(name) + ": " + std::string(kMissing));
+  }
   const std::string path = directory + "/" + std::string(name) + ".json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(path + ": no such scene file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return BuildScene(engine, path, text.str());
+  std::string text;
+  try {
+    text = ReadTextFile(path, kMissing);
+  } catch (const FileError& error) {
+    throw SceneError(error.what());
+  }
+  return BuildScene(engine, path, text);
 }
 
 }  // namespace cs

@@ -2,10 +2,17 @@
 
 #include "engine/controls.h"
 #include "engine/engine.h"
+#include "engine/names.h"
 
 namespace cs {
 
-Trace& Service::trace() const { return engine_->trace(); }
+Trace& Service::trace() const {
+  return engine_->trace();
+}
+
+std::shared_ptr<AudioClip> AudioService::LoadClip(std::string_view name) {
+  return IsPlainName(name) ? DoLoadClip(name) : nullptr;
+}
 
 void AudioService::PlayOneShot(AudioSource& source, const std::shared_ptr<AudioClip>& clip,
                                float volume) {

@@ -142,8 +142,9 @@ enum class FftWindow : std::uint8_t { Rectangular, Hamming };
 
 class AudioService : public Service {
  public:
-  // The clip of an asset name, or nullptr when there is none.
-  virtual std::shared_ptr<AudioClip> LoadClip(std::string_view name) = 0;
+  // The clip of an asset name, or nullptr when there is none. Only a plain name (letters,
+  // digits, '_', '-') names an asset; any other is none, whatever files exist.
+  std::shared_ptr<AudioClip> LoadClip(std::string_view name);
 
   // Plays a clip once on a source at a volume scale. A missing clip writes a warning.
   void PlayOneShot(AudioSource& source, const std::shared_ptr<AudioClip>& clip, float volume);
@@ -158,6 +159,7 @@ class AudioService : public Service {
   virtual void GetSpectrumData(std::span<float> bands, int channel, FftWindow window) = 0;
 
  protected:
+  virtual std::shared_ptr<AudioClip> DoLoadClip(std::string_view name) = 0;
   virtual void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) = 0;
   virtual void DoPlay(AudioSource& source) = 0;
   virtual void DoStop(AudioSource& source) = 0;

@@ -28,7 +28,7 @@ TEST(AdSettings, BadValuesNameTheFileTheKeyAndTheProblem) {
       {R"({"seed": 1.5})", "app.json: /ads/seed: must be a whole number from 0 to 4294967295"},
       {R"({"timeoutRate": 0.6, "noNetworkRate": 0.5})",
        "app.json: /ads/noNetworkRate: timeoutRate + noNetworkRate must be at most 1"},
-      {R"({"fill": 1})", "app.json: /ads/fill: unknown key 'fill'"},
+      {R"({"fill": 1})", "app.json: /ads/fill: unknown key \"fill\""},
       {R"({"net2": []})", "app.json: /ads/net2: must be a JSON object"},
       {R"({"net2": {"autoInitialize": 1}})",
        "app.json: /ads/net2/autoInitialize: must be true or false"},
@@ -36,7 +36,7 @@ TEST(AdSettings, BadValuesNameTheFileTheKeyAndTheProblem) {
       {R"({"net2": {"appKey": 5}})", "app.json: /ads/net2/appKey: must be a text"},
       {R"({"net2": {"showFailureRate": 2}})",
        "app.json: /ads/net2/showFailureRate: must be a number from 0 to 1"},
-      {R"({"net2": {"delay": 2}})", "app.json: /ads/net2/delay: unknown key 'delay'"},
+      {R"({"net2": {"delay": 2}})", "app.json: /ads/net2/delay: unknown key \"delay\""},
       {R"([])", "app.json: /ads: must be a JSON object"},
   };
   for (const Case& c : cases) {
@@ -56,7 +56,7 @@ TEST(AdSettings, EveryKeyIsReadAndAbsentKeysKeepTheirDefaults) {
     "noNetworkRate": 0.2, "fillRate": 0.7, "displayFailureRate": 0.05,
     "net2": {"autoInitialize": true, "appKey": "k", "adUnits": ["a", "b"], "loadLatency": 3,
              "fillRate": 0.4, "showFailureRate": 0.3}})"));
-  const AdSimSettings s = ReadAdSimSettings(config.ads);
+  const AdSimSettings s = config.ads;
   EXPECT_EQ(s.seed, 4294967295u);
   EXPECT_EQ(s.initDelay, 0);
   EXPECT_EQ(s.loadLatency, 2.5);
@@ -71,8 +71,7 @@ TEST(AdSettings, EveryKeyIsReadAndAbsentKeysKeepTheirDefaults) {
   EXPECT_EQ(s.net2.fillRate, 0.4);
   EXPECT_EQ(s.net2.showFailureRate, 0.3);
 
-  const AdSimSettings defaults =
-      ReadAdSimSettings(ParseAppConfig("app.json", ConfigWithAds("{}")).ads);
+  const AdSimSettings defaults = ParseAppConfig("app.json", ConfigWithAds("{}")).ads;
   EXPECT_EQ(defaults.fillRate, 1);
   EXPECT_EQ(defaults.initDelay, 1);
   EXPECT_FALSE(defaults.net2.autoInitialize);

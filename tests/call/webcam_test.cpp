@@ -70,6 +70,9 @@ TEST(Webcam, KeepsBothPicturesUprightEveryFrame) {
       {1280, 720, false, 0, 1280.0f / 720.0f, 1, 0},
       {1280, 720, true, 90, 1280.0f / 720.0f, -1, -90},
       {640, 480, false, 270, 640.0f / 480.0f, 1, -270},
+      // The extremes of the reported angle: negating the lowest int overflows an int.
+      {640, 480, false, -2147483647 - 1, 640.0f / 480.0f, 1, 2147483648.0f},
+      {640, 480, false, 2147483647, 640.0f / 480.0f, 1, -2147483647.0f},
   };
   TestApp app;
   app.LoadScene("call", CameraScene(kAllFields));

@@ -54,6 +54,31 @@ TEST_F(SceneLoadTest, LoadTakesEffectAtTheNextFrameWithFreshComponents) {
   EXPECT_EQ(app.Count(TraceKind::Call, R"(scene.load "two")"), 2u);
 }
 
+TEST_F(SceneLoadTest, AReadSceneIsTheSceneThatLoads) {
+  // Read and validated once: a later change to the text does not reach the load.
+  BuiltScene one = app.engine().ReadScene("one");
+  app.engine().AddSceneText("one", kTwo);
+  EXPECT_TRUE(Probe::Log().empty()) << "no hook runs while a scene is read";
+  app.engine().LoadScene("one", std::move(one));
+  app.Frames(1);
+  EXPECT_EQ(app.engine().activeSceneName(), "one");
+  EXPECT_NE(app.engine().FindPath("Canvas/Panel/Label"), nullptr);
+  EXPECT_EQ(Probe::Log(), (Lines{"1:A.Awake", "1:A.Start", "1:A.Update"}));
+  EXPECT_EQ(app.Count(TraceKind::Call, R"(scene.load "one")"), 1u);
+
+  // The last request wins, whether read before or not.
+  app.engine().LoadScene("one", app.engine().ReadScene("two"));
+  app.engine().LoadScene("two");
+  app.Frames(1);
+  EXPECT_NE(app.engine().FindPath("X"), nullptr);
+  app.engine().LoadScene("two");
+  app.engine().LoadScene("one", app.engine().ReadScene("two"));
+  app.Frames(1);
+  EXPECT_EQ(app.engine().activeSceneName(), "one");
+  EXPECT_NE(app.engine().FindPath("X"), nullptr);
+  EXPECT_THROW(static_cast<void>(app.engine().ReadScene("../one")), SceneError);
+}
+
 TEST_F(SceneLoadTest, PersistentObjectsSurviveLoads) {
   GameObject& keeper = app.engine().CreatePersistentObject("Keeper");
   keeper.AddChild("Inbox");

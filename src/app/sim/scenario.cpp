@@ -3,9 +3,10 @@
 #include "app/sim/command_table.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/text_file.h"
 
 namespace cs {
 
@@ -100,11 +101,11 @@ Scenario ParseScenario(std::string_view file, std::string_view text) {
 }
 
 Scenario LoadScenario(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScenarioError(path + ": cannot read the scenario file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScenario(path, text.str());
+  try {
+    return ParseScenario(path, ReadTextFile(path, "cannot read the scenario file"));
+  } catch (const FileError& error) {
+    throw ScenarioError(error.what());
+  }
 }
 
 }  // namespace cs

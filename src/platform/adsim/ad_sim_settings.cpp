@@ -4,6 +4,9 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "engine/excerpt.h"
+#include "engine/json_read.h"
+
 namespace cs {
 
 namespace {
@@ -15,12 +18,10 @@ using nlohmann::json;
 }
 
 void CheckKeys(const json& node, const std::string& where,
-               std::initializer_list<const char*> allowed) {
+               std::initializer_list<std::string_view> allowed) {
   if (!node.is_object()) Fail(where, "must be a JSON object");
-  for (const auto& [key, value] : node.items()) {
-    bool known = false;
-    for (const char* name : allowed) known = known || key == name;
-    if (!known) Fail(where + "/" + key, "unknown key '" + key + "'");
+  if (const std::string* key = FirstUnknownKey(node, allowed)) {
+    Fail(where + "/" + *key, "unknown key " + QuoteExcerpt(*key));
   }
 }
 

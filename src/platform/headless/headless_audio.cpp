@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/controls.h"
 #include "dsp/wav_file.h"
+#include "engine/controls.h"
 
 namespace cs {
 
-std::shared_ptr<AudioClip> HeadlessAudio::LoadClip(std::string_view name) {
+std::shared_ptr<AudioClip> HeadlessAudio::DoLoadClip(std::string_view name) {
   if (auto cached = clips_.find(name); cached != clips_.end()) return cached->second;
   const auto path = std::filesystem::path(assets_) / (std::string(name) + ".wav");
   if (!std::filesystem::exists(path)) return nullptr;

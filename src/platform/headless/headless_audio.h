@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "dsp/audio_mixer.h"
-#include "platform/services.h"
 #include "dsp/frequency_analyzer.h"
+#include "platform/services.h"
 
 namespace cs {
 
@@ -22,9 +22,6 @@ class HeadlessAudio : public AudioService {
  public:
   explicit HeadlessAudio(std::string assetDirectory) : assets_(std::move(assetDirectory)) {}
 
-  // The clip of ASSETS/NAME.wav; nullptr when there is no such file, and an error in the log
-  // when the file cannot be read.
-  std::shared_ptr<AudioClip> LoadClip(std::string_view name) override;
   void GetSpectrumData(std::span<float> bands, int channel, FftWindow window) override;
 
   // Band 0 of the output, one value per frame from the next frame on; the last one holds.
@@ -39,6 +36,9 @@ class HeadlessAudio : public AudioService {
   void WriteRecording(const std::string& path) const;
 
  protected:
+  // The clip of ASSETS/NAME.wav; nullptr when there is no such file, and an error in the log
+  // when the file cannot be read.
+  std::shared_ptr<AudioClip> DoLoadClip(std::string_view name) override;
   void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) override;
   void DoPlay(AudioSource& source) override;
   void DoStop(AudioSource& source) override;

@@ -29,7 +29,7 @@ int SourceId(const AudioSource& source) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> WebAudio::LoadClip(std::string_view name) {
+std::shared_ptr<AudioClip> WebAudio::DoLoadClip(std::string_view name) {
   if (auto found = clips_.find(name); found != clips_.end()) return found->second;
   const std::string key(name);
   if (js_audio_has(key.c_str()) == 0) return nullptr;

@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/services.h"
 #include "dsp/frequency_analyzer.h"
+#include "platform/services.h"
 
 namespace cs {
 
 class WebAudio : public AudioService {
  public:
-  std::shared_ptr<AudioClip> LoadClip(std::string_view name) override;
   void GetSpectrumData(std::span<float> bands, int channel, FftWindow window) override;
 
  protected:
+  std::shared_ptr<AudioClip> DoLoadClip(std::string_view name) override;
   void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) override;
   void DoPlay(AudioSource& source) override;
   void DoStop(AudioSource& source) override;

@@ -109,7 +109,7 @@ TEST_F(ScenarioTest, CommandsThatCannotRunNameTheFileAndLine) {
       {"set Canvas/Host Greeter.nope 1", "t.scn:1: Greeter has no public field 'nope'"},
       {"set Canvas/Host Greeter.volume \"loud\"", "t.scn:1: Greeter.volume: expected a number"},
       {"set Canvas/Host Greeter.label \"Canvas/Panel\"",
-       "t.scn:1: Greeter.label: object 'Canvas/Panel' has no text control"},
+       "t.scn:1: Greeter.label: object \"Canvas/Panel\" has no text control"},
       {"permission microphone granted", "t.scn:1: expected 'permission camera granted|denied'"},
       {"permission camera maybe", "t.scn:1: expected 'permission camera granted|denied'"},
       {"camera-devices Front", "t.scn:1: expected NAME:front or NAME:back, got 'Front'"},
@@ -129,7 +129,7 @@ TEST_F(ScenarioTest, LoadValidatesTheSceneAtOnceAndTakesEffectWithTheNextFrame) 
   ASSERT_EQ(Play("load menu\nframes 1"), "");
   EXPECT_EQ(Play("load bad"), "t.scn:1: " + (dir / "scenes/bad.json").string() +
                                   ": /objects/0/colour: unknown key "
-                                  "'colour'");
+                                  "\"colour\"");
   EXPECT_EQ(Play("load nowhere"),
             "t.scn:1: " + (dir / "scenes/nowhere.json").string() + ": no such scene file");
   ASSERT_EQ(Play("load empty"), "");

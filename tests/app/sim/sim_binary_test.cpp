@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -74,9 +75,9 @@ TEST_F(SimBinaryTest, BadInputExitsWithStatusTwo) {
       {"frames 1\nfly away", play + ":2: unknown command 'fly'"},
       {"scenes scenes\nload broken",
        play + ":2: " + (dir / "scenes/broken.json").string() +
-           ": /objects/0/components/0/type: unknown component type 'Nope'"},
+           ": /objects/0/components/0/type: unknown component type \"Nope\""},
       {"config bad-config.json",
-       play + ":1: " + (dir / "bad-config.json").string() + ": /colour: unknown key 'colour'"},
+       play + ":1: " + (dir / "bad-config.json").string() + ": /colour: unknown key \"colour\""},
   };
   for (const Case& c : cases) {
     const Result result = Sim(c.scenario);
@@ -88,6 +89,38 @@ TEST_F(SimBinaryTest, BadInputExitsWithStatusTwo) {
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "callstage-sim: " + absent + ": cannot read the scenario file\n");
   EXPECT_EQ(Exec("").status, 2) << "no scenario given";
+}
+
+TEST_F(SimBinaryTest, AFolderGivenForAFileExitsWithStatusTwo) {
+  std::filesystem::create_directories(dir / "folder.scn");
+  std::filesystem::create_directories(dir / "folder.json");
+  std::filesystem::create_directories(dir / "scenes/room.json");
+  const std::string play = (dir / "play.scn").string();
+  const struct {
+    std::string options, scenario, message;  // no scenario: the folder is the scenario
+  } cases[] = {
+      {"", "", (dir / "folder.scn").string()},
+      {"--config '" + (dir / "folder.json").string() + "'", "frames 1",
+       play + ":1: " + (dir / "folder.json").string()},
+      {"", "config folder.json", play + ":1: " + (dir / "folder.json").string()},
+      {"", "scenes scenes\nload room", play + ":2: " + (dir / "scenes/room.json").string()},
+  };
+  for (const auto& c : cases) {
+    const std::string scenario =
+        c.scenario.empty() ? (dir / "folder.scn").string() : Write("play.scn", c.scenario);
+    const Result result = Exec(c.options + " '" + scenario + "'");
+    EXPECT_EQ(result.status, 2) << c.scenario;
+    EXPECT_EQ(result.err, "callstage-sim: " + c.message + ": is a folder, not a file\n");
+  }
+}
+
+TEST_F(SimBinaryTest, FilesMayStartWithAByteOrderMark) {
+  const std::string mark = "\xEF\xBB\xBF";
+  Write("scenes/room.json", mark + R"({"objects": [{"name": "A", "text": {"text": "in"}}]})");
+  Write("app.json", mark + R"({"storePageLink": "https://example.com/app"})");
+  const Result result = Sim(mark + "config app.json\nscenes scenes\nload room\nframes 1\ndump A\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find(R"(state "A" active=true text="in")"), std::string::npos) << result.out;
 }
 
 }  // namespace
