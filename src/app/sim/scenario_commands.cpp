@@ -50,6 +50,10 @@ void Screen(ScenarioPlayer& p, const std::string& where, const Words& a) {
 void FrameTime(ScenarioPlayer& p, const std::string& where, const Words& a) {
   const auto seconds = ParseNumber<float>(where, a[0], "seconds");
   if (!(seconds > 0) || !std::isfinite(seconds)) Fail(where, "dt must be above 0 and finite");
+  if (seconds > ScenarioPlayer::kLongestFrame) {
+    Fail(where, "dt must be at most " + FormatNumber(ScenarioPlayer::kLongestFrame) +
+                    " seconds, got '" + a[0] + "'");
+  }
   p.SetFrameTime(seconds);
 }
 
@@ -63,7 +67,12 @@ void Load(ScenarioPlayer& p, const std::string& where, const Words& a) {
 }
 
 void Frames(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  p.RunFrames(ParseNumber<std::uint64_t>(where, a[0], "a frame count"));
+  const auto count = ParseNumber<std::uint64_t>(where, a[0], "a frame count");
+  if (count > ScenarioPlayer::kMostFrames) {
+    Fail(where, "frames: at most " + std::to_string(ScenarioPlayer::kMostFrames) +
+                    " frames per command, got '" + a[0] + "'");
+  }
+  p.RunFrames(count);
 }
 
 void Run(ScenarioPlayer& p, const std::string& where, const Words& a) {
@@ -71,7 +80,12 @@ void Run(ScenarioPlayer& p, const std::string& where, const Words& a) {
   if (!(seconds >= 0) || !std::isfinite(seconds)) {
     Fail(where, "run needs finite seconds of 0 or more");
   }
-  p.RunSeconds(seconds);
+  if (seconds / static_cast<double>(p.frameTime()) >
+      static_cast<double>(ScenarioPlayer::kMostFrames)) {
+    Fail(where, "run: '" + a[0] + "' seconds at dt " + FormatNumber(p.frameTime()) +
+                    " is more than " + std::to_string(ScenarioPlayer::kMostFrames) + " frames");
+  }
+  p.RunSeconds(where, seconds);
 }
 
 void Click(ScenarioPlayer& p, const std::string& where, const Words& a) {

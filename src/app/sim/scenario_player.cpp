@@ -86,9 +86,16 @@ void ScenarioPlayer::RunFrames(std::uint64_t count) {
   for (std::uint64_t i = 0; i < count; ++i) engine_->Frame(deltaTime_);
 }
 
-void ScenarioPlayer::RunSeconds(double seconds) {
+void ScenarioPlayer::RunSeconds(const std::string& where, double seconds) {
   const double end = engine_->time() + seconds;
-  while (engine_->time() < end) engine_->Frame(deltaTime_);
+  while (engine_->time() < end) {
+    if (engine_->time() + static_cast<double>(deltaTime_) == engine_->time()) {
+      Fail(where, "run: a frame of " + FormatNumber(deltaTime_) +
+                      " seconds no longer advances engine time at " +
+                      FormatNumber(static_cast<float>(engine_->time())) + " seconds");
+    }
+    engine_->Frame(deltaTime_);
+  }
 }
 
 void ScenarioPlayer::Dump(GameObject& object) {

@@ -24,6 +24,10 @@ struct PlayerPaths {
 
 class ScenarioPlayer {
  public:
+  // Bounds on the work one command may ask for: a frame time and a frame count.
+  static constexpr float kLongestFrame = 10;  // seconds
+  static constexpr std::uint64_t kMostFrames = 1'000'000'000;
+
   // `extra` registers component types beside the app's (test fixtures).
   ScenarioPlayer(const PlayerPaths& paths, TraceSink& sink,
                  const std::function<void(Registry&)>& extra = {});
@@ -39,9 +43,11 @@ class ScenarioPlayer {
   // A file path from the scenario: relative to the scenario file's folder.
   std::string FilePath(const std::string& path) const;
   void ApplyConfig(const std::string& where, const std::string& file);
+  float frameTime() const { return deltaTime_; }
   void SetFrameTime(float seconds) { deltaTime_ = seconds; }
   void RunFrames(std::uint64_t count);
-  void RunSeconds(double seconds);
+  // Fails (WHERE: ...) before a frame that would not advance engine time.
+  void RunSeconds(const std::string& where, double seconds);
   GameObject& Object(const std::string& where, const std::string& path);
   Component& ComponentOf(const std::string& where, GameObject& object, const std::string& type);
   void Dump(GameObject& object);

@@ -123,6 +123,40 @@ TEST_F(ScenarioTest, CommandsThatCannotRunNameTheFileAndLine) {
   EXPECT_EQ(player->engine().activeSceneName(), "menu");
 }
 
+TEST_F(ScenarioTest, WorkWithoutEndIsRefusedBeforeItStarts) {
+  // Each scenario starts at engine time 1 with the default frame time.
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"dt 10.5", "t.scn:1: dt must be at most 10 seconds, got '10.5'"},
+      {"dt 3e38", "t.scn:1: dt must be at most 10 seconds, got '3e38'"},
+      {"frames 1000000001",
+       "t.scn:1: frames: at most 1000000000 frames per command, got '1000000001'"},
+      {"frames 18446744073709551615",
+       "t.scn:1: frames: at most 1000000000 frames per command, got '18446744073709551615'"},
+      {"run 1e300",
+       "t.scn:1: run: '1e300' seconds at dt 0.016666668 is more than 1000000000 frames"},
+      {"dt 1e-45\nrun 1", "t.scn:2: run: '1' seconds at dt 1e-45 is more than 1000000000 frames"},
+      // 1 + 1e-17 is 1 in double precision: the frame would not move time on.
+      {"dt 1e-17\nrun 1e-9",
+       "t.scn:2: run: a frame of 1e-17 seconds no longer advances engine time at 1 seconds"},
+  };
+  for (const Case& c : cases) {
+    sink.entries.clear();
+    player = std::make_unique<ScenarioPlayer>(
+        PlayerPaths{(dir / "scenes").string(), CALLSTAGE_ASSET_DIR,
+                    std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"},
+        sink);
+    ASSERT_EQ(Play("dt 1\nframes 1\ndt 0.016666668"), "");
+    EXPECT_EQ(Play(c.text), c.error) << c.text;
+    EXPECT_EQ(player->engine().frameCount(), 1u) << c.text;
+  }
+  ASSERT_EQ(Play("dt 10\nframes 2\nrun 20"), "");  // the longest frame is accepted
+  EXPECT_DOUBLE_EQ(player->engine().time(), 41.0);
+}
+
 TEST_F(ScenarioTest, LoadValidatesTheSceneAtOnceAndTakesEffectWithTheNextFrame) {
   Write("scenes/bad.json", R"({"objects": [{"name": "A", "colour": 1}]})");
   Write("scenes/empty.json", R"({"objects": []})");
