@@ -41,7 +41,7 @@ Routine AudioSyncColor::RunColorPulse(Rgba _target) {
   const Rgba _initial = _curr;
   float _timer = 0;
   while (!NearlyEqual(_curr, _target)) {
-    _curr = LerpClamped(_initial, _target, _timer / timeToBeat);
+    _curr = LerpClamped(_initial, _target, PulseProgress(_timer));
     _timer += DeltaTime();
     targetImage->color = _curr;
     co_await NextFrame{};

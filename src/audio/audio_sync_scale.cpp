@@ -30,7 +30,7 @@ Routine AudioSyncScale::RunScalePulse(Vec3 _target) {
   const Vec3 _initial = _curr;
   float _timer = 0;
   while (!NearlyEqual(_curr, _target)) {
-    _curr = LerpClamped(_initial, _target, _timer / timeToBeat);
+    _curr = LerpClamped(_initial, _target, PulseProgress(_timer));
     _timer += DeltaTime();
     gameObject().rect().localScale = _curr;
     co_await NextFrame{};

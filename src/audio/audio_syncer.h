@@ -35,6 +35,10 @@ class AudioSyncer : public Component {
         .Field("restSmoothTime", &AudioSyncer::restSmoothTime);
   }
 
+  // How far a pulse has come after `elapsed` seconds, for LerpClamped: elapsed / timeToBeat,
+  // and 1 (the target at once) when timeToBeat is 0 or less, so no value becomes NaN.
+  float PulseProgress(float elapsed) const { return timeToBeat > 0 ? elapsed / timeToBeat : 1; }
+
   // True from a beat until a derived pulse has reached its target.
   bool pulseActive = false;
 

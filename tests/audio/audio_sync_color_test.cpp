@@ -14,10 +14,13 @@ struct ColorCase {
   std::vector<int> randomDraws;  // scripted platform random values
   std::vector<float> levels;     // one per frame
   std::vector<Rgba> expected;    // the image colour after each frame
+  float timeToBeat = 0.5f;
 };
 
 // Names the case in test listings (instead of a byte dump).
-void PrintTo(const ColorCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ColorCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ColorPulseTest : public ::testing::TestWithParam<ColorCase> {};
 
@@ -30,8 +33,9 @@ TEST_P(ColorPulseTest, FollowsTheBeats) {
   const ColorCase& c = GetParam();
   TestApp app;
   app.LoadScene("beats", BeatScene("AudioSyncColor",
-                                   R"({"bias": 25, "timeToBeat": 0.5, "timeStep": )" +
-                                       std::to_string(c.timeStep) + ", " + c.fields + "}",
+                                   R"({"bias": 25, "timeToBeat": )" + std::to_string(c.timeToBeat) +
+                                       R"(, "timeStep": )" + std::to_string(c.timeStep) + ", " +
+                                       c.fields + "}",
                                    R"("image": {"color": )" + Json(c.initial) + "}"));
   for (int draw : c.randomDraws) app.engine().random().Script(draw);
   ScriptLevels(app, c.levels);
@@ -104,7 +108,39 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {},
                   {0},
-                  {{1, 1, 1, 0.5f}, {1, 1, 1, 0.25f}, {1, 1, 1, 0.125f}}}),
+                  {{1, 1, 1, 0.5f}, {1, 1, 1, 0.25f}, {1, 1, 1, 0.125f}}},
+        // The second beat stops the running pulse and starts from the partly reached colour.
+        ColorCase{"SecondBeatMidPulseStartsFromThePartlyReachedColour",
+                  R"("beatColors": [[1, 0, 0, 1]], "restColor": [0, 0, 0, 1], "restSmoothTime": 2)",
+                  kBlack,
+                  0,
+                  {},
+                  {0, 50, 50, 0},
+                  {kBlack,
+                   kBlack,
+                   {0.5f, 0, 0, 1},
+                   {0.5f, 0, 0, 1},
+                   {0.75f, 0, 0, 1},
+                   kRed,
+                   kRed,
+                   {0.5f, 0, 0, 1}}},
+        // With no time to beat (or less) the pulse lands on its colour in the beat's frame.
+        ColorCase{"ZeroTimeToBeatLandsAtOnce",
+                  R"("beatColors": [[1, 0, 0, 1]], "restColor": [0, 0, 0, 1], "restSmoothTime": 2)",
+                  kBlack,
+                  0,
+                  {},
+                  {0, 50},
+                  {kBlack, kRed, kRed, {0.5f, 0, 0, 1}, {0.25f, 0, 0, 1}},
+                  0},
+        ColorCase{"NegativeTimeToBeatLandsAtOnce",
+                  R"("beatColors": [[1, 0, 0, 1]], "restColor": [0, 0, 0, 1], "restSmoothTime": 2)",
+                  kBlack,
+                  0,
+                  {},
+                  {0, 50},
+                  {kBlack, kRed, kRed, {0.5f, 0, 0, 1}, {0.25f, 0, 0, 1}},
+                  -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without an image every step that touches it fails: the easing each frame until the first

@@ -13,10 +13,13 @@ struct ScaleCase {
   float timeStep;
   std::vector<float> levels;    // one per frame; bias is 25
   std::vector<float> expected;  // the scale after each frame
+  float timeToBeat = 0.5f;
 };
 
 // Names the case in test listings (instead of a byte dump).
-void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ScalePulseTest : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -28,13 +31,14 @@ std::string Uniform(float v) {
 TEST_P(ScalePulseTest, FollowsTheBeats) {
   const ScaleCase& c = GetParam();
   TestApp app;
-  app.LoadScene("beats",
-                BeatScene("AudioSyncScale",
-                          R"({"bias": 25, "timeToBeat": 0.5, "timeStep": )" +
-                              std::to_string(c.timeStep) + R"(, "restSmoothTime": )" +
-                              std::to_string(c.restSmoothTime) + R"(, "beatScale": )" +
-                              Uniform(c.beat) + R"(, "restScale": )" + Uniform(c.rest) + "}",
-                          R"("scale": )" + Uniform(c.initial)));
+  app.LoadScene(
+      "beats",
+      BeatScene("AudioSyncScale",
+                R"({"bias": 25, "timeToBeat": )" + std::to_string(c.timeToBeat) +
+                    R"(, "timeStep": )" + std::to_string(c.timeStep) + R"(, "restSmoothTime": )" +
+                    std::to_string(c.restSmoothTime) + R"(, "beatScale": )" + Uniform(c.beat) +
+                    R"(, "restScale": )" + Uniform(c.rest) + "}",
+                R"("scale": )" + Uniform(c.initial)));
   ScriptLevels(app, c.levels);
   for (std::size_t frame = 0; frame < c.expected.size(); ++frame) {
     app.Frames(1, kFrame);
@@ -74,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   0,
                   {0, 50, 50, 0},
-                  {1, 1, 1.5f, 1.5f, 1.75f, 2, 2, 1.5f}}),
+                  {1, 1, 1.5f, 1.5f, 1.75f, 2, 2, 1.5f}},
+        // With no time to beat (or less) the pulse lands on its target in the beat's frame.
+        ScaleCase{"ZeroTimeToBeatLandsAtOnce", 1, 2, 1, 2, 0, {0, 50}, {1, 2, 2, 1.5f, 1.25f}, 0},
+        ScaleCase{
+            "NegativeTimeToBeatLandsAtOnce", 1, 2, 1, 2, 0, {0, 50}, {1, 2, 2, 1.5f, 1.25f}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScalePulse, EveryBeatLogsOnceAndOnePulseRuns) {
