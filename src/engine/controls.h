@@ -64,6 +64,7 @@ struct AudioSource {
   bool loop = false;
   bool playOnAwake = false;
   bool playing = false;  // started (Play or PlayOneShot) and not stopped since
+  std::string started;   // the clip it last started (its own or a one-shot's), for the trace
 };
 
 }  // namespace cs

@@ -15,6 +15,8 @@ Engine::Engine(const Registry& registry, Backend& backend, TraceSink& sink)
 }
 
 Engine::~Engine() {
+  // Tearing down is not the app's work: the sounds stop without trace lines.
+  trace_.Close();
   routines_.clear();
   UnloadScene();
 }

@@ -134,6 +134,7 @@ void TraceArg::AppendTo(std::string& line) const {
 }
 
 void Trace::Write(TraceKind kind, std::string_view head, std::initializer_list<TraceArg> args) {
+  if (sink_ == nullptr) return;
   entry_.time = clock_();
   entry_.kind = kind;
   entry_.text.assign(head);

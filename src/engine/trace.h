@@ -88,6 +88,8 @@ class Trace {
   void State(std::string_view line) { Write(TraceKind::State, line); }
 
   void Write(TraceKind kind, std::string_view head, std::initializer_list<TraceArg> args = {});
+  // Writes nothing from now on (the engine's teardown).
+  void Close() { sink_ = nullptr; }
 
  private:
   TraceSink* sink_;

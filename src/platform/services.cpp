@@ -22,6 +22,7 @@ void AudioService::PlayOneShot(AudioSource& source, const std::shared_ptr<AudioC
     return;
   }
   source.playing = true;
+  source.started = clip->name;
   DoPlayOneShot(source, *clip, volume);
 }
 
@@ -32,13 +33,14 @@ void AudioService::Play(AudioSource& source) {
     return;
   }
   source.playing = true;
+  source.started = source.clip->name;
   DoPlay(source);
 }
 
 void AudioService::Stop(AudioSource& source) {
   if (!source.playing) return;
   source.playing = false;
-  trace().Call("audio.stop", {source.clip ? source.clip->name : std::string()});
+  trace().Call("audio.stop", {source.started});
   DoStop(source);
 }
 

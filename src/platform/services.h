@@ -150,7 +150,8 @@ class AudioService : public Service {
   void PlayOneShot(AudioSource& source, const std::shared_ptr<AudioClip>& clip, float volume);
   // Starts the source's own clip (looping when the source loops).
   void Play(AudioSource& source);
-  // Silences a source that is playing; nothing (and no trace) for a silent one.
+  // Silences a source that is playing; nothing (and no trace) for a silent one. The trace
+  // names the clip the source last started: its own, or the one-shot's.
   void Stop(AudioSource& source);
 
   // Fills `bands` (a power of two, 64 to 8192 entries) with the spectrum of the latest

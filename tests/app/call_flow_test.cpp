@@ -66,5 +66,37 @@ TEST(CallFlow, MenuAnswerRevealRestartAndBack) {
   EXPECT_EQ(count("call scene.load \"menu\""), 2);
 }
 
+// Every audio stop names the clip that was sounding: the ringtone when Answer hides the incoming
+// call (its object is deactivated with its children), the answer's one-shot when Restart unloads
+// the scene. Tearing the player down is not the app's work and writes nothing.
+TEST(CallFlow, StopsNameTheirClipAndTeardownWritesNothing) {
+  testing::MemorySink sink;
+  {
+    ScenarioPlayer player(
+        PlayerPaths{std::string(CALLSTAGE_SOURCE_DIR) + "/scenes", CALLSTAGE_ASSET_DIR,
+                    std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"},
+        sink);
+    player.Run(ParseScenario("t.scn", R"(load call
+frames 2
+click Canvas/Incoming/Answer
+frames 1
+click Canvas/CallAnsweredPanel/AskAnswer
+run 2.1
+click Canvas/CallAnsweredPanel/Restart
+frames 1
+)"));
+    std::vector<std::string> sounds;
+    for (const TraceEntry& e : sink.entries) {
+      if (e.kind == TraceKind::Call && e.text.rfind("audio.", 0) == 0) sounds.push_back(e.text);
+    }
+    EXPECT_EQ(sounds, (std::vector<std::string>{
+                          R"(audio.play "ringtone")", R"(audio.stop "ringtone")",
+                          R"(audio.playOneShot "answer" 1)", R"(audio.stop "answer")",
+                          R"(audio.play "ringtone")"}));
+    sink.entries.clear();
+  }
+  EXPECT_TRUE(sink.entries.empty()) << sink.entries.front().text;
+}
+
 }  // namespace
 }  // namespace cs

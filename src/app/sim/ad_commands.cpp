@@ -80,8 +80,11 @@ void Display(ScenarioPlayer& p, const std::string& where, const Words& a) {
   Sdk(p).ScriptDisplayFailure(a[0]);
 }
 
+// The SDK's full-screen ad, else the secondary network's interstitial.
 void Close(ScenarioPlayer& p, const std::string& where, const Words&) {
-  if (!Sdk(p).CloseAd()) Fail(where, "ads close: no full-screen ad is on screen");
+  if (!Sdk(p).CloseAd() && !Net2(p).CloseAd()) {
+    Fail(where, "ads close: no full-screen ad is on screen");
+  }
 }
 
 void Reward(ScenarioPlayer& p, const std::string& where, const Words&) {

@@ -129,5 +129,24 @@ frames 1
             }));
 }
 
+TEST_F(AdCommandsTest, CloseClosesTheSecondaryNetworksInterstitialWhenTheSdkShowsNone) {
+  const auto config = std::filesystem::temp_directory_path() / "callstage-ads-close.json";
+  std::ofstream(config) << R"({"storePageLink": "https://example.com/app", "adSdkKey": ")"
+                        << std::string(86, 'k')
+                        << R"(", "ads": {"fillRate": 0, "loadLatency": 1, "initDelay": 1}})";
+  ASSERT_EQ(Play("config " + config.string() + R"(
+load menu
+run 3
+net2 ready yes
+call Ads AdsManger.showInterstitial
+frames 1
+)"),
+            "");
+  ASSERT_TRUE(player.backend().simulatedNet2().adOnScreen());
+  EXPECT_EQ(Play("ads close"), "");
+  EXPECT_FALSE(player.backend().simulatedNet2().adOnScreen());
+  EXPECT_EQ(Play("ads close"), "t.scn:1: ads close: no full-screen ad is on screen");
+}
+
 }  // namespace
 }  // namespace cs::testing

@@ -103,5 +103,24 @@ TEST(HeadlessAudio, SceneUnloadStopsItsSounds) {
   EXPECT_EQ(app.backend().headlessAudio().mixer().playingVoices(), 0u);
 }
 
+// Deactivating an object silences the sources of it and of every descendant; siblings play on.
+TEST(HeadlessAudio, DeactivationStopsTheSoundsOfTheObjectAndItsChildren) {
+  TestApp app;
+  app.LoadScene("nested", R"({"objects": [
+    {"name": "Panel", "audioSource": {"clip": "ringtone", "loop": true, "playOnAwake": true},
+     "children": [{"name": "Inner", "children": [{"name": "Deep",
+       "audioSource": {"clip": "music", "loop": true, "playOnAwake": true}}]}]},
+    {"name": "Beside", "audioSource": {"clip": "answer", "loop": true, "playOnAwake": true}}]})");
+  app.Frames(1);
+  ASSERT_EQ(app.backend().headlessAudio().mixer().playingVoices(), 3u);
+  app.ClearTrace();
+  app.engine().SetActive(app.Object("Panel"), false);
+  app.Frames(1);
+  EXPECT_EQ(app.backend().headlessAudio().mixer().playingVoices(), 1u);
+  EXPECT_EQ(app.Texts(TraceKind::Call),
+            (std::vector<std::string>{R"(object.deactivate "Panel")", R"(audio.stop "ringtone")",
+                                      R"(audio.stop "music")"}));
+}
+
 }  // namespace
 }  // namespace cs::testing
