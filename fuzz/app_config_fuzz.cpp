@@ -6,8 +6,8 @@
 
 #include "app/app_config.h"
 #include "app/registration.h"
-#include "null_sink.h"
 #include "engine/engine.h"
+#include "null_sink.h"
 #include "platform/headless/headless_backend.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cs::fuzz::NullSink sink;
   cs::Engine engine(registry, backend, sink);
   try {
-    cs::ApplyAppConfig(cs::ParseAppConfig("fuzz.json", text), engine);
+    cs::ApplyAppConfig(cs::ParseAppConfig("fuzz.json", text), engine, backend.adSimulation());
   } catch (const cs::ConfigError&) {
   }
   return 0;

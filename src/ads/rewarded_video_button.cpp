@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "platform/ad_mediation_sdk.h"
 
 namespace cs {
 

@@ -8,6 +8,7 @@
 #include "engine/json_position.h"
 #include "engine/json_read.h"
 #include "engine/text_file.h"
+#include "platform/adsim/ad_simulation.h"
 
 namespace cs {
 
@@ -53,11 +54,10 @@ AppConfig LoadAppConfig(const std::string& path) {
   }
 }
 
-void ApplyAppConfig(const AppConfig& config, Engine& engine) {
+void ApplyAppConfig(const AppConfig& config, Engine& engine, AdSimulation& ads) {
   engine.settings().Set("storePageLink", config.storePageLink);
   engine.settings().Set("adSdkKey", config.adSdkKey);
-  engine.backend().simulatedAds().Configure(config.ads);
-  engine.backend().simulatedNet2().Configure(config.ads.net2, config.ads.seed);
+  ads.Configure(config.ads);
 }
 
 }  // namespace cs

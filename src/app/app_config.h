@@ -9,6 +9,7 @@
 
 namespace cs {
 
+struct AdSimulation;
 class Engine;
 
 class ConfigError : public std::runtime_error {
@@ -29,6 +30,6 @@ AppConfig ParseAppConfig(std::string_view file, std::string_view text);
 AppConfig LoadAppConfig(const std::string& path);
 
 // Puts the configuration into the engine's settings and the simulated ad networks.
-void ApplyAppConfig(const AppConfig& config, Engine& engine);
+void ApplyAppConfig(const AppConfig& config, Engine& engine, AdSimulation& ads);
 
 }  // namespace cs

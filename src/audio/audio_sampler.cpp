@@ -1,5 +1,8 @@
 #include "audio/audio_sampler.h"
 
+#include "engine/engine.h"
+#include "platform/services.h"
+
 namespace cs {
 
 void AudioSpectrum::Register(TypeBuilder<AudioSpectrum>&) {}

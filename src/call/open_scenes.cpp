@@ -1,5 +1,8 @@
 #include "call/open_scenes.h"
 
+#include "engine/engine.h"
+#include "platform/services.h"
+
 namespace cs {
 
 namespace {

@@ -4,6 +4,11 @@
 
 #include "engine/component.h"
 #include "engine/excerpt.h"
+#include "engine/registry.h"
+#include "platform/ad_mediation_sdk.h"
+#include "platform/backend.h"
+#include "platform/secondary_ad_network.h"
+#include "platform/services.h"
 
 namespace cs {
 
@@ -19,6 +24,33 @@ Engine::~Engine() {
   trace_.Close();
   routines_.clear();
   UnloadScene();
+}
+
+// ---- Platform services
+
+PermissionService& Engine::permission() {
+  return backend_->permission();
+}
+ShareService& Engine::share() {
+  return backend_->share();
+}
+UrlService& Engine::url() {
+  return backend_->url();
+}
+ScreenService& Engine::screen() {
+  return backend_->screen();
+}
+CameraService& Engine::camera() {
+  return backend_->camera();
+}
+AudioService& Engine::audio() {
+  return backend_->audio();
+}
+AdMediationSdk& Engine::ads() {
+  return backend_->ads();
+}
+SecondaryAdNetwork& Engine::net2() {
+  return backend_->net2();
 }
 
 // ---- Frames

@@ -28,17 +28,27 @@
 #include "engine/delayed_calls.h"
 #include "engine/game_object.h"
 #include "engine/random_source.h"
-#include "engine/ref.h"
-#include "engine/registry.h"
 #include "engine/routine.h"
 #include "engine/scene_loader.h"
 #include "engine/settings.h"
 #include "engine/trace.h"
-#include "platform/backend.h"
 
 namespace cs {
 
+class AdMediationSdk;
+class AudioService;
+class Backend;
+class CameraService;
 class Component;
+class PermissionService;
+class Registry;
+class ScreenService;
+class SecondaryAdNetwork;
+class Service;
+class ShareService;
+class UrlService;
+struct ButtonBinding;
+struct TypeInfo;
 
 // A public operation of a component on an object, found by name (see Engine::FindOperation).
 struct OperationTarget {
@@ -109,15 +119,16 @@ class Engine {
   const Registry& registry() const { return *registry_; }
 
   // ---- Platform services
+  // Each service's interface is in platform/; include the header of those you call.
   Backend& backend() { return *backend_; }
-  PermissionService& permission() { return backend_->permission(); }
-  ShareService& share() { return backend_->share(); }
-  UrlService& url() { return backend_->url(); }
-  ScreenService& screen() { return backend_->screen(); }
-  CameraService& camera() { return backend_->camera(); }
-  AudioService& audio() { return backend_->audio(); }
-  AdMediationSdk& ads() { return backend_->ads(); }
-  SecondaryAdNetwork& net2() { return backend_->net2(); }
+  PermissionService& permission();
+  ShareService& share();
+  UrlService& url();
+  ScreenService& screen();
+  CameraService& camera();
+  AudioService& audio();
+  AdMediationSdk& ads();
+  SecondaryAdNetwork& net2();
 
   // ---- Delayed calls and routines (components use their own wrappers)
   void Invoke(Component& component, std::string_view method, float delay);

@@ -1,19 +1,22 @@
 // A backend: the platform services and the backend's own work at the end of every frame.
 //
 // The headless backend (deterministic, for tests and the scenario player) and the web
-// backend each implement this whole interface. The two ad networks are simulations shared
-// by every backend, so the base owns them.
+// backend each implement this whole interface. The engine sees only the service interfaces;
+// what stands behind them (real devices, scripted ones, the simulated ad networks) is the
+// concrete backend's business.
 #pragma once
-
-#include "platform/ad_mediation_sdk.h"
-#include "platform/secondary_ad_network.h"
-#include "platform/services.h"
-#include "platform/adsim/simulated_ad_network.h"
-#include "platform/adsim/simulated_ad_sdk.h"
 
 namespace cs {
 
+class AdMediationSdk;
+class AudioService;
+class CameraService;
 class Engine;
+class PermissionService;
+class ScreenService;
+class SecondaryAdNetwork;
+class ShareService;
+class UrlService;
 
 class Backend {
  public:
@@ -25,26 +28,11 @@ class Backend {
   virtual ScreenService& screen() = 0;
   virtual CameraService& camera() = 0;
   virtual AudioService& audio() = 0;
-  AdMediationSdk& ads() { return ads_; }
-  SecondaryAdNetwork& net2() { return net2_; }
-  // The simulations behind ads() and net2(): the configuration sets their outcomes,
-  // scenarios script them, a drawing backend gives them a presenter.
-  SimulatedAdSdk& simulatedAds() { return ads_; }
-  SimulatedAdNetwork& simulatedNet2() { return net2_; }
+  virtual AdMediationSdk& ads() = 0;
+  virtual SecondaryAdNetwork& net2() = 0;
 
   // Frame step 6: mix and analyse audio, deliver SDK events that are due, render.
   virtual void EndFrame(Engine& engine) = 0;
-
- protected:
-  // Delivers the ad networks' events that are due; part of every backend's EndFrame.
-  void DeliverAdEvents() {
-    ads_.Update();
-    net2_.Update();
-  }
-
- private:
-  SimulatedAdSdk ads_;
-  SimulatedAdNetwork net2_;
 };
 
 }  // namespace cs

@@ -43,8 +43,8 @@ class AdsTest : public ::testing::Test {
     net2().Configure(settings.net2, settings.seed);
   }
 
-  SimulatedAdSdk& sdk() { return app.backend().simulatedAds(); }
-  SimulatedAdNetwork& net2() { return app.backend().simulatedNet2(); }
+  SimulatedAdSdk& sdk() { return app.backend().adSimulation().sdk; }
+  SimulatedAdNetwork& net2() { return app.backend().adSimulation().net2; }
   AdMediationSdk& ads() { return app.engine().ads(); }
   AdsManger& manager() { return app.ComponentAt<AdsManger>("Ads", "AdsManger"); }
 

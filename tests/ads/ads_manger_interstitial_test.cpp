@@ -135,14 +135,14 @@ TEST_F(AdsTest, WaterfallShowsTheFirstReadySource) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::vector<bool>{c.i3, c.i2, c.i1, c.net2}));
     TestApp fresh;
-    fresh.backend().simulatedAds().Configure(TestAdSettings());
-    fresh.backend().simulatedNet2().Configure(TestAdSettings().net2, 1);
+    fresh.backend().adSimulation().sdk.Configure(TestAdSettings());
+    fresh.backend().adSimulation().net2.Configure(TestAdSettings().net2, 1);
     for (auto [unit, fills] : {std::pair{"i3", c.i3}, {"i2", c.i2}, {"i1", c.i1}}) {
-      fresh.backend().simulatedAds().ScriptInterstitialLoad(unit, {fills, 204, std::nullopt});
+      fresh.backend().adSimulation().sdk.ScriptInterstitialLoad(unit, {fills, 204, std::nullopt});
     }
     fresh.LoadScene("ads", kAdsScene);
     fresh.Frames(200, kDt);  // start-up, initialisation and loads are done
-    fresh.backend().simulatedNet2().ScriptReady(c.net2);
+    fresh.backend().adSimulation().net2.ScriptReady(c.net2);
     fresh.ClearTrace();
     fresh.ComponentAt<AdsManger>("Ads", "AdsManger").showInterstitial();
     Calls calls;
@@ -162,7 +162,7 @@ TEST_F(AdsTest, ADisplayFailureShowsTheFallbackUnitThenReloadsAllThree) {
        {Case{"i3", "i2"}, Case{"i2", "i1"}, Case{"i1", "i1"}, Case{"I3", "i1"}, Case{"", "i1"}}) {
     SCOPED_TRACE(c.failed);
     TestApp fresh;
-    fresh.backend().simulatedAds().Configure(TestAdSettings());
+    fresh.backend().adSimulation().sdk.Configure(TestAdSettings());
     fresh.LoadScene("ads", kAdsScene);
     fresh.Frames(40, kDt);
     fresh.ClearTrace();

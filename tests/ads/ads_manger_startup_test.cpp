@@ -14,7 +14,8 @@ TEST_F(AdsTest, ConstructionTakesTheConfiguredKeyAndLeavesEverythingElseEmpty) {
   EXPECT_EQ(bare.mySdkKey, "configured-key");
   for (const std::string* text :
        {&bare.sdkInter1, &bare.sdkInter2, &bare.sdkInter3, &bare.RewardedadUnitId,
-        &bare.BanneradUnitId, &bare.secondaryAppKey, &bare.secondaryInter1, &bare.secondaryInter2}) {
+        &bare.BanneradUnitId, &bare.secondaryAppKey, &bare.secondaryInter1,
+        &bare.secondaryInter2}) {
     EXPECT_EQ(*text, "");
   }
   EXPECT_FALSE(bare.conex);
@@ -77,8 +78,8 @@ TEST_F(AdsTest, ReceiverPresentStartUpSkipsOnlyTheInitialisation) {
                         Case{true, {"net2.isInterstitialReady true"}}}) {
     SCOPED_TRACE(c.ready);
     TestApp fresh;
-    fresh.backend().simulatedNet2().EnsureReceiver();
-    fresh.backend().simulatedNet2().ScriptReady(c.ready);
+    fresh.backend().adSimulation().net2.EnsureReceiver();
+    fresh.backend().adSimulation().net2.ScriptReady(c.ready);
     fresh.LoadScene("ads", kAdsScene);
     fresh.Frames(2, kDt);
     Calls net2Calls;

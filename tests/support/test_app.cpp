@@ -12,7 +12,8 @@ TestApp::TestApp(const std::function<void(Registry&)>& extra) : backend_(CALLSTA
   if (extra) extra(registry_);
   engine_ = std::make_unique<Engine>(registry_, backend_, sink_);
   engine_->SetSceneDirectory(std::string(CALLSTAGE_SOURCE_DIR) + "/scenes");
-  ApplyAppConfig(LoadAppConfig(std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"), *engine_);
+  ApplyAppConfig(LoadAppConfig(std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"), *engine_,
+                 backend_.adSimulation());
 }
 
 void TestApp::LoadScene(const std::string& name, const std::string& json) {
@@ -20,7 +21,9 @@ void TestApp::LoadScene(const std::string& name, const std::string& json) {
   engine_->LoadScene(name);
 }
 
-void TestApp::LoadAppScene(const std::string& name) { engine_->LoadScene(name); }
+void TestApp::LoadAppScene(const std::string& name) {
+  engine_->LoadScene(name);
+}
 
 void TestApp::Frames(int count, float deltaTime) {
   for (int i = 0; i < count; ++i) engine_->Frame(deltaTime);
@@ -49,9 +52,9 @@ std::vector<std::string> TestApp::Lines() const {
 }
 
 std::size_t TestApp::Count(TraceKind kind, const std::string& text) const {
-  return static_cast<std::size_t>(std::count_if(
-      sink_.entries.begin(), sink_.entries.end(),
-      [&](const TraceEntry& e) { return e.kind == kind && e.text == text; }));
+  return static_cast<std::size_t>(
+      std::count_if(sink_.entries.begin(), sink_.entries.end(),
+                    [&](const TraceEntry& e) { return e.kind == kind && e.text == text; }));
 }
 
 }  // namespace cs::testing

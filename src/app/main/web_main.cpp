@@ -81,7 +81,8 @@ int main() {
   app->engine = std::make_unique<cs::Engine>(app->registry, app->backend, app->sink);
   app->engine->SetSceneDirectory("/scenes");
   try {
-    cs::ApplyAppConfig(cs::LoadAppConfig("/config/app.json"), *app->engine);
+    cs::ApplyAppConfig(cs::LoadAppConfig("/config/app.json"), *app->engine,
+                       app->backend.adSimulation());
   } catch (const cs::ConfigError& error) {
     js_fatal(error.what());
     return 1;

@@ -54,10 +54,10 @@ constexpr std::string_view kLoadUsage = "ads load UNIT ok|fail [CODE] [after SEC
 constexpr std::string_view kRewardedUsage = "ads rewarded ok|fail [CODE] [after SECONDS]";
 
 SimulatedAdSdk& Sdk(ScenarioPlayer& p) {
-  return p.backend().simulatedAds();
+  return p.backend().adSimulation().sdk;
 }
 SimulatedAdNetwork& Net2(ScenarioPlayer& p) {
-  return p.backend().simulatedNet2();
+  return p.backend().adSimulation().net2;
 }
 
 void Init(ScenarioPlayer& p, const std::string& where, const Words& a) {

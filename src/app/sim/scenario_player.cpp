@@ -63,7 +63,7 @@ std::string ScenarioPlayer::FilePath(const std::string& path) const {
 
 void ScenarioPlayer::ApplyConfig(const std::string& where, const std::string& file) {
   try {
-    ApplyAppConfig(LoadAppConfig(file), *engine_);
+    ApplyAppConfig(LoadAppConfig(file), *engine_, backend_.adSimulation());
   } catch (const ConfigError& error) {
     Fail(where, error.what());
   }

@@ -6,7 +6,7 @@ namespace cs {
 
 void HeadlessBackend::EndFrame(Engine& engine) {
   audio_.EndFrame(engine.deltaTime());
-  DeliverAdEvents();
+  ads_.Update();
 }
 
 }  // namespace cs

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/adsim/ad_simulation.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_services.h"
@@ -23,6 +24,8 @@ class HeadlessBackend : public Backend {
   ScreenService& screen() override { return screen_; }
   CameraService& camera() override { return camera_; }
   AudioService& audio() override { return audio_; }
+  AdMediationSdk& ads() override { return ads_.sdk; }
+  SecondaryAdNetwork& net2() override { return ads_.net2; }
 
   void EndFrame(Engine& engine) override;
 
@@ -31,6 +34,7 @@ class HeadlessBackend : public Backend {
   HeadlessScreen& headlessScreen() { return screen_; }
   HeadlessCamera& headlessCamera() { return camera_; }
   HeadlessAudio& headlessAudio() { return audio_; }
+  AdSimulation& adSimulation() { return ads_; }
 
  private:
   HeadlessPermission permission_;
@@ -39,6 +43,7 @@ class HeadlessBackend : public Backend {
   HeadlessScreen screen_;
   HeadlessCamera camera_;
   HeadlessAudio audio_;
+  AdSimulation ads_;
 };
 
 }  // namespace cs

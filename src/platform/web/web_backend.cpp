@@ -3,7 +3,7 @@
 namespace cs {
 
 void WebBackend::EndFrame(Engine& engine) {
-  DeliverAdEvents();
+  ads_.Update();
   screen_.Render(engine);
 }
 

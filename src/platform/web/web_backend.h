@@ -10,6 +10,7 @@
 // `!==` and `=>`: clang-format would split those tokens.
 #pragma once
 
+#include "platform/adsim/ad_simulation.h"
 #include "platform/backend.h"
 #include "platform/web/web_ads.h"
 #include "platform/web/web_audio.h"
@@ -21,10 +22,7 @@ namespace cs {
 
 class WebBackend : public Backend {
  public:
-  WebBackend() {
-    simulatedAds().SetPresenter(&presenter_);
-    simulatedNet2().SetPresenter(&presenter_);
-  }
+  WebBackend() { ads_.SetPresenter(&presenter_); }
 
   PermissionService& permission() override { return permission_; }
   ShareService& share() override { return share_; }
@@ -32,11 +30,14 @@ class WebBackend : public Backend {
   ScreenService& screen() override { return screen_; }
   CameraService& camera() override { return camera_; }
   AudioService& audio() override { return audio_; }
+  AdMediationSdk& ads() override { return ads_.sdk; }
+  SecondaryAdNetwork& net2() override { return ads_.net2; }
   void EndFrame(Engine& engine) override;
 
   WebScreen& webScreen() { return screen_; }
   WebCamera& webCamera() { return camera_; }
   WebAdPresenter& adPresenter() { return presenter_; }
+  AdSimulation& adSimulation() { return ads_; }
 
  private:
   WebPermission permission_;
@@ -45,7 +46,8 @@ class WebBackend : public Backend {
   WebScreen screen_;
   WebCamera camera_;
   WebAudio audio_;
-  WebAdPresenter presenter_{simulatedAds(), simulatedNet2()};
+  AdSimulation ads_;
+  WebAdPresenter presenter_{ads_.sdk, ads_.net2};
 };
 
 }  // namespace cs

@@ -20,8 +20,8 @@ class SoakSink : public TraceSink {
     if (entry.kind == TraceKind::Call) ++calls[entry.text.substr(0, entry.text.find(' '))];
     if (player == nullptr) return;
     maxDelayed = std::max(maxDelayed, player->engine().delayedCalls().size());
-    maxAdEvents = std::max(maxAdEvents, player->backend().simulatedAds().pendingEvents() +
-                                            player->backend().simulatedNet2().pendingEvents());
+    maxAdEvents = std::max(maxAdEvents, player->backend().adSimulation().sdk.pendingEvents() +
+                                            player->backend().adSimulation().net2.pendingEvents());
   }
   ScenarioPlayer* player = nullptr;
   std::size_t lines = 0, errors = 0, maxDelayed = 0, maxAdEvents = 0;

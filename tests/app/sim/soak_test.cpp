@@ -126,10 +126,10 @@ class SoakTest : public ::testing::Test {
   // The user closes the full-screen ad on screen, of either network.
   void CloseAd() {
     HeadlessBackend& backend = player_.backend();
-    if (backend.simulatedAds().adOnScreen()) {
-      backend.simulatedAds().CloseAd();
-    } else if (backend.simulatedNet2().adOnScreen()) {
-      backend.simulatedNet2().CloseAd();
+    if (backend.adSimulation().sdk.adOnScreen()) {
+      backend.adSimulation().sdk.CloseAd();
+    } else if (backend.adSimulation().net2.adOnScreen()) {
+      backend.adSimulation().net2.CloseAd();
     }
   }
 

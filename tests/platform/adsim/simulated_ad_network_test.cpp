@@ -72,11 +72,11 @@ TEST_F(SimulatedNetworkTest, AutoInitialisationRunsAfterTheFirstSceneOnly) {
     AdSimSettings settings = TestAdSettings();
     settings.net2.autoInitialize = enabled;
     settings.net2.appKey = "own-key";
-    fresh.backend().simulatedNet2().Configure(settings.net2, 1);
-    EXPECT_FALSE(fresh.backend().simulatedNet2().initialized());
+    fresh.backend().adSimulation().net2.Configure(settings.net2, 1);
+    EXPECT_FALSE(fresh.backend().adSimulation().net2.initialized());
     fresh.LoadScene("empty", kEmptyScene);
     fresh.Frames(1, kDt);
-    EXPECT_EQ(fresh.backend().simulatedNet2().initialized(), enabled);
+    EXPECT_EQ(fresh.backend().adSimulation().net2.initialized(), enabled);
     EXPECT_EQ(fresh.engine().Find(SecondaryAdNetwork::kReceiverObjectName) != nullptr, enabled);
     for (const std::string& call : fresh.Texts(TraceKind::Call)) {
       EXPECT_NE(call.rfind("net2.init", 0), 0u);  // not a call of the app's

@@ -1,0 +1,20 @@
+#include "platform/adsim/ad_simulation.h"
+
+namespace cs {
+
+void AdSimulation::Configure(const AdSimSettings& settings) {
+  sdk.Configure(settings);
+  net2.Configure(settings.net2, settings.seed);
+}
+
+void AdSimulation::SetPresenter(AdPresenter* presenter) {
+  sdk.SetPresenter(presenter);
+  net2.SetPresenter(presenter);
+}
+
+void AdSimulation::Update() {
+  sdk.Update();
+  net2.Update();
+}
+
+}  // namespace cs

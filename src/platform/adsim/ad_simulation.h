@@ -1,0 +1,25 @@
+// The simulated ad mediation SDK and secondary network, as one unit a backend owns and hands
+// out as its two ad services (the real networks cannot run here). The app configuration sets
+// their outcomes, scenarios and tests script them, a drawing backend gives them a presenter.
+#pragma once
+
+#include "platform/adsim/ad_presenter.h"
+#include "platform/adsim/ad_sim_settings.h"
+#include "platform/adsim/simulated_ad_network.h"
+#include "platform/adsim/simulated_ad_sdk.h"
+
+namespace cs {
+
+struct AdSimulation {
+  SimulatedAdSdk sdk;
+  SimulatedAdNetwork net2;
+
+  // Both networks' outcomes, from the "ads" section of the app configuration.
+  void Configure(const AdSimSettings& settings);
+  // Where both networks put their test ads; nullptr draws nothing.
+  void SetPresenter(AdPresenter* presenter);
+  // Delivers both networks' events that are due (frame step 6).
+  void Update();
+};
+
+}  // namespace cs
