@@ -142,9 +142,9 @@ call Ads AdsManger.showInterstitial
 frames 1
 )"),
             "");
-  ASSERT_TRUE(player.backend().simulatedNet2().adOnScreen());
+  ASSERT_TRUE(player.backend().adSimulation().net2.adOnScreen());
   EXPECT_EQ(Play("ads close"), "");
-  EXPECT_FALSE(player.backend().simulatedNet2().adOnScreen());
+  EXPECT_FALSE(player.backend().adSimulation().net2.adOnScreen());
   EXPECT_EQ(Play("ads close"), "t.scn:1: ads close: no full-screen ad is on screen");
 }
 
