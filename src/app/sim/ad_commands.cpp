@@ -6,6 +6,7 @@
 #include "app/sim/command_table.h"
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
+#include "engine/excerpt.h"
 
 namespace cs {
 
@@ -33,7 +34,7 @@ Tail ReadTail(const std::string& where, const Words& args, std::size_t first, bo
     const std::string& word = args[i + 1];
     const auto seconds = ParseNumber<double>(where, word, what);
     if (!std::isfinite(seconds) || seconds < 0) {
-      Fail(where, "expected " + what + ", got '" + word + "'");
+      Fail(where, "expected " + what + ", got " + QuoteExcerpt(word));
     }
     tail.after = seconds;
   }

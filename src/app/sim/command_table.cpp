@@ -1,6 +1,7 @@
 #include "app/sim/command_table.h"
 
 #include "app/sim/scenario.h"
+#include "engine/excerpt.h"
 
 namespace cs {
 
@@ -54,9 +55,10 @@ const CommandSpec& FindCommand(const std::string& where, const Words& words) {
       return spec;
     }
   }
-  if (!isSet) Fail(where, "unknown command '" + name + "'");
+  if (!isSet) Fail(where, "unknown command " + QuoteExcerpt(name));
   if (words.size() < 2) Fail(where, "wrong number of words for '" + name + "'");
-  Fail(where, "unknown " + name + " command '" + words[1] + "' (expected " + VerbList(name) + ")");
+  Fail(where, "unknown " + name + " command " + QuoteExcerpt(words[1]) + " (expected " +
+                  VerbList(name) + ")");
 }
 
 }  // namespace cs

@@ -1,11 +1,11 @@
 #include "app/sim/scenario.h"
 
-#include "app/sim/command_table.h"
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/sim/command_table.h"
+#include "engine/excerpt.h"
 #include "engine/text_file.h"
 
 namespace cs {
@@ -31,7 +31,7 @@ std::vector<std::string> SplitWords(const std::string& where, std::string_view l
         words.push_back(nlohmann::json::parse(line.substr(i, end - i + 1)).get<std::string>());
       } catch (const nlohmann::json::exception&) {
         throw ScenarioError(where + ": malformed string " +
-                            std::string(line.substr(i, end - i + 1)));
+                            QuoteExcerpt(line.substr(i, end - i + 1)));
       }
       // Text right after the closing quote belongs to the same word ("Front Camera":front).
       i = end + 1;
@@ -89,7 +89,7 @@ Scenario ParseScenario(std::string_view file, std::string_view text) {
       try {
         static_cast<void>(nlohmann::json::parse(value));
       } catch (const nlohmann::json::exception&) {
-        throw ScenarioError(where + ": set: the value is not valid JSON: " + value);
+        throw ScenarioError(where + ": set: the value is not valid JSON: " + QuoteExcerpt(value));
       }
       command.words.resize(3);
       command.words.push_back(std::move(value));

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/excerpt.h"
+
 namespace cs {
 
 class ScenarioError : public std::runtime_error {
@@ -43,7 +45,8 @@ N ParseNumber(const std::string& where, const std::string& word, const std::stri
   N value{};
   const char* end = word.data() + word.size();
   auto [ptr, error] = std::from_chars(word.data(), end, value);
-  if (error != std::errc() || ptr != end) Fail(where, "expected " + what + ", got '" + word + "'");
+  if (error != std::errc() || ptr != end)
+    Fail(where, "expected " + what + ", got " + QuoteExcerpt(word));
   return value;
 }
 

@@ -7,6 +7,7 @@
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
 #include "engine/component.h"
+#include "engine/excerpt.h"
 #include "engine/scene_loader.h"
 
 namespace cs {
@@ -16,7 +17,7 @@ namespace {
 std::pair<std::string, std::string> SplitDotted(const std::string& where, const std::string& word) {
   const auto dot = word.find('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == word.size()) {
-    Fail(where, "expected COMPONENT.NAME, got '" + word + "'");
+    Fail(where, "expected COMPONENT.NAME, got " + QuoteExcerpt(word));
   }
   return {word.substr(0, dot), word.substr(dot + 1)};
 }
@@ -52,25 +53,26 @@ void FrameTime(ScenarioPlayer& p, const std::string& where, const Words& a) {
   if (!(seconds > 0) || !std::isfinite(seconds)) Fail(where, "dt must be above 0 and finite");
   if (seconds > ScenarioPlayer::kLongestFrame) {
     Fail(where, "dt must be at most " + FormatNumber(ScenarioPlayer::kLongestFrame) +
-                    " seconds, got '" + a[0] + "'");
+                    " seconds, got " + QuoteExcerpt(a[0]));
   }
   p.SetFrameTime(seconds);
 }
 
 void Load(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  BuiltScene scene;
   try {
-    static_cast<void>(LoadSceneFile(p.engine(), p.engine().sceneDirectory(), a[0]));
+    scene = p.engine().ReadScene(a[0]);
   } catch (const SceneError& error) {
     Fail(where, error.what());
   }
-  p.engine().LoadScene(a[0]);
+  p.engine().LoadScene(a[0], std::move(scene));
 }
 
 void Frames(ScenarioPlayer& p, const std::string& where, const Words& a) {
   const auto count = ParseNumber<std::uint64_t>(where, a[0], "a frame count");
   if (count > ScenarioPlayer::kMostFrames) {
     Fail(where, "frames: at most " + std::to_string(ScenarioPlayer::kMostFrames) +
-                    " frames per command, got '" + a[0] + "'");
+                    " frames per command, got " + QuoteExcerpt(a[0]));
   }
   p.RunFrames(count);
 }
@@ -82,7 +84,7 @@ void Run(ScenarioPlayer& p, const std::string& where, const Words& a) {
   }
   if (seconds / static_cast<double>(p.frameTime()) >
       static_cast<double>(ScenarioPlayer::kMostFrames)) {
-    Fail(where, "run: '" + a[0] + "' seconds at dt " + FormatNumber(p.frameTime()) +
+    Fail(where, "run: " + QuoteExcerpt(a[0]) + " seconds at dt " + FormatNumber(p.frameTime()) +
                     " is more than " + std::to_string(ScenarioPlayer::kMostFrames) + " frames");
   }
   p.RunSeconds(where, seconds);
@@ -90,7 +92,7 @@ void Run(ScenarioPlayer& p, const std::string& where, const Words& a) {
 
 void Click(ScenarioPlayer& p, const std::string& where, const Words& a) {
   GameObject& object = p.Object(where, a[0]);
-  if (object.Get<Button>() == nullptr) Fail(where, "'" + a[0] + "' has no button");
+  if (object.Get<Button>() == nullptr) Fail(where, QuoteExcerpt(a[0]) + " has no button");
   p.engine().Press(object);
 }
 
@@ -98,9 +100,10 @@ void Call(ScenarioPlayer& p, const std::string& where, const Words& a) {
   GameObject& object = p.Object(where, a[0]);
   const auto [type, operation] = SplitDotted(where, a[1]);
   const OperationTarget target = p.engine().FindOperation(object, type, operation);
-  if (target.component == nullptr) Fail(where, "'" + object.Path() + "' carries no " + type);
+  if (target.component == nullptr)
+    Fail(where, QuoteExcerpt(object.Path()) + " carries no " + QuoteExcerpt(type));
   if (target.operation == nullptr) {
-    Fail(where, type + " has no public operation '" + operation + "'");
+    Fail(where, type + " has no public operation " + QuoteExcerpt(operation));
   }
   if (target.operation->takesArgument != (a.size() == 3)) {
     Fail(where,
@@ -123,7 +126,7 @@ void Set(ScenarioPlayer& p, const std::string& where, const Words& a) {
   const auto [type, fieldName] = SplitDotted(where, a[1]);
   Component& component = p.ComponentOf(where, object, type);
   const FieldInfo* field = component.type().FindField(fieldName);
-  if (field == nullptr) Fail(where, type + " has no public field '" + fieldName + "'");
+  if (field == nullptr) Fail(where, type + " has no public field " + QuoteExcerpt(fieldName));
   LiveResolver resolver(p.engine());
   try {
     field->assign(component, nlohmann::json::parse(a[2]), resolver);
@@ -145,7 +148,7 @@ void CameraDevices(ScenarioPlayer& p, const std::string& where, const Words& a) 
     const auto colon = word.rfind(':');
     const std::string facing = colon == std::string::npos ? "" : word.substr(colon + 1);
     if (colon == 0 || (facing != "front" && facing != "back")) {
-      Fail(where, "expected NAME:front or NAME:back, got '" + word + "'");
+      Fail(where, "expected NAME:front or NAME:back, got " + QuoteExcerpt(word));
     }
     devices.push_back(CameraDevice{word.substr(0, colon), facing == "front"});
   }

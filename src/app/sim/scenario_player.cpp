@@ -8,6 +8,7 @@
 #include "app/registration.h"
 #include "app/sim/command_table.h"
 #include "engine/component.h"
+#include "engine/excerpt.h"
 #include "engine/layout.h"
 
 namespace cs {
@@ -71,14 +72,15 @@ void ScenarioPlayer::ApplyConfig(const std::string& where, const std::string& fi
 
 GameObject& ScenarioPlayer::Object(const std::string& where, const std::string& path) {
   GameObject* object = engine_->FindPath(path);
-  if (object == nullptr) Fail(where, "no object at path '" + path + "'");
+  if (object == nullptr) Fail(where, "no object at path " + QuoteExcerpt(path));
   return *object;
 }
 
 Component& ScenarioPlayer::ComponentOf(const std::string& where, GameObject& object,
                                        const std::string& type) {
   Component* component = object.FindComponent(type);
-  if (component == nullptr) Fail(where, "'" + object.Path() + "' carries no " + type);
+  if (component == nullptr)
+    Fail(where, QuoteExcerpt(object.Path()) + " carries no " + QuoteExcerpt(type));
   return *component;
 }
 

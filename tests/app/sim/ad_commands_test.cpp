@@ -52,16 +52,17 @@ TEST_F(AdCommandsTest, MalformedOrImpossibleCommandsNameTheLine) {
       {"ads init never after 2", "t.scn:1: 'ads init never' takes no 'after'"},
       {"ads init ok 204", "t.scn:1: expected 'ads init ok|never [after SECONDS]'"},
       {"ads init ok after", "t.scn:1: expected 'ads init ok|never [after SECONDS]'"},
-      {"ads init ok after -1", "t.scn:1: expected seconds (0 or more) after 'after', got '-1'"},
-      {"ads init ok after soon", "t.scn:1: expected seconds (0 or more) after 'after', got 'soon'"},
+      {"ads init ok after -1", "t.scn:1: expected seconds (0 or more) after 'after', got \"-1\""},
+      {"ads init ok after soon",
+       "t.scn:1: expected seconds (0 or more) after 'after', got \"soon\""},
       {"ads load u", "t.scn:1: expected 'ads load UNIT ok|fail [CODE] [after SECONDS]'"},
       {"ads load u maybe", "t.scn:1: expected 'ads load UNIT ok|fail [CODE] [after SECONDS]'"},
       {"ads load u ok 204", "t.scn:1: expected 'ads load UNIT ok|fail [CODE] [after SECONDS]'"},
-      {"ads load u fail x", "t.scn:1: expected an error code (a whole number), got 'x'"},
+      {"ads load u fail x", "t.scn:1: expected an error code (a whole number), got \"x\""},
       {"ads load u fail 204 after 1 2",
        "t.scn:1: expected 'ads load UNIT ok|fail [CODE] [after SECONDS]'"},
       {"ads rewarded", "t.scn:1: expected 'ads rewarded ok|fail [CODE] [after SECONDS]'"},
-      {"ads rewarded fail 1.5", "t.scn:1: expected an error code (a whole number), got '1.5'"},
+      {"ads rewarded fail 1.5", "t.scn:1: expected an error code (a whole number), got \"1.5\""},
       {"ads display u", "t.scn:1: expected 'ads display UNIT fail'"},
       {"ads display u ok", "t.scn:1: expected 'ads display UNIT fail'"},
       {"ads close now", "t.scn:1: expected 'ads close'"},
@@ -69,13 +70,13 @@ TEST_F(AdCommandsTest, MalformedOrImpossibleCommandsNameTheLine) {
       {"ads reward",
        "t.scn:1: ads reward: no rewarded video is on screen, or it has granted its reward"},
       {"ads banner",
-       "t.scn:1: unknown ads command 'banner' (expected init, load, rewarded, display, close or "
+       "t.scn:1: unknown ads command \"banner\" (expected init, load, rewarded, display, close or "
        "reward)"},
       {"net2 ready", "t.scn:1: expected 'net2 ready yes|no'"},
       {"net2 ready maybe", "t.scn:1: expected 'net2 ready yes|no'"},
       {"net2 show ok", "t.scn:1: expected 'net2 show fail'"},
       {"net2 receiver absent", "t.scn:1: expected 'net2 receiver present'"},
-      {"net2 load", "t.scn:1: unknown net2 command 'load' (expected ready, show or receiver)"},
+      {"net2 load", "t.scn:1: unknown net2 command \"load\" (expected ready, show or receiver)"},
   };
   for (const Case& c : cases) EXPECT_EQ(Play(c.line), c.error) << c.line;
 }

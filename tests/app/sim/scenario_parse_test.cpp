@@ -42,16 +42,16 @@ TEST(ScenarioParseTest, BadLinesNameTheFileAndLine) {
     const char* error;
   };
   const Case cases[] = {
-      {"bogus 1", "t.scn:1: unknown command 'bogus'"},
-      {"# fine\n\nfrobnicate", "t.scn:3: unknown command 'frobnicate'"},
+      {"bogus 1", "t.scn:1: unknown command \"bogus\""},
+      {"# fine\n\nfrobnicate", "t.scn:3: unknown command \"frobnicate\""},
       {"frames", "t.scn:1: wrong number of words for 'frames'"},
       {"frames 1 2", "t.scn:1: wrong number of words for 'frames'"},
       {"screen 100", "t.scn:1: wrong number of words for 'screen'"},
       {"call Host", "t.scn:1: wrong number of words for 'call'"},
       {"click \"Canvas/Go", "t.scn:1: unterminated string"},
       {"click \"ends in a backslash\\\"", "t.scn:1: unterminated string"},
-      {"click \"bad \\q escape\"", "t.scn:1: malformed string \"bad \\q escape\""},
-      {"set Host Greeter.tint [1, 2", "t.scn:1: set: the value is not valid JSON: [1, 2"},
+      {"click \"bad \\q escape\"", R"(t.scn:1: malformed string "\"bad \\q escape\"")"},
+      {"set Host Greeter.tint [1, 2", "t.scn:1: set: the value is not valid JSON: \"[1, 2\""},
       {"set Host Greeter.tint", "t.scn:1: set needs PATH COMPONENT.FIELD VALUE"},
   };
   for (const Case& c : cases) {
@@ -60,6 +60,35 @@ TEST(ScenarioParseTest, BadLinesNameTheFileAndLine) {
       ADD_FAILURE() << "no error for: " << c.text;
     } catch (const ScenarioError& error) {
       EXPECT_EQ(std::string(error.what()), c.error) << c.text;
+    }
+  }
+}
+
+// Offending text reaches the message as an escaped JSON string, so no byte of it acts on a
+// terminal or cuts the line, and a long one is cut with its length.
+TEST(ScenarioParseTest, OffendingTextIsEscapedAndCut) {
+  const std::string huge(10'000'000, 'x');
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"\x1b]0;owned\x07 1", R"(t.scn:1: unknown command "\u001b]0;owned\u0007")"},
+      {"\x1b[2J", R"(t.scn:1: unknown command "\u001b[2J")"},
+      {std::string("lo\0ad menu", 9), R"(t.scn:1: unknown command "lo\u0000ad")"},
+      {"\xEF\xBB\xBFload menu", R"(t.scn:1: unknown command "\ufeffload")"},
+      {huge, "t.scn:1: unknown command \"" + std::string(80, 'x') + "\\u2026\" (10000000 bytes)"},
+      {"ads " + huge,
+       "t.scn:1: unknown ads command \"" + std::string(80, 'x') +
+           "\\u2026\" (10000000 bytes) (expected init, load, rewarded, display, close or "
+           "reward)"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseScenario("t.scn", c.text);
+      ADD_FAILURE() << "no error for: " << c.text.substr(0, 40);
+    } catch (const ScenarioError& error) {
+      EXPECT_EQ(std::string(error.what()), c.error) << c.text.substr(0, 40);
     }
   }
 }

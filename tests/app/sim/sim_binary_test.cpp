@@ -72,7 +72,7 @@ TEST_F(SimBinaryTest, BadInputExitsWithStatusTwo) {
   };
   const std::string play = (dir / "play.scn").string();
   const Case cases[] = {
-      {"frames 1\nfly away", play + ":2: unknown command 'fly'"},
+      {"frames 1\nfly away", play + ":2: unknown command \"fly\""},
       {"scenes scenes\nload broken",
        play + ":2: " + (dir / "scenes/broken.json").string() +
            ": /objects/0/components/0/type: unknown component type \"Nope\""},
