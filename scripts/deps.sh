@@ -39,8 +39,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests' driver, playwright-core, at the version tests/web/package-lock.json pins.
-if [ ! -d "$(dirname "$0")/../tests/web/node_modules/playwright-core" ]; then
-  echo "deps: installing playwright-core for the browser tests"
+# The browser tests' driver, playwright-core, and axe-core, at the versions tests/web/package-lock.json pins.
+web_modules="$(dirname "$0")/../tests/web/node_modules"
+if [ ! -d "$web_modules/playwright-core" ] || [ ! -d "$web_modules/axe-core" ]; then
+  echo "deps: installing playwright-core and axe-core for the browser tests"
   (cd "$(dirname "$0")/../tests/web" && npm ci --no-audit --no-fund --silent)
 fi

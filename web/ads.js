@@ -62,11 +62,13 @@ CallStageWeb.ads = (() => {
       ad.append(button);
       layer().append(ad);
       fullScreen = ad;
-      button.focus();
+      CallStageWeb.modal.show(ad, button);
     },
     closeFullScreen() {
       clearInterval(countdown);
-      if (fullScreen) fullScreen.remove();
+      if (!fullScreen) return;
+      fullScreen.remove();
+      CallStageWeb.modal.hide(fullScreen);
       fullScreen = null;
     },
     banner(unit, shown) {
@@ -84,16 +86,23 @@ CallStageWeb.ads = (() => {
     },
     debugger(lines) {
       const old = layer().querySelector('.cs-ad-debugger');
-      if (old) old.remove();
+      if (old) {
+        old.remove();
+        CallStageWeb.modal.hide(old);
+      }
       const panel = el('section', 'cs-ad cs-ad-debugger');
       panel.setAttribute('role', 'dialog');
+      panel.setAttribute('aria-modal', 'true');
       panel.setAttribute('aria-label', 'Mediation debugger');
       const list = el('ul', 'cs-ad-report');
       list.append(...lines.map((line) => el('li', '', line.replace(/^mediation debugger:\s*/, ''))));
-      panel.append(el('h2', 'cs-ad-title', 'Mediation debugger'), list,
-                   closeButton('Close', () => panel.remove()));
+      const closeIt = closeButton('Close', () => {
+        panel.remove();
+        CallStageWeb.modal.hide(panel);
+      });
+      panel.append(el('h2', 'cs-ad-title', 'Mediation debugger'), list, closeIt);
       layer().append(panel);
-      panel.querySelector('button').focus();
+      CallStageWeb.modal.show(panel, closeIt);
     },
   };
 })();

@@ -76,6 +76,7 @@ const CallStageWeb = (() => {
 
   // ---- DOM: one element per scene object with a rectangle, ids given by the C++.
   const elements = new Map();
+  let focusCheck = true;  // whether the focus may have been left on nothing
   // Parts of an element that are not children objects, kept in this order under them.
   const partRank = { fill: 0, raw: 1, text: 2, label: 3 };
   function part(id, name, tag) {
@@ -99,6 +100,67 @@ const CallStageWeb = (() => {
   const cssUrl = (url) => 'url("' + CSS.escape(url) + '")';
   const channel = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
 
+  // ---- Motion and announcements.
+  const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+  const kGentleScale = 1.02;
+  // A transform whose scale is held within kGentleScale of 1.
+  function gentle(transform) {
+    return transform.replace(/scale\(([^,)]+), ([^)]+)\)/, (_, x, y) => {
+      const hold = (v) => Math.min(kGentleScale, Math.max(1 / kGentleScale, Number(v)));
+      return `scale(${hold(x)}, ${hold(y)})`;
+    });
+  }
+  // The page's live region: what is written here is read out by screen readers.
+  function announce(text) {
+    $('cs-live').textContent = text;
+  }
+
+  // ---- Dialogs: while one is open, everything else on the page is inert; closing gives the
+  // focus back to where it was (or to the screen's heading when that is gone).
+  const modal = (() => {
+    const stack = [];
+    const regions = () => [$('cs-scene'), $('cs-share'), $('cs-devpanel'), ...$('cs-ads').children];
+    function apply() {
+      const top = stack.at(-1);
+      for (const el of regions()) el.inert = Boolean(top) && el !== top.dialog;
+    }
+    // Tab and Shift+Tab go round the dialog's own controls.
+    document.addEventListener('keydown', (event) => {
+      const top = stack.at(-1);
+      if (!top || event.key !== 'Tab') return;
+      const controls = [...top.dialog.querySelectorAll('button, [href], input, [tabindex]:not([tabindex="-1"])')]
+        .filter((el) => !el.disabled && el.checkVisibility());
+      if (controls.length === 0) return;
+      const at = controls.indexOf(document.activeElement);
+      const next = event.shiftKey ? (at <= 0 ? controls.length - 1 : at - 1)
+                                  : (at < 0 || at === controls.length - 1 ? 0 : at + 1);
+      event.preventDefault();
+      controls[next].focus();
+    });
+    return {
+      open: () => stack.length > 0,
+      show(dialog, focus) {
+        if (!stack.some((entry) => entry.dialog === dialog)) {
+          stack.push({ dialog, returnTo: document.activeElement });
+        }
+        apply();
+        focus.focus();
+      },
+      hide(dialog) {
+        const index = stack.findIndex((entry) => entry.dialog === dialog);
+        if (index < 0) return;
+        const [{ returnTo }] = stack.splice(index, 1);
+        apply();
+        if (returnTo && returnTo.isConnected && returnTo.checkVisibility()) {
+          returnTo.focus({ preventScroll: true });
+        } else {
+          focusCheck = true;
+          dom.settleFocus();
+        }
+      },
+    };
+  })();
+
   const dom = {
     root: null,
     create(id, parent, button, name) {
@@ -121,8 +183,28 @@ const CallStageWeb = (() => {
     clear() {
       dom.root.replaceChildren();
       elements.clear();
+      focusCheck = true;
     },
-    visible(id, visible) { elements.get(id).el.hidden = !visible; },
+    // After each drawn frame: a focus left on nothing (a new scene, a hidden panel) moves to
+    // the screen's heading, unless a dialog holds it.
+    settleFocus() {
+      if (!focusCheck) return;
+      focusCheck = false;
+      const focused = document.activeElement;
+      if (modal.open() || (focused && focused !== document.body && focused.isConnected &&
+                           focused.checkVisibility())) {
+        return;
+      }
+      const heading = [...dom.root.querySelectorAll('[role=heading][aria-level="1"]')]
+        .find((el) => el.checkVisibility());
+      if (heading) heading.focus({ preventScroll: true });
+    },
+    visible(id, visible) {
+      const entry = elements.get(id);
+      entry.el.hidden = !visible;
+      if (!visible) focusCheck = true;
+      if (visible && entry.live) announce(entry.el.textContent);
+    },
     box(id, x, y, w, h) {
       const s = elements.get(id).el.style;
       s.left = x + 'px';
@@ -130,25 +212,48 @@ const CallStageWeb = (() => {
       s.width = w + 'px';
       s.height = h + 'px';
     },
+    // Style classes with a meaning for assistive technology: "heading" (the screen's
+    // top-level heading), "subheading" (a heading inside it), "busy" (waiting for
+    // something), "live" (announced when shown), "pulse" (held gentle with reduced motion).
     classes(id, classes) {
       const entry = elements.get(id);
-      entry.el.className = 'cs-obj' + (classes ? ' ' + classes : '');
-      if (entry.el.classList.contains('busy')) entry.el.setAttribute('aria-busy', 'true');
-      else entry.el.removeAttribute('aria-busy');
+      const el = entry.el;
+      el.className = 'cs-obj' + (classes ? ' ' + classes : '');
+      const level = el.classList.contains('heading') ? 1 : el.classList.contains('subheading') ? 2 : 0;
+      if (level) {
+        el.setAttribute('role', 'heading');
+        el.setAttribute('aria-level', String(level));
+        el.tabIndex = -1;  // focus lands on the top-level one when the screen changes
+      } else if (el.getAttribute('role') === 'heading') {
+        el.removeAttribute('role');
+        el.removeAttribute('aria-level');
+        el.removeAttribute('tabindex');
+      }
+      el.toggleAttribute('aria-busy', el.classList.contains('busy'));
+      if (el.hasAttribute('aria-busy')) el.setAttribute('aria-busy', 'true');
+      entry.live = el.classList.contains('live');
+      entry.pulse = el.classList.contains('pulse');
     },
     transform(id, transform) {
-      elements.get(id).el.style.transform = transform === 'none' ? '' : transform;
+      const entry = elements.get(id);
+      if (entry.pulse && reducedMotion.matches) transform = gentle(transform);
+      entry.el.style.transform = transform === 'none' ? '' : transform;
     },
     text(id, text, size) {
       const node = part(id, 'text', 'span');
       node.textContent = text;
       node.style.fontSize = size + 'px';
+      const entry = elements.get(id);
+      if (entry.live && !entry.el.hidden) announce(text);
     },
     label(id, label) {
       part(id, 'label', 'span').textContent = label;
     },
-    // A solid colour, or a picture tinted by it; all four channels apply.
+    // A solid colour, or a picture tinted by it; all four channels apply. With reduced
+    // motion a pulsing element keeps its first colour: no flashing.
     image(id, r, g, b, a, sprite) {
+      const entry = elements.get(id);
+      if (entry.pulse && reducedMotion.matches && entry.parts.fill) return;
       const s = part(id, 'fill', 'i').style;
       if (sprite) {
         const url = cssUrl(assetUrl(sprite));
@@ -421,7 +526,13 @@ const CallStageWeb = (() => {
       $('cs-share-text').textContent = text;
       $('cs-share-copy').textContent = 'Copy';
       panel.hidden = false;
-      $('cs-share-copy').focus();
+      modal.show(panel, $('cs-share-copy'));
+    },
+    close() {
+      const panel = $('cs-share');
+      if (panel.hidden) return;
+      panel.hidden = true;
+      modal.hide(panel);
     },
     async copy() {
       const text = $('cs-share-text').textContent;
@@ -453,6 +564,7 @@ const CallStageWeb = (() => {
       document.documentElement.dataset.ready = 'true';
       $('cs-loader').hidden = true;
     }
+    dom.settleFocus();
     stats.frames += 1;
     stats.totalMs += ms;
     stats.maxMs = Math.max(stats.maxMs, ms);
@@ -473,11 +585,11 @@ const CallStageWeb = (() => {
     await Promise.all([permission.init(), camera.refresh()]);
     audio.init(soundNames);
     $('cs-share-copy').addEventListener('click', share.copy);
-    $('cs-share-close').addEventListener('click', () => { $('cs-share').hidden = true; });
+    $('cs-share-close').addEventListener('click', share.close);
     $('cs-devpanel-close').addEventListener('click', closeDevPanel);
     window.addEventListener('keydown', (event) => {
       if (event.key === '`') toggleDevPanel();
-      if (event.key === 'Escape') $('cs-share').hidden = true;
+      if (event.key === 'Escape') share.close();
     });
     if (location.hash === '#dev') toggleDevPanel();
     if (navigator.mediaDevices && navigator.mediaDevices.addEventListener) {
@@ -486,6 +598,6 @@ const CallStageWeb = (() => {
   }
 
   return { init, log, warn, screen, dom, permission, camera, audio, share, openUrl, frameDone,
-           fatal, stats, ads: null, toggleDevPanel };
+           fatal, stats, modal, ads: null, toggleDevPanel };
 })();
 window.CallStageWeb = CallStageWeb;

@@ -47,9 +47,11 @@ export function launch() {
 // `camera`: 'granted' (the fake camera, already allowed), 'prompt' (not asked yet: granted by
 // the first getUserMedia) or 'denied' (every camera request fails as if the user said no).
 // `listen: false` leaves the console unobserved, as a user's browser runs it (for timings).
-export async function openApp(browser, { viewport = { width: 360, height: 740 }, camera = 'granted', listen = true } = {}) {
+// `reducedMotion: 'reduce'` asks for reduced motion, as a user's system setting does.
+export async function openApp(browser, { viewport = { width: 360, height: 740 }, camera = 'granted', listen = true,
+                                         reducedMotion = 'no-preference' } = {}) {
   const server = await serve();
-  const context = await browser.newContext({ viewport });
+  const context = await browser.newContext({ viewport, reducedMotion });
   if (camera !== 'granted') {
     await context.addInitScript((mode) => {
       const status = Object.assign(new EventTarget(), { state: mode });

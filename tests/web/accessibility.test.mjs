@@ -1,0 +1,181 @@
+// Accessibility: axe-core on every screen at a phone's and a desktop's size, one top-level
+// heading per screen, dialogs that hold the focus, focus on screen changes, the announced
+// reply, and gentle pulses with reduced motion.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, describe, test } from 'node:test';
+import { button, launch, openApp, waitForTrace } from './support.mjs';
+
+// Run through the DevTools protocol, which the page's script policy does not govern.
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
+
+// Each screen, reached from a fresh menu.
+const screens = {
+  menu: async () => {},
+  'developer tools': async (app) => {
+    await app.page.keyboard.press('`');
+    await button(app, 'Developer tools').click();
+    await app.page.locator('#cs-devpanel-close').click();  // the log, not the tools
+    await button(app, 'Show banner').click();
+    await app.page.locator('.cs-ad-banner').waitFor();
+  },
+  'share sheet': async (app) => {
+    await button(app, 'Share').click();
+    await app.page.locator('#cs-share').waitFor();
+  },
+  'mediation debugger': async (app) => {
+    await waitForTrace(app, 'event ads.initialized');
+    await app.page.keyboard.press('`');
+    await button(app, 'Developer tools').click();
+    await button(app, 'Ad debugger').click();
+    await app.page.locator('.cs-ad-debugger').waitFor();
+  },
+  'incoming call': async (app) => {
+    await button(app, 'Start video call').click();
+    await button(app, 'Answer').waitFor();
+  },
+  'answered call': async (app) => {
+    await button(app, 'Start video call').click();
+    await button(app, 'Answer').click();
+    await button(app, 'What news?').click();
+    await named(app, 'Reply').waitFor({ timeout: 5000 });
+  },
+  'test interstitial': async (app) => {
+    await waitForTrace(app, 'event ads.interstitialLoaded "3f1c9a7e52b04d68"');
+    await button(app, 'Start video call').click();
+    await button(app, 'Answer').click();
+    await button(app, 'End call').click();
+    await app.page.locator('.cs-ad-full').waitFor();
+  },
+};
+
+describe('axe-core finds nothing and each screen has one top-level heading', () => {
+  for (const [size, viewport] of [['phone', { width: 390, height: 844 }], ['desktop', { width: 1280, height: 800 }]]) {
+    test(`at ${size} size`, async () => {
+      for (const [screen, reach] of Object.entries(screens)) {
+        const app = await openApp(browser, { viewport });
+        try {
+          await reach(app);
+          await app.page.waitForTimeout(300);  // transitions settle
+          await app.page.evaluate(axeSource);
+          const violations = await app.page.evaluate(async () => (await axe.run(document)).violations
+            .map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
+          assert.deepEqual(violations, [], `${screen} at ${size}`);
+          // The page's own dialogs have their own titles; the screen behind keeps one.
+          const headings = await app.page.evaluate(() => [...document.querySelectorAll('[role=heading][aria-level="1"], h1')]
+            .filter((el) => el.checkVisibility()).map((el) => el.textContent));
+          assert.equal(headings.length, 1, `${screen} at ${size}: top-level headings ${JSON.stringify(headings)}`);
+        } finally {
+          await app.close();
+        }
+      }
+    });
+  }
+});
+
+// The element that has the focus: a scene object's name, else its text.
+const focused = (app) => app.page.evaluate(() => {
+  const el = document.activeElement;
+  return el === document.body ? 'body' : (el.dataset.name || el.textContent.trim());
+});
+
+describe('focus', () => {
+  test('moves to the new screen\'s heading on every screen change', async () => {
+    const app = await openApp(browser);
+    try {
+      await app.page.waitForFunction(() => document.activeElement.dataset.name === 'Title');
+      await button(app, 'Start video call').press('Enter');
+      await app.page.waitForFunction(() => document.activeElement.dataset.name === 'CallerName' &&
+                                           document.activeElement.closest('[data-name="Incoming"]'));
+      await button(app, 'Answer').press('Enter');
+      await app.page.waitForFunction(() => document.activeElement.closest('[data-name="TopBar"]'));
+      assert.equal(await focused(app), 'CallerName');
+      // The keyboard goes on from the heading to the screen's controls.
+      await app.page.keyboard.press('Tab');
+      assert.equal(await app.page.evaluate(() => document.activeElement.tagName), 'BUTTON');
+    } finally {
+      await app.close();
+    }
+  });
+
+  // Each dialog: how it opens, how it closes, and the control that had the focus before.
+  const dialogs = [
+    { name: 'the share sheet', dialog: '#cs-share', returnsTo: 'Share',
+      open: (app) => button(app, 'Share').press('Enter'),
+      close: (app) => app.page.keyboard.press('Escape') },
+    { name: 'the mediation debugger', dialog: '.cs-ad-debugger', returnsTo: 'AdDebugger',
+      open: async (app) => {
+        await app.page.keyboard.press('`');
+        await button(app, 'Developer tools').click();
+        await button(app, 'Ad debugger').click();
+      },
+      close: (app) => app.page.locator('.cs-ad-debugger').getByRole('button', { name: 'Close' }).click() },
+  ];
+  for (const { name, dialog, returnsTo, open, close } of dialogs) {
+    test(`${name} holds the focus, leaves the rest inert and gives the focus back`, async () => {
+      const app = await openApp(browser);
+      try {
+        await open(app);
+        await app.page.locator(dialog).waitFor();
+        const inside = () => app.page.evaluate((d) => document.querySelector(d).contains(document.activeElement), dialog);
+        assert.ok(await inside(), 'the dialog took the focus');
+        for (let i = 0; i < 8; i++) {
+          await app.page.keyboard.press(i < 4 ? 'Tab' : 'Shift+Tab');
+          assert.ok(await inside(), `Tab ${i + 1} left the dialog for ${await focused(app)}`);
+        }
+        assert.equal(await app.page.evaluate(() => document.getElementById('cs-scene').inert), true);
+        await close(app);
+        await app.page.locator(dialog).waitFor({ state: 'hidden' });
+        assert.equal(await app.page.evaluate(() => document.getElementById('cs-scene').inert), false);
+        assert.equal(await focused(app), returnsTo);
+      } finally {
+        await app.close();
+      }
+    });
+  }
+});
+
+test('the reply is announced by the page\'s live region', async () => {
+  const app = await openApp(browser);
+  try {
+    await button(app, 'Start video call').click();
+    await button(app, 'Answer').click();
+    assert.equal(await app.page.locator('#cs-live').getAttribute('role'), 'status');
+    await button(app, 'What news?').click();
+    await named(app, 'Reply').waitFor({ timeout: 5000 });
+    assert.equal(await app.page.locator('#cs-live').textContent(),
+                 await named(app, 'Reply').textContent());
+  } finally {
+    await app.close();
+  }
+});
+
+test('with reduced motion the pulses stay within 1.02 times and the glow keeps its colour', async () => {
+  const app = await openApp(browser, { reducedMotion: 'reduce' });
+  try {
+    const scales = [];
+    const colours = new Set();
+    for (let i = 0; i < 40; i++) {
+      const sample = await app.page.evaluate(() => ({
+        logo: document.querySelector('[data-name="Logo"]').style.transform,
+        glow: document.querySelector('[data-name="Glow"] > .cs-fill').style.backgroundColor,
+      }));
+      const scale = /scale\(([^,]+),/.exec(sample.logo);
+      scales.push(scale ? Number(scale[1]) : 1);
+      colours.add(sample.glow);
+      await app.page.waitForTimeout(75);
+    }
+    assert.ok(app.console.some((m) => m.text.endsWith('log beat')), 'no beat was detected in the music');
+    assert.ok(Math.max(...scales) <= 1.02 + 1e-9, `the logo grew to ${Math.max(...scales)}`);
+    assert.equal(colours.size, 1, `the glow flashed through ${[...colours].join(', ')}`);
+  } finally {
+    await app.close();
+  }
+});
