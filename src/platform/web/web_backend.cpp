@@ -1,6 +1,35 @@
 #include "platform/web/web_backend.h"
 
+#include <emscripten/emscripten.h>
+
+#include <utility>
+
+#include "engine/engine.h"
+
 namespace cs {
+
+namespace {
+EM_JS(void, js_fatal, (const char* message), { CallStageWeb.fatal(UTF8ToString(message)); });
+}  // namespace
+
+void WebBackend::ShowFatal(const std::string& message) {
+  js_fatal(message.c_str());
+}
+
+void WebBackend::QueueInput(std::function<void()> input) {
+  input_.push_back(std::move(input));
+}
+
+void WebBackend::DeliverInput() {
+  // The queue is taken whole: input that arrives while it is delivered waits a frame.
+  std::vector<std::function<void()>> due;
+  due.swap(input_);
+  for (auto& input : due) input();
+}
+
+void WebBackend::LogWarning(const std::string& line) {
+  engine_->LogWarning(line);
+}
 
 void WebBackend::EndFrame(Engine& engine) {
   ads_.Update();

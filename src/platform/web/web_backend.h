@@ -3,12 +3,41 @@
 // Implements every Backend service: the browser's camera permission (WebPermission),
 // share sheet (WebShare), link opening (WebUrl), the stage and the DOM drawing of the scene
 // (WebScreen), getUserMedia cameras (WebCamera), Web Audio playback and spectrum (WebAudio),
-// and the simulated ad networks shown on the page as test ads. Its JS side is web/platform.js.
+// and the simulated ad networks shown on the page as test ads (WebAdPresenter). It runs the
+// engine one frame per animation frame and delivers the page's input between frames.
 // Lacks: real ad networks (test ads only: nothing leaves the machine).
 //
-// The C++ reaches the page through EM_JS functions in each file. Their JS bodies avoid `===`,
-// `!==` and `=>`: clang-format would split those tokens.
+// Every call between the C++ and the page (web/platform.js, web/ads.js, web/boot.js):
+//
+//   C++ -> page (EM_JS; JS bodies avoid `===`, `!==` and `=>`: clang-format splits them)
+//   [x] frames     js_frame_done (web_exports.cpp), js_fatal (web_backend.cpp)
+//   [x] screen     js_screen_width, js_screen_height, js_stage_width, js_stage_height
+//   [x] dom        js_dom_create, js_dom_remove, js_dom_clear, js_dom_visible, js_dom_box,
+//                  js_dom_classes, js_dom_transform, js_dom_text, js_dom_label, js_dom_image,
+//                  js_dom_raw (web_screen.cpp)
+//   [x] camera     js_camera_devices, js_camera_open, js_camera_play, js_camera_close
+//                  (web_camera.cpp)
+//   [x] permission js_camera_permission_granted, js_camera_permission_request
+//   [x] share, url js_share_text, js_open_url (web_services.cpp)
+//   [x] audio      js_audio_has, js_audio_play, js_audio_stop, js_audio_read (web_audio.cpp)
+//   [x] ads        js_ad_full_screen, js_ad_full_screen_closed, js_ad_banner, js_ad_debugger
+//                  (web_ads.cpp)
+//   [x] log        js_log_line (web_trace_sink.cpp)
+//
+//   page -> C++ (exported, web_exports.cpp; input is queued for the next frame)
+//   [x] animation frames  -> one engine frame each (Run)
+//   [x] cs_web_press      a tap on a scene button (queued)
+//   [x] cs_web_ad_close   the user closed the full-screen test ad (queued)
+//   [x] cs_web_ad_watched the rewarded test video ran to its end (queued)
+//   [x] cs_web_camera     a camera stream's size and playing state
+//   [x] cs_web_warn       a warning line of the page's own, into the log
+//
+//   Missing: text typed and files picked (no scene control takes them yet).
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/adsim/ad_simulation.h"
 #include "platform/backend.h"
@@ -34,12 +63,29 @@ class WebBackend : public Backend {
   SecondaryAdNetwork& net2() override { return ads_.net2; }
   void EndFrame(Engine& engine) override;
 
+  // The simulated ad networks behind ads() and net2(), for the app configuration.
+  AdSimulation& adSimulation() { return ads_; }
+
+  // Runs `engine` from now on, one frame per animation frame, and takes the page's calls.
+  // Returns at once.
+  void Run(Engine& engine);
+  // Shows an error on the page in place of the app (the app cannot start).
+  static void ShowFatal(const std::string& message);
+
+  // ---- Reached by the page's calls (web_exports.cpp)
+  // One frame at an animation frame's timestamp (milliseconds): the queued input, then the
+  // engine's frame.
+  void Tick(double timestamp);
+  // Input to deliver before the next frame, in order.
+  void QueueInput(std::function<void()> input);
+  void LogWarning(const std::string& line);
   WebScreen& webScreen() { return screen_; }
   WebCamera& webCamera() { return camera_; }
   WebAdPresenter& adPresenter() { return presenter_; }
-  AdSimulation& adSimulation() { return ads_; }
 
  private:
+  void DeliverInput();
+
   WebPermission permission_;
   WebShare share_;
   WebUrl url_;
@@ -48,6 +94,9 @@ class WebBackend : public Backend {
   WebAudio audio_;
   AdSimulation ads_;
   WebAdPresenter presenter_{ads_.sdk, ads_.net2};
+  Engine* engine_ = nullptr;
+  double lastTimestamp_ = -1;
+  std::vector<std::function<void()>> input_;
 };
 
 }  // namespace cs

@@ -1,0 +1,83 @@
+// The page's ways into the app: the animation frames that drive the engine, and the calls
+// of web/platform.js and web/ads.js. The calls reach the running web backend (none before
+// WebBackend::Run). User input — taps on the scene and on the test ads — is queued and
+// delivered between frames, before the next frame's step 1; a camera's state and the page's
+// own warning lines take effect at once.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "platform/web/web_backend.h"
+
+namespace cs {
+
+namespace {
+
+// Frame time comes from the animation frames' timestamps, clamped: a tab that was hidden
+// resumes where it paused instead of jumping the clock (and the call timer) by the whole
+// time it was away.
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kFirstFrameSeconds = 1.0 / 60.0;
+
+WebBackend* running = nullptr;
+
+EM_JS(void, js_frame_done, (double milliseconds), { CallStageWeb.frameDone(milliseconds); });
+
+EM_BOOL OnAnimationFrame(double timestamp, void*) {
+  running->Tick(timestamp);
+  return EM_TRUE;
+}
+
+}  // namespace
+
+void WebBackend::Run(Engine& engine) {
+  engine_ = &engine;
+  running = this;
+  emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+}
+
+void WebBackend::Tick(double timestamp) {
+  const double seconds =
+      lastTimestamp_ < 0 ? kFirstFrameSeconds
+                         : std::clamp((timestamp - lastTimestamp_) / 1000.0, 0.0, kMaxFrameSeconds);
+  lastTimestamp_ = timestamp;
+  const double begin = emscripten_get_now();
+  DeliverInput();
+  engine_->Frame(static_cast<float>(seconds));
+  js_frame_done(emscripten_get_now() - begin);
+}
+
+}  // namespace cs
+
+extern "C" {
+
+// A tap on a scene element (a button).
+EMSCRIPTEN_KEEPALIVE void cs_web_press(int element) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput([element] { cs::running->webScreen().Press(element); });
+  }
+}
+
+// A camera stream's size and whether it plays, on every change.
+EMSCRIPTEN_KEEPALIVE void cs_web_camera(int texture, int width, int height, int live) {
+  if (cs::running != nullptr) cs::running->webCamera().Report(texture, width, height, live != 0);
+}
+
+// The user closed the full-screen test ad; watched the rewarded test video to its end.
+EMSCRIPTEN_KEEPALIVE void cs_web_ad_close() {
+  if (cs::running != nullptr) cs::running->QueueInput([] { cs::running->adPresenter().Close(); });
+}
+EMSCRIPTEN_KEEPALIVE void cs_web_ad_watched() {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput([] { cs::running->adPresenter().RewardedVideoWatched(); });
+  }
+}
+
+// A line of the page's own (a camera that cannot start, a sound that cannot load).
+EMSCRIPTEN_KEEPALIVE void cs_web_warn(const char* line) {
+  if (cs::running != nullptr) cs::running->LogWarning(line);
+}
+
+}  // extern "C"
