@@ -1,6 +1,7 @@
 #include "engine/trace.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,6 +75,11 @@ namespace {
 // round-tripping %g precision stands in.
 template <class T>
 std::size_t ShortestText(T number, char (&buffer)[32]) {
+  // Non-finite numbers read the same on every platform: nan (whatever its sign), inf, -inf.
+  if (!std::isfinite(number)) {
+    const std::string_view text = std::isnan(number) ? "nan" : number > 0 ? "inf" : "-inf";
+    return static_cast<std::size_t>(text.copy(buffer, sizeof buffer));
+  }
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
   for (int precision = 1;; ++precision) {
     const int length =

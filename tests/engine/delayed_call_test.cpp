@@ -60,6 +60,26 @@ TEST_F(DelayedCallTest, CallsToDestroyedComponentsAreSkipped) {
   EXPECT_TRUE(Errors().empty());
 }
 
+// A call scheduled with no delay from inside a delayed call runs in the next frame, so a method
+// that keeps rescheduling itself runs once per frame instead of freezing the frame.
+TEST_F(DelayedCallTest, ACallScheduledFromACallWithNoDelayRunsNextFrame) {
+  ProbeAt("A").Schedule("Again", 0);
+  app.Frames(3, 0.25f);
+  EXPECT_EQ(Probe::Except("Update"), (Lines{"2:A.Again", "3:A.Again", "4:A.Again"}));
+  EXPECT_EQ(app.engine().delayedCalls().size(), 1u);
+}
+
+// Something may still hold a component the scene unload destroyed: its pending call is skipped.
+TEST_F(DelayedCallTest, CallsToDestroyedComponentsStillHeldAreSkipped) {
+  const std::shared_ptr<Component> held = app.Object("A").components().front();
+  ProbeAt("A").Schedule("Reveal", 0.5f);
+  app.engine().LoadScene("other");
+  app.Frames(4, 0.25f);
+  EXPECT_TRUE(Probe::Except("Update").empty());
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(DelayedCallTest, AMissingReferenceEndsOnlyThatCall) {
   ProbeAt("A").Schedule("Touch", 0);
   ProbeAt("B").Schedule("Reveal", 0);

@@ -25,6 +25,7 @@ void Probe::Register(TypeBuilder<Probe>& type) {
       .Operation("Say", &Probe::Say)
       .Method("Reveal", &Probe::Reveal)
       .Method("Touch", &Probe::Touch)
+      .Method("Again", &Probe::Again)
       .RoutineMethod("Count", &Probe::Count)
       .RoutineMethod("Wait", &Probe::Wait)
       .RoutineMethod("TouchLater", &Probe::TouchLater);

@@ -64,6 +64,11 @@ class Probe : public Component {
   void Say(const std::string& text) { Record("Say(" + text + ")"); }
   void Reveal() { Record("Reveal"); }
   void Touch() { Record("Touch " + target->name()); }
+  // Schedules itself again with no delay, as a self-rescheduling method does.
+  void Again() {
+    Record("Again");
+    Invoke("Again", 0);
+  }
   Routine Count();
   Routine Wait(float seconds);
   Routine TouchLater();

@@ -65,6 +65,19 @@ dump Canvas/Third
              R"("Canvas/Third" active=true scale=1,1,1 rotation=0,0,0 rect=99.99,0,100.02,100)"}));
 }
 
+TEST_F(ScenarioTest, DumpEscapesQuotesAndBackslashesInTexts) {
+  ASSERT_EQ(Play(R"(load menu
+frames 1
+call Canvas/Host Greeter.Greet "\"Ann\" \\ Lee"
+dump "Canvas/My Label"
+)"),
+            "");
+  const std::vector<std::string> states = TraceTexts(TraceKind::State);
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(states[0].substr(0, states[0].find(" scale=")),
+            R"("Canvas/My Label" active=true text="Hello, \"Ann\" \\ Lee")");
+}
+
 TEST_F(ScenarioTest, SetWritesAPublicFieldInSceneSyntax) {
   ASSERT_EQ(Play(R"(load menu
 frames 1
