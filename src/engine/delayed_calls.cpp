@@ -6,18 +6,33 @@ namespace cs {
 
 void DelayedCalls::Schedule(double due, std::weak_ptr<Component> target,
                             const OperationInfo& method, std::string label) {
-  calls_.insert(Call{due, nextOrder_++, std::move(target), &method, std::move(label)});
+  const Component* scheduledOn = target.lock().get();
+  const auto call =
+      calls_.insert(Call{due, nextOrder_++, std::move(target), scheduledOn, &method, label}).first;
+  index_.emplace(Key{scheduledOn, std::move(label)}, call);
 }
 
 std::size_t DelayedCalls::Cancel(const Component* target, std::string_view label) {
-  return std::erase_if(calls_, [&](const Call& call) {
-    return call.label == label && call.target.lock().get() == target;
-  });
+  auto [begin, end] = index_.equal_range(Key{target, std::string(label)});
+  std::size_t cancelled = 0;
+  for (auto entry = begin; entry != end;) {
+    // A freed component's address may have been reused: only the live target's calls go.
+    if (entry->second->target.lock().get() == target) {
+      calls_.erase(entry->second);
+      entry = index_.erase(entry);
+      ++cancelled;
+    } else {
+      ++entry;
+    }
+  }
+  return cancelled;
 }
 
 bool DelayedCalls::PopDue(double now, std::uint64_t orderLimit, Call& out) {
   for (auto it = calls_.begin(); it != calls_.end() && it->due <= now; ++it) {
     if (it->order >= orderLimit) continue;
+    auto [begin, end] = index_.equal_range(Key{it->scheduledOn, it->label});
+    index_.erase(std::find_if(begin, end, [&](const auto& entry) { return entry.second == it; }));
     auto node = calls_.extract(it);
     out = std::move(node.value());
     return true;

@@ -1,12 +1,16 @@
 // Pending delayed calls, ordered by due time, then by request order.
 //
-// Scheduling is O(log n) in the number pending; cancelling by name scans them (it is rare).
+// Scheduling, running and cancelling are O(log n) in the number pending (cancelling also
+// linear in the calls it matches): many components may each cancel and reschedule while
+// many calls are pending.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/registry.h"
 
@@ -20,6 +24,7 @@ class DelayedCalls {
     double due = 0;
     std::uint64_t order = 0;
     std::weak_ptr<Component> target;
+    const Component* scheduledOn = nullptr;  // target's address, a key only: never dereferenced
     const OperationInfo* method = nullptr;
     std::string label;  // "Type.method", for the trace and errors
     bool operator<(const Call& other) const {
@@ -40,7 +45,12 @@ class DelayedCalls {
   std::size_t CountPending(std::string_view label) const;
 
  private:
+  // The pending calls by the component they were scheduled on and their label.
+  using Key = std::pair<const Component*, std::string>;
+  using Index = std::multimap<Key, std::set<Call>::iterator, std::less<>>;
+
   std::set<Call> calls_;
+  Index index_;
   std::uint64_t nextOrder_ = 0;
 };
 

@@ -2,10 +2,14 @@
 //
 // A component subscribes through Component::Subscribe, whose handler checks that the component
 // still exists and runs it under the engine's guard, so a destroyed component's subscription
-// stays registered but does nothing. Once its owner is freed as well, the next subscription
-// drops it, so scene after scene of subscribers cannot pile up over a long session.
+// stays registered but does nothing. Once its owner is freed as well, subscriptions drop it, so
+// scene after scene of subscribers cannot pile up over a long session. Subscribing costs O(1)
+// amortised: the freed owners' handlers at the end (a scene's, when the next one subscribes)
+// go at once, at a cost of one step each; the others with a sweep of the whole list each time
+// it has doubled since the last, so it holds at most twice the live handlers.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -20,9 +24,7 @@ class Event {
 
   // `owner`, when given, is what the handler serves: once it is freed the handler is dropped.
   void Subscribe(Handler handler, std::weak_ptr<const void> owner = {}) {
-    if (raising_ == 0) {
-      std::erase_if(handlers_, [](const Subscription& s) { return s.owned && s.owner.expired(); });
-    }
+    if (raising_ == 0) DropFreed();
     const bool owned = !owner.expired();
     handlers_.push_back(Subscription{std::move(handler), std::move(owner), owned});
   }
@@ -45,8 +47,20 @@ class Event {
     Handler handler;
     std::weak_ptr<const void> owner;
     bool owned = false;
+    bool freed() const { return owned && owner.expired(); }
   };
+
+  void DropFreed() {
+    while (!handlers_.empty() && handlers_.back().freed()) handlers_.pop_back();
+    if (handlers_.size() >= sweepAt_) {
+      std::erase_if(handlers_, [](const Subscription& s) { return s.freed(); });
+      sweepAt_ = std::max(kSmallestSweep, 2 * handlers_.size());
+    }
+  }
+
+  static constexpr std::size_t kSmallestSweep = 16;
   std::deque<Subscription> handlers_;
+  std::size_t sweepAt_ = kSmallestSweep;  // the size that starts the next sweep
   mutable int raising_ = 0;
 };
 

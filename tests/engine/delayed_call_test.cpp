@@ -52,6 +52,23 @@ TEST_F(DelayedCallTest, CancelDropsEveryPendingCallOfThatName) {
   EXPECT_EQ(app.Count(TraceKind::Call, R"(invoke.cancel "Probe.Reveal")"), 1u);
 }
 
+TEST_F(DelayedCallTest, CancelFindsOnlyWhatIsStillPending) {
+  // Calls that ran, calls of another component and of another name are not cancelled; a call
+  // scheduled after a cancel still runs.
+  ProbeAt("A").Schedule("Reveal", 0.25f);
+  ProbeAt("A").Schedule("Reveal", 0.75f);
+  ProbeAt("B").Schedule("Reveal", 0.75f);
+  ProbeAt("A").Schedule("Ping", 0.75f);
+  app.Frames(1, 0.25f);  // 0.5: A.Reveal ran
+  ProbeAt("A").Cancel("Reveal");
+  ProbeAt("A").Cancel("Reveal");
+  ProbeAt("A").Schedule("Reveal", 0.5f);  // due 1.0
+  EXPECT_EQ(app.engine().delayedCalls().size(), 3u);
+  app.Frames(2, 0.25f);  // 1.0: all four due
+  EXPECT_EQ(Probe::Except("Update"), (Lines{"2:A.Reveal", "4:B.Reveal", "4:A.Ping", "4:A.Reveal"}));
+  EXPECT_EQ(app.engine().delayedCalls().size(), 0u);
+}
+
 TEST_F(DelayedCallTest, CallsToDestroyedComponentsAreSkipped) {
   ProbeAt("A").Schedule("Reveal", 0.5f);
   app.engine().LoadScene("other");

@@ -24,6 +24,25 @@ TEST(EventSubscription, AFreedOwnersHandlerIsDroppedByTheNextSubscription) {
   EXPECT_EQ(calls, (std::vector<int>{1, 11, 101}));
 }
 
+TEST(EventSubscription, FreedOwnersAmongLiveOnesAreDroppedAsTheListGrows) {
+  // Each round subscribes two owners and frees the first: the freed handlers sit between live
+  // ones, yet the list never holds more than twice the live handlers (and a few).
+  Event<int> event;
+  std::vector<std::shared_ptr<int>> kept;
+  std::vector<int> calls;
+  for (int round = 0; round < 1000; ++round) {
+    auto freed = std::make_shared<int>(round);
+    event.Subscribe([](int) {}, freed);
+    kept.push_back(std::make_shared<int>(round));
+    event.Subscribe([&calls, round](int) { calls.push_back(round); }, kept.back());
+    ASSERT_LE(event.subscriberCount(), 2 * kept.size() + 16) << round;
+  }
+  // The live handlers stay, in subscription order.
+  event.Raise(0);
+  ASSERT_EQ(calls.size(), kept.size());
+  for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i], static_cast<int>(i));
+}
+
 TEST(EventSubscription, AHandlerMaySubscribeWhileTheEventIsRaised) {
   Event<int> event;
   std::vector<int> calls;

@@ -1,0 +1,112 @@
+// Scene loading and event subscription on the headless backend, at sizes far beyond the app's.
+//
+// BM_SceneLoad: a scene of N sibling objects read, validated and loaded (one frame): linear in N.
+// BM_Subscribe: N owners subscribing to one event, then freed, scene after scene (counter
+// per_subscriber: about the same at 1,000 as at 100). BM_AdManagers: a scene of N ad managers
+// from load through the ad SDK's start-up (3 simulated seconds); every manager handles every
+// manager's load events, so it grows as N squared, not faster.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_config.h"
+#include "app/registration.h"
+#include "engine/engine.h"
+#include "engine/event.h"
+#include "platform/headless/headless_backend.h"
+
+namespace cs {
+namespace {
+
+class NullSink : public TraceSink {
+ public:
+  void Write(const TraceEntry&) override {}
+};
+
+struct App {
+  App() : backend(CALLSTAGE_ASSET_DIR) {
+    RegisterAppComponents(registry);
+    ApplyAppConfig(LoadAppConfig(CALLSTAGE_SOURCE_DIR "/config/app.json"), engine);
+  }
+  Registry registry;
+  HeadlessBackend backend;
+  NullSink sink;
+  Engine engine{registry, backend, sink};
+};
+
+// A scene of `count` root objects, each given by `object(i)`.
+template <class F>
+std::string Scene(std::int64_t count, F object) {
+  std::string scene = R"({"objects": [)";
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (i > 0) scene += ",\n";
+    scene += object(i);
+  }
+  return scene + "]}";
+}
+
+void BM_SceneLoad(benchmark::State& state) {
+  App app;
+  app.engine.AddSceneText("wide", Scene(state.range(0), [](std::int64_t i) {
+                            return R"({"name": "O)" + std::to_string(i) + R"(", "active": true})";
+                          }));
+  for (auto _ : state) {
+    app.engine.LoadScene("wide", app.engine.ReadScene("wide"));
+    app.engine.Frame(1.0f / 60.0f);
+  }
+  if (app.engine.sceneRoots().size() != static_cast<std::size_t>(state.range(0))) {
+    state.SkipWithError("the scene did not load");
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SceneLoad)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_Subscribe(benchmark::State& state) {
+  Event<int> event;
+  auto persistent = std::make_shared<int>(0);
+  event.Subscribe([](int) {}, persistent);
+  std::vector<std::shared_ptr<int>> owners;
+  for (auto _ : state) {
+    owners.clear();  // the previous scene's owners are freed
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+      owners.push_back(std::make_shared<int>(0));
+      event.Subscribe([](int) {}, owners.back());
+    }
+  }
+  if (event.subscriberCount() > 2 * static_cast<std::size_t>(state.range(0)) + 16) {
+    state.SkipWithError("freed owners' handlers piled up");
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["per_subscriber"] = benchmark::Counter(
+      static_cast<double>(state.range(0)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Subscribe)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+
+void BM_AdManagers(benchmark::State& state) {
+  App app;
+  app.engine.AddSceneText("ads", Scene(state.range(0), [](std::int64_t i) {
+                            return R"({"name": "Ads)" + std::to_string(i) +
+                                   R"(", "components": [{"type": "AdsManger",
+      "fields": {"sdkInter1": "a", "sdkInter2": "b", "sdkInter3": "c", "RewardedadUnitId": "r",
+                 "BanneradUnitId": "n", "secondaryAppKey": "k", "secondaryInter1": "d",
+                 "secondaryInter2": "e"}}]})";
+                          }));
+  for (auto _ : state) {
+    app.engine.LoadScene("ads");
+    for (int frame = 0; frame < 180; ++frame) app.engine.Frame(1.0f / 60.0f);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AdManagers)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cs
+
+BENCHMARK_MAIN();
