@@ -11,6 +11,11 @@
 //   5. the routines waiting for this frame or whose wait has run out;
 //   6. the backend's work (audio, SDK events, rendering).
 //
+// Between frames, before the next frame's step 1, come button presses (Press) and the
+// other input, and the scenario player's commands: nothing runs inside a frame but the six
+// steps. The web backend queues the page's input as it arrives and delivers it at that
+// point; the scenario player runs each command between the frames it asks for.
+//
 // Everything runs on one thread. Errors inside any piece of work (a missing reference, an
 // unknown name) are logged with the component and go no further.
 #pragma once
