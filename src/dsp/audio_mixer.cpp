@@ -96,11 +96,12 @@ bool AudioMixer::MixSample(Voice& voice, float& left, float& right) {
 }
 
 void AudioMixer::Render(double seconds) {
-  time_ += seconds;
+  if (std::isnan(seconds)) return;
+  time_ += std::min(seconds, kMaxRender);
   // A small tolerance keeps sums like 60 x (1/60) s at exactly 48000 samples.
   const auto target = static_cast<std::uint64_t>(std::floor(time_ * kSampleRate + 1e-6));
   // Nothing playing over a silent history: the output stays silent, only time moves on.
-  if (voices_.empty() && !recording_ && silentSamples_ >= kHistory && rendered_ < target) {
+  if (voices_.empty() && output_ == nullptr && silentSamples_ >= kHistory && rendered_ < target) {
     cursor_ = static_cast<std::size_t>((cursor_ + (target - rendered_) % kHistory) % kHistory);
     rendered_ = target;
     return;
@@ -119,18 +120,33 @@ void AudioMixer::Render(double seconds) {
         voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
       }
     }
-    for (std::size_t n = 0; n < count; ++n) {
-      silentSamples_ = left[n] == 0 && right[n] == 0 ? silentSamples_ + 1 : 0;
-      history_[0][cursor_] = history_[0][cursor_ + kHistory] = left[n];
-      history_[1][cursor_] = history_[1][cursor_ + kHistory] = right[n];
-      cursor_ = (cursor_ + 1) % kHistory;
-      if (recording_) {
-        recorded_.push_back(left[n]);
-        recorded_.push_back(right[n]);
-      }
-    }
+    Keep(count);
+    if (output_ != nullptr) output_->Write({left, count}, {right, count});
     rendered_ += count;
   }
+}
+
+void AudioMixer::Keep(std::size_t count) {
+  const float* left = block_[0].data();
+  const float* right = block_[1].data();
+  // The block's last sound ends the run of silence; a silent block lengthens it.
+  std::size_t silentTail = 0;
+  while (silentTail < count && left[count - 1 - silentTail] == 0 &&
+         right[count - 1 - silentTail] == 0) {
+    ++silentTail;
+  }
+  silentSamples_ = silentTail == count ? silentSamples_ + count : silentTail;
+  // Into both copies of the mirrored history, in at most two runs around the ring's end.
+  const std::size_t first = std::min(count, kHistory - cursor_);
+  for (std::size_t channel = 0; channel < block_.size(); ++channel) {
+    const float* block = block_[channel].data();
+    float* history = history_[channel].data();
+    std::copy_n(block, first, history + cursor_);
+    std::copy_n(block, first, history + cursor_ + kHistory);
+    std::copy_n(block + first, count - first, history);
+    std::copy_n(block + first, count - first, history + kHistory);
+  }
+  cursor_ = (cursor_ + count) % kHistory;
 }
 
 std::span<const float> AudioMixer::Latest(int channel, std::size_t count) const {

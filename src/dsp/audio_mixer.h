@@ -10,9 +10,10 @@
 //
 // Render(seconds) renders exactly the samples that the time covers, carrying the fraction of
 // a sample to the next call, so the output depends only on the total time and the order of
-// the calls, never on how time is cut into frames. The latest kHistory samples of each
-// channel stay readable for the output spectrum. Rendering allocates nothing except while a
-// recording of the whole output is kept.
+// the calls, never on how time is cut into frames. One call renders at most kMaxRender
+// seconds, whatever time it is given: the rest is dropped. The latest kHistory samples of
+// each channel stay readable for the output spectrum, and every rendered block can be handed
+// to an output (a file being written). Rendering allocates nothing.
 #pragma once
 
 #include <array>
@@ -33,7 +34,17 @@ class AudioMixer {
   // Samples kept per channel: enough for the largest spectrum (2 x 8192 samples).
   static constexpr std::size_t kHistory = 16384;
 
+  // Seconds of output one Render call renders at most.
+  static constexpr double kMaxRender = 10;
+
   using Owner = const void*;
+
+  // Receives the rendered output block by block, as it is mixed.
+  class Output {
+   public:
+    virtual ~Output() = default;
+    virtual void Write(std::span<const float> left, std::span<const float> right) = 0;
+  };
 
   AudioMixer();
 
@@ -42,16 +53,17 @@ class AudioMixer {
   void Stop(Owner owner);
   std::size_t playingVoices() const { return voices_.size(); }
 
-  // Mixes the samples that `seconds` more of time cover into the output.
+  // Mixes the samples that `seconds` more of time (at most kMaxRender; NaN counts as 0)
+  // cover into the output.
   void Render(double seconds);
 
   // The latest `count` (at most kHistory) samples of channel 0 (left) or 1 (right), oldest
   // first; silence before the first rendered sample.
   std::span<const float> Latest(int channel, std::size_t count) const;
 
-  // Keeps every sample rendered from now on (interleaved stereo).
-  void StartRecording() { recording_ = true; }
-  const std::vector<float>& recorded() const { return recorded_; }
+  // Hands every block rendered from now on to `output` (nullptr: to none). The output must
+  // outlive its use here.
+  void SetOutput(Output* output) { output_ = output; }
 
  private:
   struct Voice {
@@ -74,6 +86,8 @@ class AudioMixer {
   // Adds the voice's next sample to left/right, interpolating between clip frames; false
   // once a one-shot has passed its end.
   static bool MixSample(Voice& voice, float& left, float& right);
+  // Appends the mixed block to the history and counts its silence.
+  void Keep(std::size_t count);
 
   std::vector<Voice> voices_;
   std::array<std::array<float, kBlock>, kChannels> block_{};
@@ -84,8 +98,7 @@ class AudioMixer {
   std::size_t silentSamples_ = kHistory;  // the latest run of silent output samples
   double time_ = 0;
   std::uint64_t rendered_ = 0;
-  bool recording_ = false;
-  std::vector<float> recorded_;
+  Output* output_ = nullptr;
 };
 
 }  // namespace cs

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -26,11 +27,29 @@ std::shared_ptr<AudioClip> Sine(double frequency, double seconds) {
   return Clip(48000, 1, std::move(samples));
 }
 
-// The left and right samples rendered for `seconds`, starting from nothing.
+// Every rendered sample, interleaved stereo.
+class Recording : public AudioMixer::Output {
+ public:
+  explicit Recording(AudioMixer& mixer) : mixer_(mixer) { mixer.SetOutput(this); }
+  ~Recording() override { mixer_.SetOutput(nullptr); }
+  void Write(std::span<const float> left, std::span<const float> right) override {
+    EXPECT_EQ(left.size(), right.size());
+    for (std::size_t n = 0; n < left.size(); ++n) {
+      samples.push_back(left[n]);
+      samples.push_back(right[n]);
+    }
+  }
+  std::vector<float> samples;
+
+ private:
+  AudioMixer& mixer_;
+};
+
+// The left and right samples rendered for `frames` (their durations), starting from nothing.
 std::vector<float> Recorded(AudioMixer& mixer, const std::vector<double>& frames) {
-  mixer.StartRecording();
+  Recording recording(mixer);
   for (double seconds : frames) mixer.Render(seconds);
-  return mixer.recorded();
+  return recording.samples;
 }
 
 TEST(AudioMixer, OutputDependsOnlyOnTheTotalTime) {
@@ -78,8 +97,7 @@ TEST(AudioMixer, SourcesLoopRestartStopAndScaleByVolume) {
   }
   mixer.Stop(&a);
   EXPECT_EQ(mixer.playingVoices(), 0u);
-  mixer.Render(1.0 / 48000);
-  EXPECT_EQ(mixer.recorded().back(), 0.0f);
+  EXPECT_EQ(Recorded(mixer, {1.0 / 48000}), (std::vector<float>{0, 0}));
 }
 
 TEST(AudioMixer, LatestHoldsTheNewestSamplesOldestFirst) {
@@ -96,6 +114,57 @@ TEST(AudioMixer, LatestHoldsTheNewestSamplesOldestFirst) {
   EXPECT_EQ(late.size(), AudioMixer::kHistory);
   EXPECT_EQ(late.front(), 20000.0f - AudioMixer::kHistory + 1);
   EXPECT_EQ(late.back(), 20000.0f);
+}
+
+// Whatever time a frame claims, one Render mixes at most kMaxRender seconds; NaN mixes
+// nothing. The frames after it mix as usual.
+TEST(AudioMixer, RendersAtMostWhatAFrameHolds) {
+  const int owner = 0;
+  const auto music = Sine(55, 0.3);
+  const std::size_t most = 2 * static_cast<std::size_t>(AudioMixer::kMaxRender * 48000);
+  struct Case {
+    double seconds;
+    std::size_t samples;  // interleaved
+  } cases[] = {{3e38, most},
+               {1e300, most},
+               {std::numeric_limits<double>::infinity(), most},
+               {AudioMixer::kMaxRender, most},
+               {std::numeric_limits<double>::quiet_NaN(), 0},
+               {0.5, 48000}};
+  for (const Case& c : cases) {
+    AudioMixer mixer;
+    mixer.Play(&owner, music, 0.5f, true);
+    EXPECT_EQ(Recorded(mixer, {c.seconds}).size(), c.samples) << c.seconds;
+    EXPECT_EQ(Recorded(mixer, {1.0 / 60}).size(), 2u * 800) << c.seconds;
+  }
+}
+
+// The history holds the latest samples however renders cut them (across blocks and around the
+// ring), and a silent output stops being mixed only once the history is all silence.
+TEST(AudioMixer, HistoryFollowsTheOutputThroughSoundAndSilence) {
+  const int owner = 0;
+  const std::size_t loud = 300;  // samples of sound, then silence
+  const std::size_t history = AudioMixer::kHistory;
+  const std::vector<std::vector<std::size_t>> cuts = {
+      {loud, history - 1, 1, 5},           // the last loud sample leaves the history
+      {1, 255, 1, 300, history, 7},        // block edges
+      {history + 11, 3 * history + 5, 1},  // around the ring several times
+  };
+  for (const auto& renders : cuts) {
+    AudioMixer mixer;
+    mixer.PlayOneShot(&owner, Clip(48000, 1, std::vector<float>(loud, 1.0f)), 1.0f);
+    std::size_t total = 0;
+    for (std::size_t count : renders) {
+      mixer.Render(static_cast<double>(count) / 48000);
+      total += count;
+      const auto latest = mixer.Latest(0, history);
+      for (std::size_t i = 0; i < history; ++i) {
+        // Sample i of the history is output sample total - history + i (before 0: silence).
+        const bool soundThere = total - history + i < loud && total + i >= history;
+        ASSERT_EQ(latest[i], soundThere ? 1.0f : 0.0f) << "after " << total << ", at " << i;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // callstage-sim SCENARIO: runs the app on the headless backend and prints its trace.
-// --audio-out FILE writes the whole mixed output as a stereo WAV file.
+// --audio-out FILE writes the whole mixed output as a stereo WAV file, as it is mixed.
 // Exit status: 0 when the scenario ran, 2 for a bad scenario, scene or configuration, 1 when
 // the audio output cannot be written.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/sim/scenario_player.h"
 #include "dsp/wav_file.h"
+#include "dsp/wav_writer.h"
 
 namespace {
 
@@ -54,9 +56,16 @@ int main(int argc, char** argv) {
     const cs::Scenario scenario = cs::LoadScenario(scenarioPath);
     PrintingSink sink;
     cs::ScenarioPlayer player(paths, sink);
-    if (!audioOut.empty()) player.backend().headlessAudio().mixer().StartRecording();
+    std::optional<cs::WavWriter> output;
+    if (!audioOut.empty()) {
+      output.emplace(audioOut);
+      player.backend().headlessAudio().mixer().SetOutput(&*output);
+    }
     player.Run(scenario);
-    if (!audioOut.empty()) player.backend().headlessAudio().WriteRecording(audioOut);
+    if (output) {
+      player.backend().headlessAudio().mixer().SetOutput(nullptr);
+      output->Close();
+    }
   } catch (const cs::ScenarioError& error) {
     std::fflush(stdout);
     std::cerr << "callstage-sim: " << error.what() << '\n';

@@ -73,12 +73,4 @@ void HeadlessAudio::EndFrame(float deltaTime) {
   if (cursor_ + 1 < scripted_.size()) ++cursor_;
 }
 
-void HeadlessAudio::WriteRecording(const std::string& path) const {
-  AudioClip output;
-  output.sampleRate = AudioMixer::kSampleRate;
-  output.channels = AudioMixer::kChannels;
-  output.samples = mixer_.recorded();
-  WriteWav(path, output);
-}
-
 }  // namespace cs

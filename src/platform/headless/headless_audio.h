@@ -31,9 +31,6 @@ class HeadlessAudio : public AudioService {
   void EndFrame(float deltaTime);
 
   AudioMixer& mixer() { return mixer_; }
-  // Writes everything rendered since mixer().StartRecording() as a stereo WAV file; raises
-  // WavError when it cannot.
-  void WriteRecording(const std::string& path) const;
 
  protected:
   // The clip of ASSETS/NAME.wav; nullptr when there is no such file, and an error in the log

@@ -1,9 +1,12 @@
-// callstage-sim --audio-out: the whole mixed output as a WAV file.
+// callstage-sim --audio-out: the whole mixed output as a WAV file, written as it is mixed.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,10 +39,50 @@ TEST(AudioOut, WritesTheMixedOutputOfTheRun) {
                                         [](float a, float b) { return std::abs(a) < std::abs(b); });
   EXPECT_GT(std::abs(*loudest), 0.3f);
 
-  EXPECT_EQ(Sim(dir, (dir / "no-such-folder" / "out.wav").string()), 1);
-  std::ifstream err(dir / "err.txt");
-  const std::string message((std::istreambuf_iterator<char>(err)), {});
-  EXPECT_NE(message.find("no-such-folder/out.wav"), std::string::npos) << message;
+  // A file that cannot be created, and one whose writes fail: exit status 1, naming it.
+  for (const std::string bad :
+       {(dir / "no-such-folder" / "out.wav").string(), std::string("/dev/full")}) {
+    EXPECT_EQ(Sim(dir, bad), 1) << bad;
+    std::ifstream err(dir / "err.txt");
+    const std::string message((std::istreambuf_iterator<char>(err)), {});
+    EXPECT_NE(message.find(bad), std::string::npos) << message;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The player's peak memory (resident set, KiB) for `seconds` of the menu's music written to a
+// file.
+long PeakMemoryOfRun(const std::filesystem::path& dir, int seconds) {
+  const auto scenario = dir / "long.scn";
+  std::ofstream(scenario) << "load menu\nrun " << seconds << "\n";
+  const std::string wav = (dir / "long.wav").string();
+  const std::string path = scenario.string();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(127);
+    execl("/bin/sh", "sh", "-c", "exec \"$0\" --audio-out \"$1\" \"$2\"", CALLSTAGE_SIM,
+          wav.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return -1;
+  }
+  EXPECT_NEAR(static_cast<double>(ReadWav(wav).frames()), 48000.0 * seconds, 800);
+  return usage.ru_maxrss;
+}
+
+// The output goes to the file as it is mixed: ten times the length, the same memory (a whole
+// recording kept in memory would grow by 35 MiB between the two).
+TEST(AudioOut, MemoryStaysFlatForAnyLength) {
+  const auto dir = std::filesystem::temp_directory_path() / "callstage_audio_out_long";
+  std::filesystem::create_directories(dir);
+  const long shortRun = PeakMemoryOfRun(dir, 10);
+  const long longRun = PeakMemoryOfRun(dir, 100);
+  ASSERT_GT(shortRun, 0);
+  ASSERT_GT(longRun, 0);
+  EXPECT_LT(longRun - shortRun, 8 * 1024) << shortRun << " KiB, then " << longRun << " KiB";
   std::filesystem::remove_all(dir);
 }
 
