@@ -14,6 +14,7 @@ AdsManger::AdsManger(Engine& engine)
 
 void AdsManger::Register(TypeBuilder<AdsManger>& type) {
   type.Field("mySdkKey", &AdsManger::mySdkKey)
+      .Secret()
       .Field("sdkInter1", &AdsManger::sdkInter1)
       .Field("sdkInter2", &AdsManger::sdkInter2)
       .Field("sdkInter3", &AdsManger::sdkInter3)
@@ -23,6 +24,8 @@ void AdsManger::Register(TypeBuilder<AdsManger>& type) {
       .Field("secondaryInter1", &AdsManger::secondaryInter1)
       .Field("secondaryInter2", &AdsManger::secondaryInter2)
       .Field("conex", &AdsManger::conex)
+      .Private("rewardedFailCount", &AdsManger::rewardedFailCount)
+      .Private("interstitialFailCount", &AdsManger::interstitialFailCount)
       .Operation("InitializeInterstitialAds", &AdsManger::InitializeInterstitialAds)
       .Operation("showInterstitial", &AdsManger::showInterstitial)
       .Operation("IsInterstitialAvailable", &AdsManger::IsInterstitialAvailable)

@@ -5,7 +5,9 @@
 
 namespace cs {
 
-void AudioSpectrum::Register(TypeBuilder<AudioSpectrum>&) {}
+void AudioSpectrum::Register(TypeBuilder<AudioSpectrum>& type) {
+  type.Private("spectrumValue", [](const AudioSpectrum&) { return spectrumValue_; });
+}
 
 void AudioSpectrum::Start() {
   spectrumBuffer.assign(kBands, 0.0f);

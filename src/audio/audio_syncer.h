@@ -32,7 +32,11 @@ class AudioSyncer : public Component {
     type.Field("bias", &AudioSyncer::bias)
         .Field("timeStep", &AudioSyncer::timeStep)
         .Field("timeToBeat", &AudioSyncer::timeToBeat)
-        .Field("restSmoothTime", &AudioSyncer::restSmoothTime);
+        .Field("restSmoothTime", &AudioSyncer::restSmoothTime)
+        .Private("pulseActive", &AudioSyncer::pulseActive)
+        .Private("previousLevel", &AudioSyncer::previousLevel)
+        .Private("currentLevel", &AudioSyncer::currentLevel)
+        .Private("sinceLastBeat", &AudioSyncer::sinceLastBeat);
   }
 
   // How far a pulse has come after `elapsed` seconds, for LerpClamped: elapsed / timeToBeat,

@@ -13,6 +13,7 @@ void Webcam::Register(TypeBuilder<Webcam>& type) {
       .Field("fitpopup", &Webcam::fitpopup)
       .Field("frontFacing", &Webcam::frontFacing)
       .Field("Popup", &Webcam::Popup)
+      .Private("camAvailable", &Webcam::camAvailable_)
       .Operation("goToPopUP", &Webcam::goToPopUP);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/excerpt.h"
 #include "engine/json_read.h"
+#include "engine/trace.h"
 #include "platform/services.h"
 
 namespace cs {
@@ -123,6 +124,84 @@ void FieldCodec<std::shared_ptr<AudioClip>>::Assign(std::shared_ptr<AudioClip>& 
   const auto name = value.get<std::string>();
   field = resolver.LoadClip(name);
   if (!field) throw FieldError("no audio clip named " + QuoteExcerpt(name));
+}
+
+// ---- Writing values back
+
+namespace {
+void WriteFloats(std::initializer_list<float> values, std::string& out) {
+  out += '[';
+  bool first = true;
+  for (const float v : values) {
+    if (!first) out += ',';
+    first = false;
+    out += FormatNumber(v);
+  }
+  out += ']';
+}
+
+// The path of the object a reference names, or null.
+template <class C>
+void WriteReference(const Ref<C>& field, std::string& out) {
+  if (field.get() == nullptr) {
+    out += "null";
+  } else {
+    AppendJsonString(out, field.Object().Path());
+  }
+}
+}  // namespace
+
+void FieldCodec<bool>::Write(const bool& field, std::string& out) {
+  out += field ? "true" : "false";
+}
+void FieldCodec<std::int32_t>::Write(const std::int32_t& field, std::string& out) {
+  out += std::to_string(field);
+}
+void FieldCodec<float>::Write(const float& field, std::string& out) {
+  out += FormatNumber(field);
+}
+void FieldCodec<std::string>::Write(const std::string& field, std::string& out) {
+  AppendJsonString(out, field);
+}
+void FieldCodec<Vec3>::Write(const Vec3& f, std::string& out) {
+  WriteFloats({f.x, f.y, f.z}, out);
+}
+void FieldCodec<Rgba>::Write(const Rgba& f, std::string& out) {
+  WriteFloats({f.r, f.g, f.b, f.a}, out);
+}
+void FieldCodec<std::vector<Rgba>>::Write(const std::vector<Rgba>& field, std::string& out) {
+  out += '[';
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (i > 0) out += ',';
+    FieldCodec<Rgba>::Write(field[i], out);
+  }
+  out += ']';
+}
+void FieldCodec<Ref<GameObject>>::Write(const Ref<GameObject>& f, std::string& out) {
+  WriteReference(f, out);
+}
+void FieldCodec<Ref<Text>>::Write(const Ref<Text>& f, std::string& out) {
+  WriteReference(f, out);
+}
+void FieldCodec<Ref<RawImage>>::Write(const Ref<RawImage>& f, std::string& out) {
+  WriteReference(f, out);
+}
+void FieldCodec<Ref<Image>>::Write(const Ref<Image>& f, std::string& out) {
+  WriteReference(f, out);
+}
+void FieldCodec<Ref<AspectRatioFitter>>::Write(const Ref<AspectRatioFitter>& f, std::string& out) {
+  WriteReference(f, out);
+}
+void FieldCodec<Ref<AudioSource>>::Write(const Ref<AudioSource>& f, std::string& out) {
+  WriteReference(f, out);
+}
+void FieldCodec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& field,
+                                                   std::string& out) {
+  if (field) {
+    AppendJsonString(out, field->name);
+  } else {
+    out += "null";
+  }
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {

@@ -11,6 +11,9 @@
 //         .Method("RevealAnswer", &ShowMSG::RevealAnswer);
 //   }
 //   registry.Add<ShowMSG>("ShowMSG");
+//
+// `Private` lists private state a tester may read (the scenario player's `dump PATH private`),
+// and `Secret` marks the field just added as one whose value is never written out.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +55,9 @@ class SceneResolver {
   virtual std::shared_ptr<AudioClip> LoadClip(std::string_view name) = 0;
 };
 
-// Reads one scene-file value into a field; one specialisation per field type.
+// Reads one scene-file value into a field, and writes a field's value back in scene-file
+// syntax without spaces (`12.5`, `true`, `[1,0.5,0,1]`, `"Canvas/Panel"`, `null`; numbers that
+// are not finite as nan, inf, -inf); one specialisation per field type.
 template <class M>
 struct FieldCodec;
 
@@ -61,6 +66,7 @@ struct FieldCodec;
   struct FieldCodec<TYPE> {                                                                \
     static constexpr const char* kDescription = DESCRIPTION;                               \
     static void Assign(TYPE& field, const nlohmann::json& value, SceneResolver& resolver); \
+    static void Write(const TYPE& field, std::string& out);                                \
   }
 CS_DECLARE_CODEC(bool, "a flag (true or false)");
 CS_DECLARE_CODEC(std::int32_t, "a 32-bit integer");
@@ -83,7 +89,15 @@ struct FieldInfo {
   std::string name;
   const char* description;
   std::function<void(Component&, const nlohmann::json&, SceneResolver&)> assign;
-  std::function<void(Component&)> bindName;  // names Ref fields for their errors
+  std::function<void(Component&)> bindName;                   // names Ref fields for their errors
+  std::function<void(const Component&, std::string&)> write;  // appends the value
+  bool secret = false;  // its value is never written out (a key)
+};
+
+// Private state a tester may read: its name and how to write its value.
+struct StateInfo {
+  std::string name;
+  std::function<void(const Component&, std::string&)> write;
 };
 
 struct OperationInfo {
@@ -101,7 +115,8 @@ struct RoutineInfo {
 struct TypeInfo {
   std::string name;
   std::function<std::shared_ptr<Component>(Engine&)> create;
-  std::vector<FieldInfo> fields;
+  std::vector<FieldInfo> fields;    // in declaration order
+  std::vector<StateInfo> privates;  // private state, in declaration order
   std::map<std::string, OperationInfo, std::less<>> operations;  // public, for scene controls
   std::map<std::string, OperationInfo, std::less<>> methods;     // private, by delayed call
   std::map<std::string, RoutineInfo, std::less<>> routines;
@@ -129,7 +144,25 @@ class TypeBuilder {
     if constexpr (requires(M m) { m.SetName(name); }) {
       field.bindName = [member, name](Component& c) { (static_cast<T&>(c).*member).SetName(name); };
     }
+    field.write = [member](const Component& c, std::string& out) {
+      FieldCodec<M>::Write(static_cast<const T&>(c).*member, out);
+    };
     info_.fields.push_back(std::move(field));
+    return *this;
+  }
+  // Marks the field added last as secret.
+  TypeBuilder& Secret() {
+    info_.fields.back().secret = true;
+    return *this;
+  }
+  // Private state by a member pointer or a function of the component (`get(component)`).
+  template <class Get>
+  TypeBuilder& Private(std::string name, Get get) {
+    using Value = std::decay_t<std::invoke_result_t<Get, const T&>>;
+    info_.privates.push_back(
+        StateInfo{std::move(name), [get](const Component& c, std::string& out) {
+                    FieldCodec<Value>::Write(std::invoke(get, static_cast<const T&>(c)), out);
+                  }});
     return *this;
   }
 

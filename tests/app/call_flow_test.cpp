@@ -89,13 +89,39 @@ frames 1
     for (const TraceEntry& e : sink.entries) {
       if (e.kind == TraceKind::Call && e.text.rfind("audio.", 0) == 0) sounds.push_back(e.text);
     }
-    EXPECT_EQ(sounds, (std::vector<std::string>{
-                          R"(audio.play "ringtone")", R"(audio.stop "ringtone")",
-                          R"(audio.playOneShot "answer" 1)", R"(audio.stop "answer")",
-                          R"(audio.play "ringtone")"}));
+    EXPECT_EQ(sounds,
+              (std::vector<std::string>{R"(audio.play "ringtone")", R"(audio.stop "ringtone")",
+                                        R"(audio.playOneShot "answer" 1)", R"(audio.stop "answer")",
+                                        R"(audio.play "ringtone")"}));
     sink.entries.clear();
   }
   EXPECT_TRUE(sink.entries.empty()) << sink.entries.front().text;
+}
+
+// The private state a tester reads with `dump PATH private` follows what the app did.
+TEST(CallFlow, PrivateStateShowsWhetherTheCameraIsAvailable) {
+  const struct {
+    const char* devices;
+    const char* available;
+  } cases[] = {{"camera-devices Selfie:front", "Webcam.camAvailable=true"},
+               {"camera-devices", "Webcam.camAvailable=false"}};
+  for (const auto& c : cases) {
+    testing::MemorySink sink;
+    ScenarioPlayer player(
+        PlayerPaths{std::string(CALLSTAGE_SOURCE_DIR) + "/scenes", CALLSTAGE_ASSET_DIR,
+                    std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"},
+        sink);
+    player.Run(ParseScenario(
+        "t.scn",
+        std::string(c.devices) + "\nload call\nframes 2\ndump Logic\ndump Logic private\n"));
+    std::vector<std::string> states;
+    for (const TraceEntry& e : sink.entries) {
+      if (e.kind == TraceKind::State) states.push_back(e.text);
+    }
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0].find("camAvailable"), std::string::npos) << states[0];
+    EXPECT_NE(states[1].find(c.available), std::string::npos) << states[1];
+  }
 }
 
 }  // namespace

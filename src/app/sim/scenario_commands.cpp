@@ -184,7 +184,13 @@ void Random(ScenarioPlayer& p, const std::string& where, const Words& a) {
 }
 
 void Dump(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  p.Dump(p.Object(where, a[0]));
+  if (a.size() == 2 && a[1] != "private") Fail(where, "expected 'dump PATH [private]'");
+  GameObject* object = p.engine().FindPath(a[0]);
+  if (object == nullptr) {
+    p.engine().trace().State(JsonQuote(a[0]) + " missing");
+    return;
+  }
+  p.Dump(*object, a.size() == 2);
 }
 
 constexpr CommandSpec kCommands[] = {
@@ -205,7 +211,7 @@ constexpr CommandSpec kCommands[] = {
     {"camera", "camera W H [mirrored] [angle DEG]", 2, 5, Camera},
     {"spectrum", "spectrum V [V ...]", 1, 100000, Spectrum},
     {"random", "random N [N ...]", 1, 100000, Random},
-    {"dump", "dump PATH", 1, 1, Dump},
+    {"dump", "dump PATH [private]", 1, 2, Dump},
 };
 
 }  // namespace

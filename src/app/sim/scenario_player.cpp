@@ -100,7 +100,7 @@ void ScenarioPlayer::RunSeconds(const std::string& where, double seconds) {
   }
 }
 
-void ScenarioPlayer::Dump(GameObject& object) {
+void ScenarioPlayer::Dump(GameObject& object, bool withPrivate) {
   std::string line = JsonQuote(object.Path());
   line += " active=";
   line += object.activeSelf() ? "true" : "false";
@@ -123,6 +123,22 @@ void ScenarioPlayer::Dump(GameObject& object) {
   if (const RawImage* raw = object.Get<RawImage>()) {
     line += " texture=";
     line += raw->texture ? "live" : "none";
+  }
+  for (const auto& component : object.components()) {
+    const TypeInfo& type = component->type();
+    for (const FieldInfo& field : type.fields) {
+      line += ' ' + type.name + '.' + field.name + '=';
+      if (field.secret) {
+        line += "(hidden)";
+      } else {
+        field.write(*component, line);
+      }
+    }
+    if (!withPrivate) continue;
+    for (const StateInfo& state : type.privates) {
+      line += ' ' + type.name + '.' + state.name + '=';
+      state.write(*component, line);
+    }
   }
   engine_->trace().State(std::move(line));
 }

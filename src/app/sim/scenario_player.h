@@ -50,7 +50,9 @@ class ScenarioPlayer {
   void RunSeconds(const std::string& where, double seconds);
   GameObject& Object(const std::string& where, const std::string& path);
   Component& ComponentOf(const std::string& where, GameObject& object, const std::string& type);
-  void Dump(GameObject& object);
+  // A `state` line: the object's controls, then each component's public fields in declaration
+  // order, and with `withPrivate` its private state too.
+  void Dump(GameObject& object, bool withPrivate);
 
  private:
   Registry registry_;

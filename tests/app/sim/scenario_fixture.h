@@ -26,6 +26,9 @@ class Greeter : public Component {
         .Field("greeting", &Greeter::greeting)
         .Field("volume", &Greeter::volume)
         .Field("tint", &Greeter::tint)
+        .Field("password", &Greeter::password)
+        .Secret()
+        .Private("greeted", &Greeter::greeted)
         .Operation("Greet", &Greeter::Greet)
         .Operation("Ping", &Greeter::Ping);
   }
@@ -34,9 +37,14 @@ class Greeter : public Component {
   std::string greeting = "Hello";
   float volume = 1;
   Rgba tint;
+  std::string password = "swordfish";
 
  private:
-  void Greet(const std::string& name) { label->text = greeting + ", " + name; }
+  void Greet(const std::string& name) {
+    label->text = greeting + ", " + name;
+    ++greeted;
+  }
+  std::int32_t greeted = 0;
   void Ping() { engine().LogInfo("ping"); }
 };
 

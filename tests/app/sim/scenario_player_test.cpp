@@ -65,6 +65,33 @@ dump Canvas/Third
              R"("Canvas/Third" active=true scale=1,1,1 rotation=0,0,0 rect=99.99,0,100.02,100)"}));
 }
 
+TEST_F(ScenarioTest, DumpPrintsFieldsInDeclarationOrderAndPrivateStateOnRequest) {
+  ASSERT_EQ(Play(R"(load menu
+frames 1
+set Canvas/Host Greeter.volume 0.25
+call Canvas/Host Greeter.Greet "Ann"
+dump Canvas/Host
+dump Canvas/Host private
+dump Canvas/Gone
+deactivate Canvas/Go
+dump Canvas/Go
+)"),
+            "");
+  const std::string fields =
+      R"(Greeter.label="Canvas/My Label" Greeter.target=null Greeter.greeting="Hello" )"
+      R"(Greeter.volume=0.25 Greeter.tint=[0,0,0,0] Greeter.password=(hidden))";
+  EXPECT_EQ(TraceTexts(TraceKind::State),
+            (Lines{R"("Canvas/Host" active=true scale=1,1,1 rotation=0,0,0 )" + fields,
+                   R"("Canvas/Host" active=true scale=1,1,1 rotation=0,0,0 )" + fields +
+                       " Greeter.greeted=1",
+                   R"("Canvas/Gone" missing)",
+                   R"("Canvas/Go" active=false scale=1,1,1 rotation=0,0,0)"}));
+  for (const TraceEntry& e : sink.entries) {
+    EXPECT_EQ(e.text.find("swordfish"), std::string::npos) << e.text;
+  }
+  EXPECT_EQ(Play("dump Canvas/Host secrets"), "t.scn:1: expected 'dump PATH [private]'");
+}
+
 TEST_F(ScenarioTest, DumpEscapesQuotesAndBackslashesInTexts) {
   ASSERT_EQ(Play(R"(load menu
 frames 1
