@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/excerpt.h"
+
 namespace cs {
 
 std::string LineColumn(std::string_view text, std::size_t byte) {
@@ -21,11 +23,16 @@ std::string JsonParseProblem(std::string_view text, const std::exception& error)
   if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
     return LineColumn(text, parse->byte) + ": malformed JSON";
   }
-  // The library's own words without its "[json.exception.KIND.ID] " prefix.
-  const std::string_view what = error.what();
-  const auto end = what.find("] ");
-  return "malformed JSON: " +
-         std::string(end == std::string_view::npos ? what : what.substr(end + 2));
+  // The library's own words without its "[json.exception.KIND.ID] " prefix; the text they
+  // quote ('...', as long as the file's number) as an excerpt.
+  std::string_view what = error.what();
+  if (const auto end = what.find("] "); end != std::string_view::npos) what.remove_prefix(end + 2);
+  const auto open = what.find('\''), close = what.rfind('\'');
+  if (open == std::string_view::npos || close <= open)
+    return "malformed JSON: " + std::string(what);
+  return "malformed JSON: " + std::string(what.substr(0, open)) +
+         QuoteExcerpt(what.substr(open + 1, close - open - 1)) +
+         std::string(what.substr(close + 1));
 }
 
 }  // namespace cs

@@ -13,7 +13,8 @@ namespace cs {
 std::string LineColumn(std::string_view text, std::size_t byte);
 
 // What is wrong with a text that nlohmann::json refused to parse: "line L, column C: malformed
-// JSON", or for a number too large for a double "malformed JSON: number overflow parsing '1e999'".
+// JSON", or for a number too large for a double "malformed JSON: number overflow parsing "1e999""
+// (the number quoted and cut as QuoteExcerpt does).
 std::string JsonParseProblem(std::string_view text, const std::exception& error);
 
 }  // namespace cs

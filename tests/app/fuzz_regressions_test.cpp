@@ -16,7 +16,7 @@ struct BadConfig {
 TEST(ConfigFuzzRegressions, BadFilesGetAClearError) {
   const BadConfig cases[] = {
       // A number beyond a double's range: the JSON library raises out_of_range, not parse_error.
-      {"\n33E333333]", "app.json: malformed JSON: number overflow parsing '33E333333'"},
+      {"\n33E333333]", "app.json: malformed JSON: number overflow parsing \"33E333333\""},
   };
   for (const BadConfig& c : cases) {
     SCOPED_TRACE(c.text);

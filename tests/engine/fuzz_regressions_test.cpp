@@ -10,19 +10,23 @@ namespace cs::testing {
 namespace {
 
 struct BadScene {
-  const char* text;
-  const char* error;  // the whole message
+  std::string text;
+  std::string error;  // the whole message
 };
 
 TEST(SceneFuzzRegressions, BadFilesGetAClearError) {
   const BadScene cases[] = {
       // A number beyond a double's range: the JSON library raises out_of_range, not parse_error.
       {R"({"objects": [{"name": "A", "scale": [1, 33E333333, 1]}]})",
-       "bad.json: malformed JSON: number overflow parsing '33E333333'"},
+       "bad.json: malformed JSON: number overflow parsing \"33E333333\""},
+      // A number as long as the file is quoted cut, with its length.
+      {R"({"objects": [{"name": "A", "scale": [1, 9)" + std::string(100000, '9') + "]}]}",
+       "bad.json: malformed JSON: number overflow parsing \"9" + std::string(79, '9') +
+           "\\u2026\" (100001 bytes)"},
   };
   TestApp app;
   for (const BadScene& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 80));
     try {
       static_cast<void>(BuildScene(app.engine(), "bad.json", c.text));
       ADD_FAILURE() << "built";
