@@ -68,10 +68,12 @@ void Engine::Frame(float deltaTime) {
 }
 
 void Engine::RunStarts() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
+  // Steady frames have nothing to start: no pass over the components.
+  for (std::size_t i = 0; awaitingStart_ > 0 && i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (c.awoken_ && !c.started_ && !c.destroyed_ && c.gameObject().activeInHierarchy()) {
       c.started_ = true;
+      --awaitingStart_;
       RunGuarded(c, "Start", [&] { c.Start(); });
     }
   }
@@ -148,6 +150,7 @@ void Engine::UnloadScene() {
   EraseStoppedRoutines();
   for (auto& root : roots_) StopAudioSources(*root);
   components_.clear();
+  awaitingStart_ = 0;
   roots_.clear();
 }
 
@@ -168,6 +171,7 @@ void Engine::AwakeActive(GameObject& object) {
 void Engine::Awake(Component& component) {
   if (component.awoken_ || component.destroyed_) return;
   component.awoken_ = true;
+  ++awaitingStart_;
   RunGuarded(component, "Awake", [&] { component.Awake(); });
 }
 

@@ -206,6 +206,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> persistent_;
   std::vector<std::shared_ptr<Component>> components_;  // scene order
+  std::size_t awaitingStart_ = 0;  // awoken components whose start hook has not run
 
   DelayedCalls delayed_;
   std::vector<RunningRoutine> routines_;
