@@ -10,7 +10,7 @@ namespace cs {
 std::weak_ptr<AdsManger> AdsManger::Instance;
 
 AdsManger::AdsManger(Engine& engine)
-    : mySdkKey(engine.settings().Text("adSdkKey")), BanneradUnitId("") {}
+    : mySdkKey(engine.settings().Text(kAdSdkKeySetting)), BanneradUnitId("") {}
 
 void AdsManger::Register(TypeBuilder<AdsManger>& type) {
   type.Field("mySdkKey", &AdsManger::mySdkKey)

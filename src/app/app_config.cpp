@@ -55,8 +55,8 @@ AppConfig LoadAppConfig(const std::string& path) {
 }
 
 void ApplyAppConfig(const AppConfig& config, Engine& engine, AdSimulation& ads) {
-  engine.settings().Set("storePageLink", config.storePageLink);
-  engine.settings().Set("adSdkKey", config.adSdkKey);
+  engine.settings().Set(kStorePageLinkSetting, config.storePageLink);
+  engine.settings().Set(kAdSdkKeySetting, config.adSdkKey);
   ads.Configure(config.ads);
 }
 

@@ -5,10 +5,6 @@
 
 namespace cs {
 
-namespace {
-constexpr const char* kCameraPermission = "android.permission.CAMERA";
-}  // namespace
-
 void OpenScenes::Register(TypeBuilder<OpenScenes>& type) {
   type.Operation("OpenScene", &OpenScenes::OpenScene)
       .Operation("Share", &OpenScenes::Share)
@@ -35,7 +31,7 @@ void OpenScenes::RateUs() {
 
 // The configuration checked it at start-up: an http(s) address.
 const std::string& OpenScenes::storePageLink() const {
-  return engine().settings().Text("storePageLink");
+  return engine().settings().Text(kStorePageLinkSetting);
 }
 
 }  // namespace cs

@@ -1,9 +1,11 @@
 // The platform services every backend supplies: the contract between the engine and a
 // backend, one small interface each.
 //
-// Each service has a public, non-virtual front that components call and that writes the
-// call to the trace, and protected hooks (Do...) that a backend implements. An operation a
-// backend cannot carry out says so in the log rather than doing nothing silently.
+// An operation has a public, non-virtual front that components call and that writes the
+// call to the trace, and a protected hook (Do...) that each backend implements. Plain
+// queries (the screen's size, the camera devices, the output spectrum) are virtual and not
+// traced. An operation a backend cannot carry out says so in the log rather than doing
+// nothing silently.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +19,8 @@
 
 namespace cs {
 
-struct AudioSource;
-
-// Base of every service: holds the trace the front writes to (set by the engine).
 class Engine;
+struct AudioSource;
 
 // Base of every service: knows the engine it serves (set when the engine is built); the
 // fronts write to the engine's trace.
@@ -38,6 +38,9 @@ class Service {
  private:
   Engine* engine_ = nullptr;
 };
+
+// The platform's name of the camera permission.
+inline constexpr std::string_view kCameraPermission = "android.permission.CAMERA";
 
 // Runtime permissions (the camera's).
 class PermissionService : public Service {

@@ -134,7 +134,7 @@ TEST_F(AdsTest, WaterfallShowsTheFirstReadySource) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::vector<bool>{c.i3, c.i2, c.i1, c.net2}));
-    TestApp fresh;
+    AdsApp fresh;
     fresh.backend().adSimulation().sdk.Configure(TestAdSettings());
     fresh.backend().adSimulation().net2.Configure(TestAdSettings().net2, 1);
     for (auto [unit, fills] : {std::pair{"i3", c.i3}, {"i2", c.i2}, {"i1", c.i1}}) {
@@ -161,7 +161,7 @@ TEST_F(AdsTest, ADisplayFailureShowsTheFallbackUnitThenReloadsAllThree) {
   for (const Case& c :
        {Case{"i3", "i2"}, Case{"i2", "i1"}, Case{"i1", "i1"}, Case{"I3", "i1"}, Case{"", "i1"}}) {
     SCOPED_TRACE(c.failed);
-    TestApp fresh;
+    AdsApp fresh;
     fresh.backend().adSimulation().sdk.Configure(TestAdSettings());
     fresh.LoadScene("ads", kAdsScene);
     fresh.Frames(40, kDt);

@@ -6,7 +6,7 @@ namespace {
 using Calls = std::vector<std::string>;
 
 TEST_F(AdsTest, ConstructionTakesTheConfiguredKeyAndLeavesEverythingElseEmpty) {
-  app.engine().settings().Set("adSdkKey", "configured-key");
+  app.engine().settings().Set(kAdSdkKeySetting, "configured-key");
   app.LoadScene("bare", R"({"objects": [{"name": "Ads", "components": [{"type": "AdsManger"}]},
     {"name": "Ads2", "components": [{"type": "AdsManger", "fields": {"mySdkKey": "scene-key"}}]}]})");
   app.Frames(1, kDt);
@@ -77,7 +77,7 @@ TEST_F(AdsTest, ReceiverPresentStartUpSkipsOnlyTheInitialisation) {
   for (const Case& c : {Case{false, {"net2.isInterstitialReady false", "net2.loadInterstitial"}},
                         Case{true, {"net2.isInterstitialReady true"}}}) {
     SCOPED_TRACE(c.ready);
-    TestApp fresh;
+    AdsApp fresh;
     fresh.backend().adSimulation().net2.EnsureReceiver();
     fresh.backend().adSimulation().net2.ScriptReady(c.ready);
     fresh.LoadScene("ads", kAdsScene);
@@ -115,11 +115,23 @@ TEST_F(AdsTest, EachSceneLoadRunsItsOwnStartUpAndOnlyTheLiveManagerActs) {
 }
 
 TEST_F(AdsTest, AFailedInitialisationLeavesTheInterstitialCallbacksUnsubscribed) {
-  app.engine().settings().Set("adSdkKey", "too-short");
+  app.engine().settings().Set(kAdSdkKeySetting, "too-short");
   StartUp();
   Run(5);
   EXPECT_EQ(app.Count(TraceKind::Event, "ads.initialized"), 0u);
   EXPECT_EQ(ads().OnInterstitialLoadFailedEvent.subscriberCount(), 0u);
+}
+
+TEST_F(AdsTest, WithAutoInitialisationTheManagerFindsTheReceiverAndSkipsItsOwn) {
+  AdSimSettings settings = TestAdSettings();
+  settings.net2.autoInitialize = true;
+  settings.net2.appKey = "own-key";
+  Configure(settings);
+  StartUp();
+  EXPECT_TRUE(net2().initialized());
+  EXPECT_EQ(CallCount("net2.init \"appkey\" [\"p1\",\"p2\"]"), 0u);
+  EXPECT_EQ(CallCount("net2.loadInterstitial"), 1u);
+  EXPECT_TRUE(app.Texts(TraceKind::Warn).empty());
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-// App configurations the fuzzer found to crash the parser: each now gets a clear error.
+// Files the fuzzer found to crash the configuration parser get a clear error; the app's scenes
+// stay inside the scene loader's limits.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/app_config.h"
+#include "engine/scene_loader.h"
+#include "support/test_app.h"
 
 namespace cs {
 namespace {
@@ -26,6 +29,15 @@ TEST(ConfigFuzzRegressions, BadFilesGetAClearError) {
     } catch (const ConfigError& error) {
       EXPECT_EQ(std::string(error.what()), c.error);
     }
+  }
+}
+
+// The loader refuses JSON nested deeper than 128 levels: the app's own scenes stay inside.
+TEST(SceneFuzzRegressions, TheAppScenesStayInsideTheNestingLimit) {
+  testing::TestApp app;
+  for (const char* scene : {"menu", "call"}) {
+    EXPECT_NO_THROW(
+        static_cast<void>(LoadSceneFile(app.engine(), CALLSTAGE_SOURCE_DIR "/scenes", scene)));
   }
 }
 

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "audio/audio_sampler.h"
-#include "support/test_app.h"
+#include "audio_app.h"
 
 namespace cs::testing {
 namespace {
@@ -31,12 +31,14 @@ struct ToneCase {
 };
 
 // Names the case in test listings (instead of a byte dump).
-void PrintTo(const ToneCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ToneCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SamplerTest : public ::testing::TestWithParam<ToneCase> {};
 
 TEST_P(SamplerTest, PublishesHundredTimesTheLowestBand) {
-  TestApp app;
+  AudioApp app;
   app.LoadScene("tones", kSamplerScene);
   app.Frames(1);
   AudioSource& speaker = *app.Object("Speaker").Get<AudioSource>();
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sampler, SilenceOverwritesTheLastValueWithZero) {
-  TestApp app;
+  AudioApp app;
   app.LoadScene("tones", kSamplerScene);
   app.backend().headlessAudio().ScriptSpectrum({0.5f});
   app.Frames(1);
@@ -75,7 +77,7 @@ TEST(Sampler, SilenceOverwritesTheLastValueWithZero) {
 }
 
 TEST(Sampler, SceneWithoutASamplerKeepsTheLastValue) {
-  TestApp app;
+  AudioApp app;
   app.LoadScene("tones", kSamplerScene);
   app.backend().headlessAudio().ScriptSpectrum({0.75f});
   app.Frames(2);

@@ -31,7 +31,7 @@ std::string Json(const Rgba& c) {
 
 TEST_P(ColorPulseTest, FollowsTheBeats) {
   const ColorCase& c = GetParam();
-  TestApp app;
+  AudioApp app;
   app.LoadScene("beats", BeatScene("AudioSyncColor",
                                    R"({"bias": 25, "timeToBeat": )" + std::to_string(c.timeToBeat) +
                                        R"(, "timeStep": )" + std::to_string(c.timeStep) + ", " +
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Without an image every step that touches it fails: the easing each frame until the first
 // beat, then each pulse's first step; the pulse never ends, so the easing stays skipped.
 TEST(ColorPulse, MissingImageFailsEveryStepThatTouchesIt) {
-  TestApp app;
+  AudioApp app;
   app.LoadScene("beats", BeatScene("AudioSyncColor", R"({"bias": 25, "timeToBeat": 0.5})"));
   ScriptLevels(app, {0, 0, 50, 50, 0, 0});
   app.Frames(6, kFrame);

@@ -30,7 +30,7 @@ std::string Uniform(float v) {
 
 TEST_P(ScalePulseTest, FollowsTheBeats) {
   const ScaleCase& c = GetParam();
-  TestApp app;
+  AudioApp app;
   app.LoadScene(
       "beats",
       BeatScene("AudioSyncScale",
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScalePulse, EveryBeatLogsOnceAndOnePulseRuns) {
-  TestApp app;
+  AudioApp app;
   app.LoadScene("beats", BeatScene("AudioSyncScale", R"({"bias": 25, "timeToBeat": 10,
                                                          "beatScale": [2, 2, 2]})"));
   ScriptLevels(app, {0, 50, 0, 50, 0});

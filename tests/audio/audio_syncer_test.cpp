@@ -18,13 +18,15 @@ struct DetectorCase {
 };
 
 // Names the case in test listings (instead of a byte dump).
-void PrintTo(const DetectorCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DetectorCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class DetectorTest : public ::testing::TestWithParam<DetectorCase> {};
 
 TEST_P(DetectorTest, ReportsBeatsOnCrossings) {
   const DetectorCase& c = GetParam();
-  TestApp app;
+  AudioApp app;
   app.LoadScene("beats", BeatScene("AudioSyncer", R"({"bias": 25, "timeStep": )" +
                                                       std::to_string(c.timeStep) + "}"));
   ScriptLevels(app, c.levels);
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Detector, NaNBiasReportsNoBeat) {
-  TestApp app;
+  AudioApp app;
   app.LoadScene("beats", BeatScene("AudioSyncer", R"({"bias": 25})"));
   ScriptLevels(app, {0, 50, 0, 50, 0});
   app.Frames(1, kFrame);
@@ -64,7 +66,7 @@ TEST(Detector, NaNBiasReportsNoBeat) {
 
 TEST(Detector, RegistersItsTuningFields) {
   for (const char* type : {"AudioSyncer", "AudioSyncScale", "AudioSyncColor"}) {
-    TestApp app;
+    AudioApp app;
     app.LoadScene("beats", BeatScene(type, R"({"bias": 1, "timeStep": 2, "timeToBeat": 3,
                                                 "restSmoothTime": 4})",
                                      R"("image": {})"));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/test_app.h"
+#include "audio_app.h"
 
 namespace cs::testing {
 
@@ -25,14 +25,14 @@ inline std::string BeatScene(const std::string& type, const std::string& fields,
 }
 
 // Scripts band 0 so that spectrumValue reads `levels`, one per frame, from the next frame.
-inline void ScriptLevels(TestApp& app, const std::vector<float>& levels) {
+inline void ScriptLevels(AudioApp& app, const std::vector<float>& levels) {
   std::vector<float> bands;
   for (float level : levels) bands.push_back(level / 100.0f);
   app.backend().headlessAudio().ScriptSpectrum(std::move(bands));
 }
 
 // The frames (1-based, of kFrame each) in which "beat" was logged.
-inline std::vector<int> BeatFrames(const TestApp& app) {
+inline std::vector<int> BeatFrames(const AudioApp& app) {
   std::vector<int> frames;
   for (const TraceEntry& entry : app.entries()) {
     if (entry.kind == TraceKind::Log && entry.text == "beat") {

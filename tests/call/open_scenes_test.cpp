@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "call/open_scenes.h"
-#include "support/test_app.h"
+#include "call_app.h"
 
 namespace cs {
 namespace {
 
-using testing::TestApp;
+using testing::CallApp;
 
 constexpr const char* kScene = R"({"objects": [
   {"name": "Logic", "components": [{"type": "OpenScenes"}, {"type": "showbanner"}]}
 ]})";
 
-const std::string kLink =
-    "\"https://play.google.com/store/apps/details?id=app.callstage.pretendcall\"";
+// The link as the trace quotes it.
+const std::string kLink = "\"" + std::string(testing::kStorePageLink) + "\"";
 
 TEST(OpenScenes, AsksForTheCameraOnlyWhileItIsMissing) {
   struct Case {
@@ -21,7 +21,7 @@ TEST(OpenScenes, AsksForTheCameraOnlyWhileItIsMissing) {
     std::size_t requests;
   } cases[] = {{true, 0}, {false, 1}};
   for (const Case& c : cases) {
-    TestApp app;
+    CallApp app;
     app.backend().headlessPermission().granted = c.granted;
     app.LoadScene("menu", kScene);
     app.Frames(3);
@@ -33,7 +33,7 @@ TEST(OpenScenes, AsksForTheCameraOnlyWhileItIsMissing) {
 }
 
 TEST(OpenScenes, EveryLoadAsksAgainWhileThePermissionIsMissing) {
-  TestApp app;
+  CallApp app;
   app.LoadScene("menu", kScene);
   app.Frames(1);
   app.engine().LoadScene("menu");
@@ -42,7 +42,7 @@ TEST(OpenScenes, EveryLoadAsksAgainWhileThePermissionIsMissing) {
 }
 
 TEST(OpenScenes, OpenSceneRequestsTheLoadThenLogsShowInter) {
-  TestApp app;
+  CallApp app;
   app.LoadScene("menu", kScene);
   app.Frames(1);
   app.ClearTrace();
@@ -57,7 +57,7 @@ TEST(OpenScenes, OpenSceneRequestsTheLoadThenLogsShowInter) {
 }
 
 TEST(OpenScenes, ShareAndRateUsUseTheConfiguredLink) {
-  TestApp app;
+  CallApp app;
   app.LoadScene("menu", kScene);
   app.Frames(1);
   app.ClearTrace();
@@ -71,7 +71,7 @@ TEST(OpenScenes, ShareAndRateUsUseTheConfiguredLink) {
 }
 
 TEST(Showbanner, DoesNothing) {
-  TestApp app;
+  CallApp app;
   app.backend().headlessPermission().granted = true;
   app.LoadScene("menu", R"({"objects": [{"name": "A", "components": [{"type": "showbanner"}]}]})");
   app.Frames(1);

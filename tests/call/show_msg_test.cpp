@@ -2,12 +2,12 @@
 
 #include "call/show_msg.h"
 #include "call/timer.h"
-#include "support/test_app.h"
+#include "call_app.h"
 
 namespace cs {
 namespace {
 
-using testing::TestApp;
+using testing::CallApp;
 
 std::string MessageScene(const std::string& fields) {
   return R"({"objects": [
@@ -35,7 +35,7 @@ struct MessageHarness {
   // Frames of 0.1 s.
   void Run(double seconds) { app.Frames(static_cast<int>(seconds * 10 + 0.5), 0.1f); }
 
-  TestApp app;
+  CallApp app;
 };
 
 TEST(ShowMSG, RevealsTheAnswerWithItsSoundTwoSecondsLater) {
@@ -103,7 +103,7 @@ TEST(ShowMSG, MissingReferencesStopTheRevealWhereTheyAreNeeded) {
 }
 
 TEST(ShowMSG, RestartReloadsTheActiveSceneWithFreshComponents) {
-  TestApp app;
+  CallApp app;
   app.LoadScene("call", R"({"objects": [
     {"name": "Panel"},
     {"name": "Clock", "text": {}, "components": [

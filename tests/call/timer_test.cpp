@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "call/timer.h"
-#include "support/test_app.h"
+#include "call_app.h"
 
 namespace cs {
 namespace {
 
-using testing::TestApp;
+using testing::CallApp;
 
 TEST(Timer, FormatsMinutesAndSecondsCutOff) {
   struct Case {
@@ -38,7 +38,7 @@ std::string CallScene(bool withText, bool withPanel) {
 }
 
 TEST(Timer, CountsOnlyWhileThePanelIsItselfActive) {
-  TestApp app;
+  CallApp app;
   app.LoadScene("call", CallScene(true, true));
   app.Frames(50);
   auto& timer = app.ComponentAt<Timer>("Clock", "Timer");
@@ -63,7 +63,7 @@ TEST(Timer, CountsOnlyWhileThePanelIsItselfActive) {
 }
 
 TEST(Timer, WritesOneLogLinePerActiveFrameEqualToTheText) {
-  TestApp app;
+  CallApp app;
   app.LoadScene("call", CallScene(true, true));
   app.Frames(1);
   app.Object("Panel").SetActive(true);
@@ -92,7 +92,7 @@ TEST(Timer, StaysExactForLongCalls) {
       {7 * 86400.0f - 1.0f, 30, "10079:59"},  // ... half of it
   };
   for (const Case& c : cases) {
-    TestApp app;
+    CallApp app;
     app.LoadScene("call", CallScene(true, true));
     app.Frames(1);
     app.Object("Panel").SetActive(true);
@@ -105,7 +105,7 @@ TEST(Timer, StaysExactForLongCalls) {
 }
 
 TEST(Timer, MissingPanelStopsEveryFrameBeforeCounting) {
-  TestApp app;
+  CallApp app;
   app.LoadScene("call", CallScene(true, false));
   app.Frames(3);
   EXPECT_EQ(app.Texts(TraceKind::Error).size(), 3u);
@@ -114,7 +114,7 @@ TEST(Timer, MissingPanelStopsEveryFrameBeforeCounting) {
 }
 
 TEST(Timer, MissingTextControlStillCountsAndLogs) {
-  TestApp app;
+  CallApp app;
   app.LoadScene("call", CallScene(false, true));
   app.Frames(1);
   app.Object("Panel").SetActive(true);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "call/webcam.h"
-#include "support/test_app.h"
+#include "call_app.h"
 
 namespace cs {
 namespace {
 
-using testing::TestApp;
+using testing::CallApp;
 
 // A main picture and a popup picture, each a raw image with an aspect-ratio fitter.
 std::string CameraScene(const std::string& fields) {
@@ -35,7 +35,7 @@ TEST(Webcam, PicksTheFirstDeviceWithTheWantedFacing) {
       {{}, true, nullptr},
   };
   for (const Case& c : cases) {
-    TestApp app;
+    CallApp app;
     app.backend().headlessCamera().devices = c.devices;
     app.backend().headlessScreen().w = 720;
     app.backend().headlessScreen().h = 1280;
@@ -74,7 +74,7 @@ TEST(Webcam, KeepsBothPicturesUprightEveryFrame) {
       {640, 480, false, -2147483647 - 1, 640.0f / 480.0f, 1, 2147483648.0f},
       {640, 480, false, 2147483647, 640.0f / 480.0f, 1, -2147483647.0f},
   };
-  TestApp app;
+  CallApp app;
   app.LoadScene("call", CameraScene(kAllFields));
   app.Frames(1);
   for (const Case& c : cases) {
@@ -95,7 +95,7 @@ TEST(Webcam, KeepsBothPicturesUprightEveryFrame) {
 }
 
 TEST(Webcam, MissingBackgroundStopsBeforeAnyDeviceIsLookedAt) {
-  TestApp app;
+  CallApp app;
   app.LoadScene("call",
                 CameraScene(R"("fit": "Main", "Popup": "Frame/Popup", "frontFacing": true)"));
   app.Frames(3);
@@ -106,7 +106,7 @@ TEST(Webcam, MissingBackgroundStopsBeforeAnyDeviceIsLookedAt) {
 
 TEST(Webcam, PopupWithoutRawImageLeavesTheMainPictureLive) {
   for (const char* popup : {R"("Popup": "NoImage")", R"("Popup": null)"}) {
-    TestApp app;
+    CallApp app;
     app.LoadScene("call", CameraScene(R"("background": "Main", "fit": "Main",
         "backgroundpopup": "Frame/Popup", "fitpopup": "Frame/Popup", "frontFacing": true, )" +
                                       std::string(popup)));
@@ -136,7 +136,7 @@ TEST(Webcam, MissingFitterStopsTheFrameAtThatStep) {
        true, false},
   };
   for (const Case& c : cases) {
-    TestApp app;
+    CallApp app;
     app.LoadScene("call", CameraScene(c.fields));
     app.backend().headlessCamera().picture.angle = 90;
     app.Frames(4);

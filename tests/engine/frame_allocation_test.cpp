@@ -45,7 +45,7 @@ class Looper : public Component {
 };
 
 TEST(FrameAllocationTest, AQuietFrameMakesNoHeapAllocation) {
-  TestApp app([](Registry& registry) {
+  TestEngine app([](Registry& registry) {
     RegisterProbes(registry);
     registry.Add<Looper>("Looper");
   });

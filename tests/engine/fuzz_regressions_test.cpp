@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene_loader.h"
-#include "support/test_app.h"
+#include "probe.h"
 
 namespace cs::testing {
 namespace {
@@ -24,7 +24,7 @@ TEST(SceneFuzzRegressions, BadFilesGetAClearError) {
        "bad.json: malformed JSON: number overflow parsing \"9" + std::string(79, '9') +
            "\\u2026\" (100001 bytes)"},
   };
-  TestApp app;
+  TestEngine app;
   for (const BadScene& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 80));
     try {
@@ -43,9 +43,9 @@ TEST(SceneFuzzRegressions, DeepNestingIsRefused) {
   for (int i = 0; i < kDepth; ++i) objects += R"({"name": "A", "children": [)";
   for (int i = 0; i < kDepth; ++i) objects += "]}";
   objects += "]}";
-  value += R"({"name": "L", "components": [{"type": "Timer", "fields": {"timer": )";
+  value += R"({"name": "L", "components": [{"type": "Probe", "fields": {"tag": )";
   value += std::string(kDepth, '[') + std::string(kDepth, ']') + "}}]}]}";
-  TestApp app;
+  TestEngine app(RegisterProbes);
   for (const std::string& text : {objects, value}) {
     try {
       static_cast<void>(BuildScene(app.engine(), "deep.json", text));
@@ -53,11 +53,6 @@ TEST(SceneFuzzRegressions, DeepNestingIsRefused) {
     } catch (const SceneError& error) {
       EXPECT_EQ(std::string(error.what()), "deep.json: the JSON nests deeper than 128 levels");
     }
-  }
-  // The app's scenes stay well inside the limit.
-  for (const char* scene : {"menu", "call"}) {
-    EXPECT_NO_THROW(
-        static_cast<void>(LoadSceneFile(app.engine(), CALLSTAGE_SOURCE_DIR "/scenes", scene)));
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/game_object.h"
-#include "support/test_app.h"
+#include "support/test_engine.h"
 
 namespace cs::testing {
 namespace {
@@ -133,7 +133,7 @@ TEST_P(LayoutTest, RectangleOnTheScreen) {
   const LayoutCase& c = GetParam();
   std::string parent = c.parent;
   if (!parent.empty()) parent += ", ";
-  TestApp app;
+  TestEngine app;
   app.LoadScene("layout", std::string(R"({"objects": [{"name": "Parent", )") + parent +
                               R"("children": [{"name": "Item", )" + c.item + "}]}]}");
   app.Frames(1);

@@ -14,7 +14,7 @@
 #include "engine/controls.h"
 #include "engine/registry.h"
 #include "engine/routine.h"
-#include "support/test_app.h"
+#include "support/test_engine.h"
 
 namespace cs::testing {
 
@@ -94,7 +94,7 @@ class EngineTest : public ::testing::Test {
   Probe& ProbeAt(const std::string& path) { return app.ComponentAt<Probe>(path, "Probe"); }
   std::vector<std::string> Errors() const { return app.Texts(TraceKind::Error); }
 
-  TestApp app;
+  TestEngine app;
 };
 
 }  // namespace cs::testing

@@ -1,60 +1,19 @@
 #include "support/test_app.h"
 
-#include <algorithm>
+#include <string>
 
 #include "app/app_config.h"
 #include "app/registration.h"
 
 namespace cs::testing {
 
-TestApp::TestApp(const std::function<void(Registry&)>& extra) : backend_(CALLSTAGE_ASSET_DIR) {
-  RegisterAppComponents(registry_);
-  if (extra) extra(registry_);
-  engine_ = std::make_unique<Engine>(registry_, backend_, sink_);
-  engine_->SetSceneDirectory(std::string(CALLSTAGE_SOURCE_DIR) + "/scenes");
-  ApplyAppConfig(LoadAppConfig(std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"), *engine_,
-                 backend_.adSimulation());
-}
-
-void TestApp::LoadScene(const std::string& name, const std::string& json) {
-  engine_->AddSceneText(name, json);
-  engine_->LoadScene(name);
-}
-
-void TestApp::LoadAppScene(const std::string& name) {
-  engine_->LoadScene(name);
-}
-
-void TestApp::Frames(int count, float deltaTime) {
-  for (int i = 0; i < count; ++i) engine_->Frame(deltaTime);
-}
-
-GameObject& TestApp::Object(const std::string& path) {
-  GameObject* object = engine_->FindPath(path);
-  if (object == nullptr) throw std::runtime_error("no object at " + path);
-  return *object;
-}
-
-std::vector<std::string> TestApp::Texts(TraceKind kind) const {
-  std::vector<std::string> texts;
-  for (const TraceEntry& e : sink_.entries) {
-    if (e.kind == kind) texts.push_back(e.text);
-  }
-  return texts;
-}
-
-std::vector<std::string> TestApp::Lines() const {
-  std::vector<std::string> lines;
-  for (const TraceEntry& e : sink_.entries) {
-    lines.push_back(std::string(TraceKindName(e.kind)) + " " + e.text);
-  }
-  return lines;
-}
-
-std::size_t TestApp::Count(TraceKind kind, const std::string& text) const {
-  return static_cast<std::size_t>(
-      std::count_if(sink_.entries.begin(), sink_.entries.end(),
-                    [&](const TraceEntry& e) { return e.kind == kind && e.text == text; }));
+TestApp::TestApp(const std::function<void(Registry&)>& extra)
+    : TestEngine([&](Registry& registry) {
+        RegisterAppComponents(registry);
+        if (extra) extra(registry);
+      }) {
+  ApplyAppConfig(LoadAppConfig(std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"), engine(),
+                 backend().adSimulation());
 }
 
 }  // namespace cs::testing

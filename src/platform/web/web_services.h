@@ -13,9 +13,6 @@
 
 namespace cs {
 
-// The platform's name of the camera permission.
-inline constexpr std::string_view kCameraPermission = "android.permission.CAMERA";
-
 class WebPermission : public PermissionService {
  protected:
   bool DoIsGranted(std::string_view permission) override;

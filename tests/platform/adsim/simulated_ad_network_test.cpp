@@ -1,10 +1,10 @@
 // The simulated secondary network on its own.
-#include "ads/ads_fixture.h"
+#include "platform/adsim/ad_sim_fixture.h"
 
 namespace cs::testing {
 namespace {
 
-class SimulatedNetworkTest : public AdsTest {
+class SimulatedNetworkTest : public AdSimTest<> {
  protected:
   SimulatedNetworkTest() {
     AdSimSettings settings = TestAdSettings();
@@ -68,7 +68,7 @@ TEST_F(SimulatedNetworkTest, ShowFailuresCarryTheirCodes) {
 TEST_F(SimulatedNetworkTest, AutoInitialisationRunsAfterTheFirstSceneOnly) {
   for (bool enabled : {false, true}) {
     SCOPED_TRACE(enabled);
-    TestApp fresh;
+    TestEngine fresh;
     AdSimSettings settings = TestAdSettings();
     settings.net2.autoInitialize = enabled;
     settings.net2.appKey = "own-key";
@@ -82,18 +82,6 @@ TEST_F(SimulatedNetworkTest, AutoInitialisationRunsAfterTheFirstSceneOnly) {
       EXPECT_NE(call.rfind("net2.init", 0), 0u);  // not a call of the app's
     }
   }
-}
-
-TEST_F(AdsTest, WithAutoInitialisationTheManagerFindsTheReceiverAndSkipsItsOwn) {
-  AdSimSettings settings = TestAdSettings();
-  settings.net2.autoInitialize = true;
-  settings.net2.appKey = "own-key";
-  Configure(settings);
-  StartUp();
-  EXPECT_TRUE(net2().initialized());
-  EXPECT_EQ(CallCount("net2.init \"appkey\" [\"p1\",\"p2\"]"), 0u);
-  EXPECT_EQ(CallCount("net2.loadInterstitial"), 1u);
-  EXPECT_TRUE(app.Texts(TraceKind::Warn).empty());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The simulated mediation SDK on its own: the app's calls go straight to it.
-#include "ads/ads_fixture.h"
+#include "platform/adsim/ad_sim_fixture.h"
 
 namespace cs::testing {
 namespace {
 
 const std::string kValidKey(86, 'k');
 
-class SimulatedSdkTest : public AdsTest {
+class SimulatedSdkTest : public AdSimTest<> {
  protected:
   SimulatedSdkTest() {
     app.LoadScene("empty", kEmptyScene);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "support/test_app.h"
+#include "support/test_engine.h"
 
 namespace {
 std::size_t allocations = 0;
@@ -27,7 +27,7 @@ namespace cs::testing {
 namespace {
 
 TEST(AudioAllocation, FramesOfMixingAndAnalysisAllocateNothing) {
-  TestApp app;
+  TestEngine app;
   app.LoadScene("music", R"({"objects": [{"name": "Music",
     "audioSource": {"clip": "music", "loop": true, "playOnAwake": true}}]})");
   app.Frames(2);

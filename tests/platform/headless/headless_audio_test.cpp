@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/headless/headless_audio.h"
 #include "dsp/wav_file.h"
-#include "support/test_app.h"
+#include "platform/headless/headless_audio.h"
+#include "support/test_engine.h"
 
 namespace cs::testing {
 namespace {
@@ -29,7 +29,7 @@ TEST(WavFile, WritesAndReadsBack16BitPcm) {
 }
 
 TEST(HeadlessAudio, LoadsTheAppSoundsOnceByName) {
-  TestApp app;
+  TestEngine app;
   AudioService& audio = app.engine().audio();
   const auto music = audio.LoadClip("music");
   ASSERT_NE(music, nullptr);
@@ -59,7 +59,7 @@ TEST(HeadlessAudio, UnreadableClipIsAnErrorNamingIt) {
 }
 
 TEST(HeadlessAudio, ScriptedSpectrumOverridesTheMixedOutput) {
-  TestApp app;
+  TestEngine app;
   app.LoadScene("music", R"({"objects": [{"name": "Music",
     "audioSource": {"clip": "music", "loop": true, "playOnAwake": true}}]})");
   app.Frames(30);
@@ -77,7 +77,7 @@ TEST(HeadlessAudio, ScriptedSpectrumOverridesTheMixedOutput) {
 }
 
 TEST(HeadlessAudio, UnsupportedSpectrumRequestsAreLoggedAndLeftAtZero) {
-  TestApp app;
+  TestEngine app;
   app.backend().headlessAudio().ScriptSpectrum({0.5f});
   std::vector<float> hundred(100, 1.0f), bands(128, 1.0f);
   app.engine().audio().GetSpectrumData(hundred, 0, FftWindow::Hamming);
@@ -93,7 +93,7 @@ TEST(HeadlessAudio, UnsupportedSpectrumRequestsAreLoggedAndLeftAtZero) {
 }
 
 TEST(HeadlessAudio, SceneUnloadStopsItsSounds) {
-  TestApp app;
+  TestEngine app;
   app.LoadScene("music", R"({"objects": [{"name": "Music",
     "audioSource": {"clip": "music", "loop": true, "playOnAwake": true}}]})");
   app.Frames(2);
@@ -105,7 +105,7 @@ TEST(HeadlessAudio, SceneUnloadStopsItsSounds) {
 
 // Deactivating an object silences the sources of it and of every descendant; siblings play on.
 TEST(HeadlessAudio, DeactivationStopsTheSoundsOfTheObjectAndItsChildren) {
-  TestApp app;
+  TestEngine app;
   app.LoadScene("nested", R"({"objects": [
     {"name": "Panel", "audioSource": {"clip": "ringtone", "loop": true, "playOnAwake": true},
      "children": [{"name": "Inner", "children": [{"name": "Deep",
