@@ -28,6 +28,8 @@ struct RectLayout {
 
 struct RectTransform {
   RectLayout layout;
+  // The placement on a landscape screen (wider than tall), when it differs.
+  std::optional<RectLayout> landscape;
   Vec3 localScale{1, 1, 1};
   Vec3 localRotation{0, 0, 0};  // degrees about x, y and z
 };
@@ -61,8 +63,8 @@ class GameObject {
 
   RectTransform& rect() { return rect_; }
   const RectTransform& rect() const { return rect_; }
-  bool hasRect = false;    // drawn by the backends as a rectangle
-  std::string style;       // style class for the renderer (CSS class on the web)
+  bool hasRect = false;     // drawn by the backends as a rectangle
+  std::string style;        // style class for the renderer (CSS class on the web)
   bool persistent = false;  // survives scene loads
 
   // The control of kind C on this object, or nullptr.

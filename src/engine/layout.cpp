@@ -7,9 +7,15 @@
 
 namespace cs {
 
-Rect PlaceInParent(const GameObject& object, const Rect& parent) {
+Orientation OrientationOf(float width, float height) {
+  return width > height ? Orientation::Landscape : Orientation::Portrait;
+}
+
+Rect PlaceInParent(const GameObject& object, const Rect& parent, Orientation orientation) {
   if (!object.hasRect) return parent;
-  const RectLayout& l = object.rect().layout;
+  const RectTransform& rect = object.rect();
+  const RectLayout& l =
+      orientation == Orientation::Landscape && rect.landscape ? *rect.landscape : rect.layout;
   Rect box{parent.x + l.anchorMin[0] * parent.w + l.offsetMin[0],
            parent.y + l.anchorMin[1] * parent.h + l.offsetMin[1], 0, 0};
   box.w = parent.x + l.anchorMax[0] * parent.w + l.offsetMax[0] - box.x;
@@ -39,7 +45,7 @@ Rect PlaceInParent(const GameObject& object, const Rect& parent) {
 Rect ScreenRect(const GameObject& object, float width, float height) {
   const Rect parent = object.parent() != nullptr ? ScreenRect(*object.parent(), width, height)
                                                  : Rect{0, 0, width, height};
-  return PlaceInParent(object, parent);
+  return PlaceInParent(object, parent, OrientationOf(width, height));
 }
 
 Rect Snapped(const Rect& rect) {

@@ -1,7 +1,8 @@
 // Layout: the pixel rectangle of every drawn object, from the screen size and the object tree.
 //
 // Rectangles are in the screen's pixels, origin top left, y down. An object with a rectangle
-// is placed inside its parent's rectangle:
+// is placed inside its parent's rectangle by its layout (its landscape layout, when it has
+// one and the screen is wider than tall):
 //   - its corners sit at the anchors (fractions of the parent's width and height) moved by
 //     the offsets (pixels): x = parent.x + anchorMin.x * parent.w + offsetMin.x, and so on;
 //   - an aspect-ratio fitter with a positive, finite ratio replaces that: the rectangle has
@@ -25,9 +26,14 @@ struct Rect {
 // The smallest comfortable touch target, in pixels.
 inline constexpr float kMinTouchSize = 44;
 
-// The rectangle of `object` inside its parent's rectangle `parent`; `parent` itself when
-// the object has no rectangle.
-Rect PlaceInParent(const GameObject& object, const Rect& parent);
+enum class Orientation { Portrait, Landscape };
+
+// Landscape when the screen is wider than tall.
+Orientation OrientationOf(float width, float height);
+
+// The rectangle of `object` inside its parent's rectangle `parent` on a screen of the given
+// orientation; `parent` itself when the object has no rectangle.
+Rect PlaceInParent(const GameObject& object, const Rect& parent, Orientation orientation);
 
 // The rectangle of `object` on a screen of `width` × `height` pixels: placed in each of its
 // ancestors' rectangles in turn, from its root down.

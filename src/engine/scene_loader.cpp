@@ -187,8 +187,21 @@ class SceneBuilder : public SceneResolver {
 
   void ReadRect(GameObject& object, const json& node, const std::string& where) {
     Expect(node.is_object(), where, "'rect' must be a JSON object");
-    CheckKeys(node, where, {"anchorMin", "anchorMax", "offsetMin", "offsetMax"});
-    RectLayout& layout = object.rect().layout;
+    CheckKeys(node, where, {"anchorMin", "anchorMax", "offsetMin", "offsetMax", "landscape"});
+    RectTransform& rect = object.rect();
+    ReadLayout(node, where, rect.layout);
+    if (node.contains("landscape")) {
+      const std::string at = where + "/landscape";
+      const json& variant = node["landscape"];
+      Expect(variant.is_object(), at, "'landscape' must be a JSON object");
+      CheckKeys(variant, at, {"anchorMin", "anchorMax", "offsetMin", "offsetMax"});
+      // Keys it leaves out are the portrait ones.
+      ReadLayout(variant, at, rect.landscape.emplace(rect.layout));
+    }
+    object.hasRect = true;
+  }
+
+  void ReadLayout(const json& node, const std::string& where, RectLayout& layout) {
     if (node.contains("anchorMin"))
       ReadFloats(node["anchorMin"], where + "/anchorMin", layout.anchorMin);
     if (node.contains("anchorMax"))
@@ -197,7 +210,6 @@ class SceneBuilder : public SceneResolver {
       ReadFloats(node["offsetMin"], where + "/offsetMin", layout.offsetMin);
     if (node.contains("offsetMax"))
       ReadFloats(node["offsetMax"], where + "/offsetMax", layout.offsetMax);
-    object.hasRect = true;
   }
 
   void ReadControls(GameObject& object, const json& node, const std::string& where) {

@@ -110,6 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "/objects/0/children/1/image/color/3: a colour channel is from 0 to 1, not 1.5"},
         BadScene{"BadControlValue", Scene("", kPing, R"("text": {"text": 5}, )"),
                  "/objects/0/children/1/text/text: expected a text"},
+        BadScene{"UnknownLandscapeKey",
+                 Scene("", kPing, R"("rect": {"landscape": {"anchor": [0, 0]}}, )"),
+                 "/objects/0/children/1/rect/landscape/anchor: unknown key \"anchor\""},
+        BadScene{"BadLandscapeValue",
+                 Scene("", kPing, R"("rect": {"landscape": {"offsetMin": [1]}}, )"),
+                 "/objects/0/children/1/rect/landscape/offsetMin: expected a list of 2 numbers"},
         BadScene{"ReferenceToMissingObject", Scene(R"("target": "Canvas/Ghost")", kPing),
                  "/objects/0/children/1/components/0/fields/target: no object at path "
                  "\"Canvas/Ghost\""},

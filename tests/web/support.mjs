@@ -48,10 +48,11 @@ export function launch() {
 // the first getUserMedia) or 'denied' (every camera request fails as if the user said no).
 // `listen: false` leaves the console unobserved, as a user's browser runs it (for timings).
 // `reducedMotion: 'reduce'` asks for reduced motion, as a user's system setting does.
+// `mobile`: a touch screen without a mouse, as on a phone or tablet.
 export async function openApp(browser, { viewport = { width: 360, height: 740 }, camera = 'granted', listen = true,
-                                         reducedMotion = 'no-preference' } = {}) {
+                                         reducedMotion = 'no-preference', mobile = false } = {}) {
   const server = await serve();
-  const context = await browser.newContext({ viewport, reducedMotion });
+  const context = await browser.newContext({ viewport, reducedMotion, isMobile: mobile, hasTouch: mobile });
   if (camera !== 'granted') {
     await context.addInitScript((mode) => {
       const status = Object.assign(new EventTarget(), { state: mode });

@@ -84,6 +84,7 @@ void WebScreen::Clear() {
 void WebScreen::Render(Engine& engine) {
   ++pass_;
   const Rect stage{0, 0, js_stage_width(), js_stage_height()};
+  orientation_ = OrientationOf(stage.w, stage.h);
   for (const auto& root : engine.sceneRoots()) Draw(*root, 0, stage, true);
   for (const auto& root : engine.persistentRoots()) Draw(*root, 0, stage, true);
   // Objects that are gone take their elements with them.
@@ -125,7 +126,7 @@ void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool
   const bool visible = parentVisible && object.activeSelf();
   if (visible != shown.visible) js_dom_visible(id, (shown.visible = visible) ? 1 : 0);
 
-  const Rect box = PlaceInParent(object, parentBox);
+  const Rect box = PlaceInParent(object, parentBox, orientation_);
   const Rect local = Snapped({box.x - parentBox.x, box.y - parentBox.y, box.w, box.h});
   if (local != shown.box) {
     shown.box = local;

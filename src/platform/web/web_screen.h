@@ -56,6 +56,7 @@ class WebScreen : public ScreenService {
 
   std::unordered_map<const GameObject*, Shown> shown_;
   std::unordered_map<int, GameObject*> objects_;
+  Orientation orientation_ = Orientation::Portrait;  // of the stage, this render
   std::uint64_t pass_ = 0;
   int nextId_ = 1;
 };

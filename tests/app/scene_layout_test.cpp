@@ -1,0 +1,92 @@
+// The app's own scenes, laid out by the engine on phone, tablet and desktop-frame screens:
+// no button or text that is shown leaves the screen or overlaps another.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/layout.h"
+#include "support/test_app.h"
+
+namespace cs::testing {
+namespace {
+
+struct Placed {
+  std::string path;
+  Rect rect;
+};
+
+// Every active button and text with a rectangle under `object`.
+void CollectControls(const GameObject& object, float w, float h, std::vector<Placed>& out) {
+  if (!object.activeSelf()) return;
+  if (object.hasRect && (object.Get<Button>() != nullptr || object.Get<Text>() != nullptr)) {
+    out.push_back({object.Path(), ScreenRect(object, w, h)});
+  }
+  for (const auto& child : object.children()) CollectControls(*child, w, h, out);
+}
+
+// The faults of the layout of the controls under `root`, one readable line each.
+std::vector<std::string> Faults(const GameObject& root, float w, float h) {
+  std::vector<Placed> controls;
+  CollectControls(root, w, h, controls);
+  std::vector<std::string> faults;
+  auto show = [](const Placed& p) {
+    return p.path + " [" + std::to_string(p.rect.x) + "," + std::to_string(p.rect.y) + " " +
+           std::to_string(p.rect.w) + "x" + std::to_string(p.rect.h) + "]";
+  };
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const Rect& a = controls[i].rect;
+    if (a.x < 0 || a.y < 0 || a.x + a.w > w || a.y + a.h > h) {
+      faults.push_back(show(controls[i]) + " leaves the screen");
+    }
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const Rect& b = controls[j].rect;
+      if (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) {
+        faults.push_back(show(controls[i]) + " overlaps " + show(controls[j]));
+      }
+    }
+  }
+  return faults;
+}
+
+// CSS pixels of the scene: phones in both orientations and with the 50 px test banner, a
+// tablet, and the phone frame of a desktop window.
+const std::pair<float, float> kScreens[] = {
+    {320, 568}, {320, 518}, {360, 740}, {390, 844}, {412, 915},  {412, 865},
+    {740, 360}, {740, 310}, {844, 390}, {915, 412}, {768, 1024}, {347, 752},
+};
+
+TEST(SceneLayout, MenuAndBothCallPanelsFitEveryScreen) {
+  TestApp app;
+  app.LoadAppScene("menu");
+  app.Frames(1);
+  std::vector<std::string> faults;
+  auto check = [&](const std::string& screen, const std::string& root = "Canvas") {
+    for (auto [w, h] : kScreens) {
+      for (const std::string& f : Faults(app.Object(root), w, h)) {
+        faults.push_back(screen + " " + std::to_string(int(w)) + "x" + std::to_string(int(h)) +
+                         ": " + f);
+      }
+    }
+  };
+  check("menu");
+  // The developer sheet is drawn over the menu: its controls are checked among themselves.
+  app.Object("Canvas/DeveloperSheet").SetActive(true);
+  check("developer sheet", "Canvas/DeveloperSheet");
+  app.Object("Canvas/DeveloperSheet/LoadTestVideo").SetActive(false);
+  app.Object("Canvas/DeveloperSheet/WatchTestVideo").SetActive(true);
+  check("developer sheet with a test video", "Canvas/DeveloperSheet");
+  app.Object("Canvas/DeveloperSheet").SetActive(false);
+  app.LoadAppScene("call");
+  app.Frames(1);
+  check("ringing");
+  app.Object("Canvas/Incoming").SetActive(false);
+  app.Object("Canvas/CallAnsweredPanel").SetActive(true);
+  app.Object("Canvas/CallAnsweredPanel/Reply").SetActive(true);
+  check("answered");
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace cs::testing

@@ -1,0 +1,72 @@
+// Layout checks on the page as drawn: every visible control (scene buttons with their
+// captions, scene texts as their glyphs cover the screen, text bubbles as a whole) must lie
+// inside the scene, and no two may overlap each other or the test banner.
+
+// Runs in the page: the controls on screen under `within` (a selector), each { name, box } in
+// CSS pixels of the viewport.
+function controlsOnScreen(within) {
+  const shown = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+  const union = (a, b) => {
+    const left = Math.min(a.left, b.left), top = Math.min(a.top, b.top);
+    const right = Math.max(a.right, b.right), bottom = Math.max(a.bottom, b.bottom);
+    return { left, top, right, bottom };
+  };
+  const plain = (r) => ({ left: r.left, top: r.top, right: r.right, bottom: r.bottom });
+  const controls = [];
+  for (const el of document.querySelectorAll(`${within} .cs-obj`)) {
+    if (!shown(el)) continue;
+    const name = el.dataset.name;
+    if (el.tagName === 'BUTTON') {
+      let box = plain(el.getBoundingClientRect());
+      const label = el.querySelector(':scope > .cs-label');
+      // A caption drawn outside the button belongs to it; a visually hidden one (1 px) does not.
+      if (label && label.offsetWidth > 1) box = union(box, label.getBoundingClientRect());
+      controls.push({ name, box });
+      continue;
+    }
+    const text = el.querySelector(':scope > .cs-text');
+    if (!text || !text.textContent.trim()) continue;
+    const painted = getComputedStyle(el).backgroundColor;
+    const filled = !/rgba\(.*, 0\)$/.test(painted) && painted !== 'transparent';
+    const range = document.createRange();
+    range.selectNodeContents(text);
+    const glyphs = plain(range.getBoundingClientRect());
+    // A filled bubble counts as a whole, and its text must stay inside it.
+    controls.push({ name, box: filled ? plain(el.getBoundingClientRect()) : glyphs,
+                    spills: filled ? glyphs : null });
+  }
+  const scene = document.getElementById('cs-scene').getBoundingClientRect();
+  // The test banner and the developer log are drawn over the scene.
+  const obstacles = [...document.querySelectorAll('.cs-ad-banner, #cs-devpanel:not([hidden])')]
+    .map((b) => ({ name: b.id || 'banner', box: plain(b.getBoundingClientRect()) }));
+  return { controls, obstacles, scene: plain(scene), viewport: { left: 0, top: 0, right: innerWidth, bottom: innerHeight } };
+}
+
+const kSlack = 0.5;  // px: sub-pixel rounding is no overlap
+const overlaps = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > kSlack &&
+                           Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > kSlack;
+const inside = (a, outer) => a.left >= outer.left - kSlack && a.top >= outer.top - kSlack &&
+                             a.right <= outer.right + kSlack && a.bottom <= outer.bottom + kSlack;
+const show = (box) => `[${Math.round(box.left)},${Math.round(box.top)} – ${Math.round(box.right)},${Math.round(box.bottom)}]`;
+
+// The layout faults of the page as it is now, as readable lines (none when it is sound).
+// `within` narrows the controls to those inside an overlay drawn over the others.
+export async function layoutFaults(page, within = '#cs-scene') {
+  const { controls, obstacles, scene, viewport } = await page.evaluate(controlsOnScreen, within);
+  const faults = [];
+  const bounds = { left: Math.max(scene.left, viewport.left), top: Math.max(scene.top, viewport.top),
+                   right: Math.min(scene.right, viewport.right), bottom: Math.min(scene.bottom, viewport.bottom) };
+  for (const c of controls) {
+    if (!inside(c.box, bounds)) faults.push(`${c.name} ${show(c.box)} leaves the screen ${show(bounds)}`);
+    if (c.spills && !inside(c.spills, c.box)) faults.push(`${c.name}'s text ${show(c.spills)} spills out of it ${show(c.box)}`);
+  }
+  const all = [...controls, ...obstacles];
+  for (let i = 0; i < controls.length; ++i) {
+    for (let j = i + 1; j < all.length; ++j) {
+      if (overlaps(all[i].box, all[j].box)) {
+        faults.push(`${all[i].name} ${show(all[i].box)} overlaps ${all[j].name} ${show(all[j].box)}`);
+      }
+    }
+  }
+  return faults;
+}
