@@ -6,19 +6,15 @@
 #include <stdexcept>
 #include <string>
 
-#include <unsupported/Eigen/FFT>
+#include "dsp/real_fft.h"
 
 namespace cs {
 
-struct FrequencyAnalyzer::Fft {
-  Fft() { fft.SetFlag(Eigen::FFT<float>::HalfSpectrum); }
-  Eigen::FFT<float> fft;
-};
-
-// The buffers of one band count N: the Hamming window, the windowed input (2N) and the
-// half spectrum (N + 1 bins).
+// The tables and buffers of one band count N: the Hamming window, the FFT of 2N samples, the
+// windowed input (2N) and the half spectrum (N + 1 bins).
 struct FrequencyAnalyzer::Plan {
-  explicit Plan(std::size_t bands) : hamming(2 * bands), input(2 * bands), spectrum(bands + 1) {
+  explicit Plan(std::size_t bands)
+      : hamming(2 * bands), fft(2 * bands), input(2 * bands), spectrum(bands + 1) {
     const double length = static_cast<double>(2 * bands);
     for (std::size_t n = 0; n < hamming.size(); ++n) {
       hamming[n] = static_cast<float>(
@@ -26,11 +22,12 @@ struct FrequencyAnalyzer::Plan {
     }
   }
   std::vector<float> hamming;
+  RealFft fft;
   std::vector<float> input;
   std::vector<std::complex<float>> spectrum;
 };
 
-FrequencyAnalyzer::FrequencyAnalyzer() : fft_(std::make_unique<Fft>()) {}
+FrequencyAnalyzer::FrequencyAnalyzer() = default;
 FrequencyAnalyzer::~FrequencyAnalyzer() = default;
 
 bool FrequencyAnalyzer::IsSupportedBandCount(std::size_t bands) {
@@ -44,7 +41,7 @@ FrequencyAnalyzer::Plan& FrequencyAnalyzer::PlanFor(std::size_t bands) {
 }
 
 void FrequencyAnalyzer::Analyze(std::span<const float> samples, std::span<float> bands,
-                               FftWindow window) {
+                                FftWindow window) {
   if (!IsSupportedBandCount(bands.size())) {
     throw std::invalid_argument("the spectrum needs a power of two from 64 to 8192 bands, not " +
                                 std::to_string(bands.size()));
@@ -58,8 +55,7 @@ void FrequencyAnalyzer::Analyze(std::span<const float> samples, std::span<float>
   for (std::size_t n = 0; n < samples.size(); ++n) {
     plan.input[n] = window == FftWindow::Hamming ? samples[n] * plan.hamming[n] : samples[n];
   }
-  fft_->fft.fwd(plan.spectrum.data(), plan.input.data(),
-                static_cast<Eigen::Index>(plan.input.size()));
+  plan.fft.Forward(plan.input, plan.spectrum);
   const float scale = 2.5f / static_cast<float>(plan.input.size());
   // sqrt of the squared magnitude: std::abs on a complex goes through the much slower hypot.
   for (std::size_t k = 0; k < bands.size(); ++k) {

@@ -48,8 +48,6 @@ class FrequencyAnalyzer {
   struct Plan;
   Plan& PlanFor(std::size_t bands);
 
-  struct Fft;
-  std::unique_ptr<Fft> fft_;
   // One plan per supported band count: 64, 128, ..., 8192.
   std::array<std::unique_ptr<Plan>, 8> plans_;
 };

@@ -1,0 +1,80 @@
+#include "dsp/real_fft.h"
+
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include <unsupported/Eigen/FFT>
+
+#include "dsp/frequency_analyzer.h"
+
+namespace cs {
+namespace {
+
+std::vector<float> Noise(std::size_t length, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<float> value(-1, 1);
+  std::vector<float> x(length);
+  for (float& sample : x) sample = value(random);
+  return x;
+}
+
+// Every length from 4 to 16384 samples against Eigen's FFT (the analyser's earlier one), to
+// within float rounding of the largest bin.
+TEST(RealFft, MatchesAReferenceFftAtEveryLength) {
+  Eigen::FFT<float> reference;
+  reference.SetFlag(Eigen::FFT<float>::HalfSpectrum);
+  for (std::size_t length = 4; length <= 16384; length *= 2) {
+    const std::vector<float> x = Noise(length, static_cast<unsigned>(length));
+    std::vector<std::complex<float>> expected;
+    reference.fwd(expected, x);
+    ASSERT_EQ(expected.size(), length / 2 + 1);
+    RealFft fft(length);
+    std::vector<std::complex<float>> got(length / 2 + 1);
+    fft.Forward(x, got);
+    // Noise of unit amplitude: bins grow like sqrt(length), rounding like log(length).
+    const float tolerance =
+        2e-6f * std::sqrt(static_cast<float>(length)) * std::log2(static_cast<float>(length));
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      ASSERT_NEAR(got[k].real(), expected[k].real(), tolerance) << length << " bin " << k;
+      ASSERT_NEAR(got[k].imag(), expected[k].imag(), tolerance) << length << " bin " << k;
+    }
+  }
+}
+
+// The spectrum bands (2.5 / 2N |X_k|) stay within 1e-6 of those of the earlier FFT.
+TEST(RealFft, SpectrumBandsMatchTheEarlierOnesToOneMillionth) {
+  Eigen::FFT<float> reference;
+  reference.SetFlag(Eigen::FFT<float>::HalfSpectrum);
+  FrequencyAnalyzer analyzer;
+  for (std::size_t bands = FrequencyAnalyzer::kMinBands; bands <= FrequencyAnalyzer::kMaxBands;
+       bands *= 2) {
+    const std::vector<float> x = Noise(2 * bands, 3);
+    std::vector<float> got(bands);
+    analyzer.Analyze(x, got, FftWindow::Rectangular);
+    std::vector<std::complex<float>> expected;
+    reference.fwd(expected, x);
+    for (std::size_t k = 0; k < bands; ++k) {
+      ASSERT_NEAR(got[k], 2.5f / static_cast<float>(2 * bands) * std::abs(expected[k]), 1e-6f)
+          << bands << " bands, band " << k;
+    }
+  }
+}
+
+TEST(RealFft, RefusesLengthsAndSpansThatDoNotFit) {
+  for (std::size_t length : {0u, 1u, 2u, 3u, 6u, 100u}) {
+    EXPECT_THROW(RealFft{length}, std::invalid_argument) << length;
+  }
+  RealFft fft(8);
+  std::vector<float> input(8);
+  std::vector<std::complex<float>> spectrum(5), wrong(4);
+  EXPECT_NO_THROW(fft.Forward(input, spectrum));
+  EXPECT_THROW(fft.Forward(input, wrong), std::invalid_argument);
+  EXPECT_THROW(fft.Forward(std::vector<float>(16), spectrum), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace cs
