@@ -56,6 +56,24 @@ TEST(OpenScenes, OpenSceneRequestsTheLoadThenLogsShowInter) {
   EXPECT_EQ(app.Texts(TraceKind::Error).size(), 1u);
 }
 
+TEST(OpenScenes, ANameThatIsAPathOpensNothing) {
+  // A button's argument reaches the scenes folder only as a plain name: the app's own scene
+  // one level up and back in is not found (not even read), and the menu runs on.
+  const std::string scenes = CALLSTAGE_SOURCE_DIR "/scenes";
+  for (const std::string& name :
+       std::vector<std::string>{"../scenes/call", "./call", scenes + "/call", "call.json"}) {
+    CallApp app;
+    app.engine().SetSceneDirectory(scenes);
+    app.LoadScene("menu", kScene);
+    app.Frames(1);
+    app.ComponentAt<OpenScenes>("Logic", "OpenScenes").OpenScene(name);
+    app.Frames(1);
+    EXPECT_EQ(app.engine().activeSceneName(), "menu") << name;
+    ASSERT_EQ(app.Texts(TraceKind::Error).size(), 1u) << name;
+    EXPECT_NE(app.Texts(TraceKind::Error)[0].find(": no such scene file"), std::string::npos);
+  }
+}
+
 TEST(OpenScenes, ShareAndRateUsUseTheConfiguredLink) {
   CallApp app;
   app.LoadScene("menu", kScene);
