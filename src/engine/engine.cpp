@@ -195,18 +195,6 @@ GameObject* FindByName(const std::vector<std::unique_ptr<GameObject>>& objects,
   }
   return nullptr;
 }
-
-GameObject* FindByPath(const std::vector<std::unique_ptr<GameObject>>& roots,
-                       std::string_view path) {
-  const auto slash = path.find('/');
-  const std::string_view head = path.substr(0, slash);
-  for (const auto& root : roots) {
-    if (root->name() != head) continue;
-    if (slash == std::string_view::npos) return root.get();
-    if (GameObject* found = root->FindChild(path.substr(slash + 1))) return found;
-  }
-  return nullptr;
-}
 }  // namespace
 
 GameObject* Engine::Find(std::string_view name) {
@@ -215,8 +203,8 @@ GameObject* Engine::Find(std::string_view name) {
 }
 
 GameObject* Engine::FindPath(std::string_view path) {
-  if (GameObject* found = FindByPath(roots_, path)) return found;
-  return FindByPath(persistent_, path);
+  if (GameObject* found = FindAtPath(roots_, path)) return found;
+  return FindAtPath(persistent_, path);
 }
 
 GameObject& Engine::CreatePersistentObject(std::string name) {

@@ -20,15 +20,20 @@ std::string GameObject::Path() const {
   return parent_ == nullptr ? name_ : parent_->Path() + "/" + name_;
 }
 
-GameObject* GameObject::FindChild(std::string_view path) {
+GameObject* FindAtPath(const std::vector<std::unique_ptr<GameObject>>& objects,
+                       std::string_view path) {
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
-  for (auto& child : children_) {
-    if (child->name() != head) continue;
-    if (slash == std::string_view::npos) return child.get();
-    if (GameObject* found = child->FindChild(path.substr(slash + 1))) return found;
+  for (const auto& object : objects) {
+    if (object->name() != head) continue;
+    if (slash == std::string_view::npos) return object.get();
+    if (GameObject* found = object->FindChild(path.substr(slash + 1))) return found;
   }
   return nullptr;
+}
+
+GameObject* GameObject::FindChild(std::string_view path) {
+  return FindAtPath(children_, path);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -38,7 +43,9 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-void GameObject::SetActive(bool active) { engine_->SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+  engine_->SetActive(*this, active);
+}
 
 void GameObject::AddComponent(std::shared_ptr<Component> component) {
   components_.push_back(std::move(component));

@@ -103,4 +103,10 @@ class GameObject {
   std::vector<std::shared_ptr<Component>> components_;
 };
 
+// The object at a path ("Canvas/Panel") among `objects` and their descendants: the first
+// name is one of `objects`, each further name a child of the one before; siblings of the
+// same name are tried in order. nullptr when there is none.
+GameObject* FindAtPath(const std::vector<std::unique_ptr<GameObject>>& objects,
+                       std::string_view path);
+
 }  // namespace cs

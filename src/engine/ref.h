@@ -21,10 +21,6 @@ class MissingReferenceError : public std::runtime_error {
 template <class T>
 class Ref {
  public:
-  Ref() = default;
-  Ref(T* target, GameObject* owner, std::string name)
-      : target_(target), owner_(owner), name_(std::move(name)) {}
-
   // The field name used in the error; the registry sets it when it builds the component.
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& name() const { return name_; }

@@ -78,16 +78,7 @@ class SceneBuilder : public SceneResolver {
   // JSON values and walking the object tree both recurse, and would run out of stack.
   static constexpr int kMaxDepth = 128;
 
-  GameObject* FindObject(std::string_view path) override {
-    const auto slash = path.find('/');
-    const std::string_view head = path.substr(0, slash);
-    for (auto& root : scene_.roots) {
-      if (root->name() != head) continue;
-      if (slash == std::string_view::npos) return root.get();
-      if (GameObject* found = root->FindChild(path.substr(slash + 1))) return found;
-    }
-    return nullptr;
-  }
+  GameObject* FindObject(std::string_view path) override { return FindAtPath(scene_.roots, path); }
 
   std::shared_ptr<AudioClip> LoadClip(std::string_view name) override {
     return engine_.audio().LoadClip(name);

@@ -14,7 +14,8 @@ class HeadlessCameraTexture : public CameraTexture {
   HeadlessCameraTexture(std::string device, const CameraPicture& picture)
       : device_(std::move(device)), picture_(&picture) {}
   const std::string& deviceName() const override { return device_; }
-  void Play() override { playing_ = true; }
+  // A scripted picture needs no starting; the service front traces the call.
+  void Play() override {}
   int width() const override { return picture_->width; }
   int height() const override { return picture_->height; }
   bool videoVerticallyMirrored() const override { return picture_->mirrored; }
@@ -23,7 +24,6 @@ class HeadlessCameraTexture : public CameraTexture {
  private:
   std::string device_;
   const CameraPicture* picture_;
-  bool playing_ = false;
 };
 
 }  // namespace
