@@ -1,7 +1,9 @@
-// A fresh folder for the running test, removed when it ends: TMP/callstage-SUITE-TEST.
+// A fresh folder for the running test, removed when it ends: TMP/callstage-PID-SUITE-TEST
+// (the process id keeps test runs of several checkouts at once apart).
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,7 +15,8 @@ class TestFolder {
   TestFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     path_ = std::filesystem::temp_directory_path() /
-            (std::string("callstage-") + test->test_suite_name() + "-" + test->name());
+            (std::string("callstage-") + std::to_string(getpid()) + "-" + test->test_suite_name() +
+             "-" + test->name());
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

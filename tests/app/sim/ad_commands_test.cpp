@@ -9,6 +9,7 @@
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
 #include "support/test_app.h"
+#include "support/test_folder.h"
 
 namespace cs::testing {
 namespace {
@@ -83,7 +84,8 @@ TEST_F(AdCommandsTest, MalformedOrImpossibleCommandsNameTheLine) {
 
 TEST_F(AdCommandsTest, ScriptedOutcomesDriveTheMenusManager) {
   // Every load that is not scripted fails with no fill.
-  const auto config = std::filesystem::temp_directory_path() / "callstage-ad-commands.json";
+  const TestFolder folder;
+  const auto config = folder / "ads.json";
   std::ofstream(config) << R"({"storePageLink": "https://example.com/app", "adSdkKey": ")"
                         << std::string(86, 'k')
                         << R"(", "ads": {"fillRate": 0, "loadLatency": 1, "initDelay": 1}})";
@@ -131,7 +133,8 @@ frames 1
 }
 
 TEST_F(AdCommandsTest, CloseClosesTheSecondaryNetworksInterstitialWhenTheSdkShowsNone) {
-  const auto config = std::filesystem::temp_directory_path() / "callstage-ads-close.json";
+  const TestFolder folder;
+  const auto config = folder / "ads.json";
   std::ofstream(config) << R"({"storePageLink": "https://example.com/app", "adSdkKey": ")"
                         << std::string(86, 'k')
                         << R"(", "ads": {"fillRate": 0, "loadLatency": 1, "initDelay": 1}})";

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "dsp/wav_file.h"
+#include "support/test_folder.h"
 
 namespace cs {
 namespace {
@@ -27,8 +28,8 @@ int Sim(const std::filesystem::path& dir, const std::string& audioOut) {
 }
 
 TEST(AudioOut, WritesTheMixedOutputOfTheRun) {
-  const auto dir = std::filesystem::temp_directory_path() / "callstage_audio_out";
-  std::filesystem::create_directories(dir);
+  const testing::TestFolder folder;
+  const auto& dir = folder.path();
   const auto wav = dir / "out.wav";
   ASSERT_EQ(Sim(dir, wav.string()), 0);
   const AudioClip out = ReadWav(wav.string());
@@ -47,7 +48,6 @@ TEST(AudioOut, WritesTheMixedOutputOfTheRun) {
     const std::string message((std::istreambuf_iterator<char>(err)), {});
     EXPECT_NE(message.find(bad), std::string::npos) << message;
   }
-  std::filesystem::remove_all(dir);
 }
 
 // The player's peak memory (resident set, KiB) for `seconds` of the menu's music written to a
@@ -76,14 +76,13 @@ long PeakMemoryOfRun(const std::filesystem::path& dir, int seconds) {
 // The output goes to the file as it is mixed: ten times the length, the same memory (a whole
 // recording kept in memory would grow by 35 MiB between the two).
 TEST(AudioOut, MemoryStaysFlatForAnyLength) {
-  const auto dir = std::filesystem::temp_directory_path() / "callstage_audio_out_long";
-  std::filesystem::create_directories(dir);
+  const testing::TestFolder folder;
+  const auto& dir = folder.path();
   const long shortRun = PeakMemoryOfRun(dir, 10);
   const long longRun = PeakMemoryOfRun(dir, 100);
   ASSERT_GT(shortRun, 0);
   ASSERT_GT(longRun, 0);
   EXPECT_LT(longRun - shortRun, 8 * 1024) << shortRun << " KiB, then " << longRun << " KiB";
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -61,7 +62,8 @@ class ScenarioTest : public ::testing::Test {
   ScenarioTest() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = std::filesystem::temp_directory_path() /
-          (std::string("callstage-") + test->test_suite_name() + "-" + test->name());
+          (std::string("callstage-") + std::to_string(getpid()) + "-" + test->test_suite_name() +
+           "-" + test->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "scenes");
     Write("scenes/menu.json", kMenuScene);

@@ -6,12 +6,14 @@
 #include "dsp/wav_file.h"
 #include "platform/headless/headless_audio.h"
 #include "support/test_engine.h"
+#include "support/test_folder.h"
 
 namespace cs::testing {
 namespace {
 
 TEST(WavFile, WritesAndReadsBack16BitPcm) {
-  const auto path = std::filesystem::temp_directory_path() / "callstage_wav_test.wav";
+  const TestFolder folder;
+  const auto path = folder / "test.wav";
   AudioClip clip;
   clip.sampleRate = 22050;
   clip.channels = 2;
@@ -25,7 +27,6 @@ TEST(WavFile, WritesAndReadsBack16BitPcm) {
   for (std::size_t i = 0; i < clipped.size(); ++i) {
     EXPECT_NEAR(read.samples[i], clipped[i], 1.0 / 32768) << i;
   }
-  std::filesystem::remove(path);
 }
 
 TEST(HeadlessAudio, LoadsTheAppSoundsOnceByName) {
@@ -44,8 +45,8 @@ TEST(HeadlessAudio, LoadsTheAppSoundsOnceByName) {
 }
 
 TEST(HeadlessAudio, UnreadableClipIsAnErrorNamingIt) {
-  const auto dir = std::filesystem::temp_directory_path() / "callstage_bad_assets";
-  std::filesystem::create_directories(dir);
+  const TestFolder folder;
+  const auto& dir = folder.path();
   std::ofstream(dir / "broken.wav") << "not a wav file";
   HeadlessBackend backend(dir.string());
   Registry registry;
@@ -55,7 +56,6 @@ TEST(HeadlessAudio, UnreadableClipIsAnErrorNamingIt) {
   ASSERT_EQ(sink.entries.size(), 1u);
   EXPECT_EQ(sink.entries[0].kind, TraceKind::Error);
   EXPECT_EQ(sink.entries[0].text.rfind("audio clip 'broken': ", 0), 0u) << sink.entries[0].text;
-  std::filesystem::remove_all(dir);
 }
 
 TEST(HeadlessAudio, ScriptedSpectrumOverridesTheMixedOutput) {
