@@ -17,6 +17,7 @@ Engine::Engine(const Registry& registry, Backend& backend, TraceSink& sink)
   services_ = {&backend.permission(), &backend.share(), &backend.url(), &backend.screen(),
                &backend.camera(),     &backend.audio(), &backend.ads(), &backend.net2()};
   for (Service* service : services_) service->Attach(*this);
+  random_.TraceTo(trace_);
 }
 
 Engine::~Engine() {
@@ -372,6 +373,7 @@ void Engine::AfterRoutineStep(std::size_t index) {
         if (owner) ReportError(*owner, r.name, error.what());
       }
     }
+    trace_.Call("routine.end", {r.name});
     r.stopped = true;
     return;
   }

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/trace.h"
+
 namespace cs {
 
 int RandomSource::Range(int min, int max) {
+  const int value = Draw(min, max);
+  if (trace_ != nullptr) trace_->Call("random.range", {min, max, TraceArg::Word("->"), value});
+  return value;
+}
+
+int RandomSource::Draw(int min, int max) {
   if (max <= min) return min;
   if (!scripted_.empty()) {
     const int value = scripted_.front();

@@ -7,9 +7,14 @@
 
 namespace cs {
 
+class Trace;
+
 class RandomSource {
  public:
   explicit RandomSource(std::uint32_t seed = 1) : engine_(seed) {}
+
+  // Where each draw is traced (`random.range MIN MAX -> VALUE`); none until set.
+  void TraceTo(Trace& trace) { trace_ = &trace; }
 
   void Seed(std::uint32_t seed) { engine_.seed(seed); }
   // Queues values that the next draws return, in order.
@@ -20,6 +25,9 @@ class RandomSource {
   int Range(int min, int max);
 
  private:
+  int Draw(int min, int max);
+
+  Trace* trace_ = nullptr;
   std::mt19937 engine_;
   std::deque<int> scripted_;
 };

@@ -42,6 +42,8 @@ class TraceArg {
   TraceArg(const std::string& text) : TraceArg(std::string_view(text)) {}
   TraceArg(const char* text) : TraceArg(std::string_view(text)) {}
   TraceArg(bool flag) : kind_(Kind::Raw), text_(flag ? "true" : "false") {}
+  // A word written as it is, unquoted (`->`).
+  static TraceArg Word(std::string_view word) { return TraceArg(Kind::Raw, word); }
   TraceArg(int number) : TraceArg(static_cast<std::int64_t>(number)) {}
   TraceArg(std::int64_t number);
   TraceArg(std::size_t number);
@@ -54,6 +56,7 @@ class TraceArg {
 
  private:
   enum class Kind : std::uint8_t { Text, Raw, Number, List };
+  TraceArg(Kind kind, std::string_view text) : kind_(kind), text_(text) {}
   Kind kind_;
   std::string_view text_;
   const std::vector<std::string>* list_ = nullptr;

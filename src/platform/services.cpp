@@ -14,6 +14,15 @@ std::shared_ptr<AudioClip> AudioService::LoadClip(std::string_view name) {
   return IsPlainName(name) ? DoLoadClip(name) : nullptr;
 }
 
+std::vector<CameraDevice> CameraService::Devices() {
+  std::vector<CameraDevice> devices = DoDevices();
+  std::vector<std::string> listed;
+  for (const CameraDevice& d : devices)
+    listed.push_back(d.name + (d.isFrontFacing ? ":front" : ":back"));
+  trace().Call("camera.devices", {listed});
+  return devices;
+}
+
 void AudioService::PlayOneShot(AudioSource& source, const std::shared_ptr<AudioClip>& clip,
                                float volume) {
   trace().Call("audio.playOneShot", {clip ? clip->name : std::string(), volume});

@@ -46,8 +46,9 @@ inline constexpr std::string_view kCameraPermission = "android.permission.CAMERA
 class PermissionService : public Service {
  public:
   bool IsGranted(std::string_view permission) {
-    trace().Call("permission.isGranted", {permission});
-    return DoIsGranted(permission);
+    const bool granted = DoIsGranted(permission);
+    trace().Call("permission.isGranted", {permission, granted});
+    return granted;
   }
   // Starts the request; the answer is not awaited.
   void Request(std::string_view permission) {
@@ -115,8 +116,8 @@ struct CameraDevice {
 
 class CameraService : public Service {
  public:
-  // The devices in the platform's order.
-  virtual std::vector<CameraDevice> Devices() = 0;
+  // The devices in the platform's order, traced as `camera.devices ["NAME:front", ...]`.
+  std::vector<CameraDevice> Devices();
   // Opens a live texture on a device at a requested size; nullptr when it cannot.
   std::shared_ptr<CameraTexture> CreateTexture(const std::string& device, int width, int height) {
     trace().Call("camera.create", {device, width, height});
@@ -128,6 +129,7 @@ class CameraService : public Service {
   }
 
  protected:
+  virtual std::vector<CameraDevice> DoDevices() = 0;
   virtual std::shared_ptr<CameraTexture> DoCreateTexture(const std::string& device, int width,
                                                          int height) = 0;
 };

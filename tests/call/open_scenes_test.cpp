@@ -25,7 +25,10 @@ TEST(OpenScenes, AsksForTheCameraOnlyWhileItIsMissing) {
     app.backend().headlessPermission().granted = c.granted;
     app.LoadScene("menu", kScene);
     app.Frames(3);
-    EXPECT_EQ(app.Count(TraceKind::Call, "permission.isGranted \"android.permission.CAMERA\""), 1u);
+    EXPECT_EQ(app.Count(TraceKind::Call, std::string("permission.isGranted ") +
+                                             "\"android.permission.CAMERA\" " +
+                                             (c.granted ? "true" : "false")),
+              1u);
     EXPECT_EQ(app.Count(TraceKind::Call, "permission.request \"android.permission.CAMERA\""),
               c.requests)
         << "granted=" << c.granted;

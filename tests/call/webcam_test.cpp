@@ -53,7 +53,8 @@ TEST(Webcam, PicksTheFirstDeviceWithTheWantedFacing) {
       EXPECT_EQ(app.Object("Frame/Popup").Get<RawImage>()->texture,
                 app.Object("Main").Get<RawImage>()->texture);
     } else {
-      EXPECT_EQ(app.Texts(TraceKind::Call).size(), 1u);  // only the scene load
+      // Only the scene load and the device list the choice was made from.
+      EXPECT_EQ(app.Texts(TraceKind::Call).size(), 2u);
       EXPECT_EQ(app.Object("Main").Get<RawImage>()->texture, nullptr);
     }
     EXPECT_TRUE(app.Texts(TraceKind::Error).empty());

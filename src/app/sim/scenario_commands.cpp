@@ -136,10 +136,19 @@ void Set(ScenarioPlayer& p, const std::string& where, const Words& a) {
 }
 
 void Permission(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "camera" || (a[1] != "granted" && a[1] != "denied")) {
-    Fail(where, "expected 'permission camera granted|denied'");
+  const bool asked = a.size() == 3;
+  const std::string& answer = a.back();
+  if (a[0] != "camera" || (asked && a[1] != "ask-then") ||
+      (answer != "granted" && answer != "denied")) {
+    Fail(where, asked ? "expected 'permission camera ask-then granted|denied'"
+                      : "expected 'permission camera granted|denied'");
   }
-  p.backend().headlessPermission().granted = a[1] == "granted";
+  HeadlessPermission& permission = p.backend().headlessPermission();
+  if (asked) {
+    permission.answerNextRequest = answer == "granted";
+  } else {
+    permission.granted = answer == "granted";
+  }
 }
 
 void CameraDevices(ScenarioPlayer& p, const std::string& where, const Words& a) {
@@ -157,6 +166,13 @@ void CameraDevices(ScenarioPlayer& p, const std::string& where, const Words& a) 
 
 void Camera(ScenarioPlayer& p, const std::string& where, const Words& a) {
   CameraPicture picture;
+  if (a.size() == 1) {
+    if (a[0] != "none")
+      Fail(where, "expected 'camera W H [mirrored] [angle DEG]' or 'camera none'");
+    picture.yields = false;
+    p.backend().headlessCamera().picture = picture;
+    return;
+  }
   picture.width = ParseNumber<int>(where, a[0], "a width");
   picture.height = ParseNumber<int>(where, a[1], "a height");
   for (std::size_t i = 2; i < a.size(); ++i) {
@@ -206,9 +222,9 @@ constexpr CommandSpec kCommands[] = {
     {"activate", "activate PATH", 1, 1, Activate},
     {"deactivate", "deactivate PATH", 1, 1, Deactivate},
     {"set", "set PATH COMPONENT.FIELD VALUE", 3, 3, Set},
-    {"permission", "permission camera granted|denied", 2, 2, Permission},
+    {"permission", "permission camera [ask-then] granted|denied", 2, 3, Permission},
     {"camera-devices", "camera-devices [NAME:front|NAME:back ...]", 0, 64, CameraDevices},
-    {"camera", "camera W H [mirrored] [angle DEG]", 2, 5, Camera},
+    {"camera", "camera W H [mirrored] [angle DEG]", 1, 5, Camera},
     {"spectrum", "spectrum V [V ...]", 1, 100000, Spectrum},
     {"random", "random N [N ...]", 1, 100000, Random},
     {"dump", "dump PATH [private]", 1, 2, Dump},

@@ -32,7 +32,7 @@ std::shared_ptr<CameraTexture> HeadlessCamera::DoCreateTexture(const std::string
                                                                int) {
   const bool known = std::any_of(devices.begin(), devices.end(),
                                  [&](const CameraDevice& d) { return d.name == device; });
-  if (!known) return nullptr;
+  if (!known || !picture.yields) return nullptr;
   return std::make_shared<HeadlessCameraTexture>(device, picture);
 }
 

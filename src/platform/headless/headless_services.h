@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,15 @@ namespace cs {
 class HeadlessPermission : public PermissionService {
  public:
   bool granted = false;
+  // The user's answer to the next request, if any: it becomes the permission's state.
+  std::optional<bool> answerNextRequest;
 
  protected:
   bool DoIsGranted(std::string_view) override { return granted; }
-  void DoRequest(std::string_view) override {}
+  void DoRequest(std::string_view) override {
+    if (answerNextRequest) granted = *answerNextRequest;
+    answerNextRequest.reset();
+  }
 };
 
 class HeadlessShare : public ShareService {
@@ -44,6 +50,7 @@ struct CameraPicture {
   int width = 1280, height = 720;
   bool mirrored = false;
   int angle = 0;
+  bool yields = true;  // false: a matching device opens no texture
 };
 
 class HeadlessCamera : public CameraService {
@@ -51,9 +58,8 @@ class HeadlessCamera : public CameraService {
   std::vector<CameraDevice> devices{{"Front Camera", true}, {"Back Camera", false}};
   CameraPicture picture;
 
-  std::vector<CameraDevice> Devices() override { return devices; }
-
  protected:
+  std::vector<CameraDevice> DoDevices() override { return devices; }
   std::shared_ptr<CameraTexture> DoCreateTexture(const std::string& device, int width,
                                                  int height) override;
 };

@@ -37,7 +37,7 @@ void WebCameraTexture::Update(int width, int height, bool live) {
   live_ = live;
 }
 
-std::vector<CameraDevice> WebCamera::Devices() {
+std::vector<CameraDevice> WebCamera::DoDevices() {
   char* text = js_camera_devices();
   const auto list = nlohmann::json::parse(text, nullptr, false);
   std::free(text);

@@ -45,12 +45,11 @@ class WebCameraTexture : public CameraTexture {
 
 class WebCamera : public CameraService {
  public:
-  std::vector<CameraDevice> Devices() override;
-
   // The page reports a texture's stream state (see WebCameraTexture::Update).
   void Report(int id, int width, int height, bool live);
 
  protected:
+  std::vector<CameraDevice> DoDevices() override;
   std::shared_ptr<CameraTexture> DoCreateTexture(const std::string& device, int width,
                                                  int height) override;
 

@@ -240,5 +240,40 @@ random 4 2
   EXPECT_EQ(player->engine().random().Range(0, 10), 2);
 }
 
+// The outcomes a tester scripts, and the trace lines of the platform reads they decide.
+TEST_F(ScenarioTest, ScriptedAnswersAndTracedReads) {
+  ASSERT_EQ(Play("permission camera ask-then granted\ncamera none\nrandom 5"), "");
+  PermissionService& permission = player->engine().permission();
+  EXPECT_FALSE(permission.IsGranted("camera"));  // unchanged until the app asks
+  permission.Request("camera");
+  EXPECT_TRUE(permission.IsGranted("camera"));
+  ASSERT_EQ(Play("permission camera ask-then denied"), "");
+  permission.Request("camera");
+  permission.Request("camera");  // the answer is given once
+  EXPECT_FALSE(permission.IsGranted("camera"));
+  ASSERT_EQ(Play("permission camera granted"), "");
+  permission.Request("camera");
+  EXPECT_TRUE(permission.IsGranted("camera"));
+
+  CameraService& camera = player->engine().camera();
+  EXPECT_EQ(camera.Devices().size(), 2u);
+  EXPECT_EQ(camera.CreateTexture("Front Camera", 1080, 1920), nullptr);
+  ASSERT_EQ(Play("camera 640 480"), "");
+  EXPECT_NE(camera.CreateTexture("Front Camera", 1080, 1920), nullptr);
+  EXPECT_EQ(player->engine().random().Range(0, 3), 2);
+  EXPECT_EQ(TraceTexts(TraceKind::Call),
+            (Lines{R"(permission.isGranted "camera" false)", R"(permission.request "camera")",
+                   R"(permission.isGranted "camera" true)", R"(permission.request "camera")",
+                   R"(permission.request "camera")", R"(permission.isGranted "camera" false)",
+                   R"(permission.request "camera")", R"(permission.isGranted "camera" true)",
+                   R"(camera.devices ["Front Camera:front","Back Camera:back"])",
+                   R"(camera.create "Front Camera" 1080 1920)",
+                   R"(camera.create "Front Camera" 1080 1920)", "random.range 0 3 -> 2"}));
+  EXPECT_EQ(Play("permission camera ask-then maybe"),
+            "t.scn:1: expected 'permission camera ask-then granted|denied'");
+  EXPECT_EQ(Play("camera off"),
+            "t.scn:1: expected 'camera W H [mirrored] [angle DEG]' or 'camera none'");
+}
+
 }  // namespace
 }  // namespace cs::testing
