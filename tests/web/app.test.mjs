@@ -67,7 +67,7 @@ function rawImageState(app, name) {
 describe('menu', () => {
   journey('loads without errors and asks for the camera once', async (app) => {
     await button(app, 'Start video call').waitFor();
-    const asks = () => traceLines(app).filter((l) => l === 'call permission.isGranted "android.permission.CAMERA"').length;
+    const asks = () => traceLines(app).filter((l) => l.startsWith('call permission.isGranted "android.permission.CAMERA" ')).length;
     const requests = () => traceLines(app).filter((l) => l === 'call permission.request "android.permission.CAMERA"').length;
     await waitForTrace(app, 'call permission.request "android.permission.CAMERA"');
     await app.page.waitForFunction(() => CallStageWeb.permission.granted());
