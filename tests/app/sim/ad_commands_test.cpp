@@ -30,6 +30,14 @@ class AdCommandsTest : public ::testing::Test {
     }
     return "";
   }
+  // A configuration in which every load that is not scripted fails with no fill.
+  std::filesystem::path NoFillConfig() const {
+    const auto config = folder / "ads.json";
+    std::ofstream(config) << R"({"storePageLink": "https://example.com/app", "adSdkKey": ")"
+                          << std::string(86, 'k')
+                          << R"(", "ads": {"fillRate": 0, "loadLatency": 1, "initDelay": 1}})";
+    return config;
+  }
   std::vector<std::string> Events() const {
     std::vector<std::string> events;
     for (const TraceEntry& e : sink.entries) {
@@ -38,6 +46,7 @@ class AdCommandsTest : public ::testing::Test {
     return events;
   }
 
+  TestFolder folder;
   MemorySink sink;
   ScenarioPlayer player;
 };
@@ -83,12 +92,7 @@ TEST_F(AdCommandsTest, MalformedOrImpossibleCommandsNameTheLine) {
 }
 
 TEST_F(AdCommandsTest, ScriptedOutcomesDriveTheMenusManager) {
-  // Every load that is not scripted fails with no fill.
-  const TestFolder folder;
-  const auto config = folder / "ads.json";
-  std::ofstream(config) << R"({"storePageLink": "https://example.com/app", "adSdkKey": ")"
-                        << std::string(86, 'k')
-                        << R"(", "ads": {"fillRate": 0, "loadLatency": 1, "initDelay": 1}})";
+  const auto config = NoFillConfig();
   const std::string error = Play("config " + config.string() + R"(
 ads init ok after 2
 ads load "c5a7e9b1d3f20846" fail -1009 after 0.5
@@ -133,11 +137,7 @@ frames 1
 }
 
 TEST_F(AdCommandsTest, CloseClosesTheSecondaryNetworksInterstitialWhenTheSdkShowsNone) {
-  const TestFolder folder;
-  const auto config = folder / "ads.json";
-  std::ofstream(config) << R"({"storePageLink": "https://example.com/app", "adSdkKey": ")"
-                        << std::string(86, 'k')
-                        << R"(", "ads": {"fillRate": 0, "loadLatency": 1, "initDelay": 1}})";
+  const auto config = NoFillConfig();
   ASSERT_EQ(Play("config " + config.string() + R"(
 load menu
 run 3

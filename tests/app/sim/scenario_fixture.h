@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "app/sim/scenario_player.h"
 #include "engine/component.h"
 #include "support/test_app.h"
+#include "support/test_folder.h"
 
 namespace cs::testing {
 
@@ -60,11 +60,6 @@ inline constexpr const char* kMenuScene = R"({"objects": [
 class ScenarioTest : public ::testing::Test {
  protected:
   ScenarioTest() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("callstage-") + std::to_string(getpid()) + "-" + test->test_suite_name() +
-           "-" + test->name());
-    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "scenes");
     Write("scenes/menu.json", kMenuScene);
     player = std::make_unique<ScenarioPlayer>(
@@ -72,8 +67,6 @@ class ScenarioTest : public ::testing::Test {
                     std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"},
         sink, [](Registry& registry) { registry.Add<Greeter>("Greeter"); });
   }
-  ~ScenarioTest() override { std::filesystem::remove_all(dir); }
-
   std::string Write(const std::string& name, const std::string& text) {
     std::ofstream(dir / name) << text;
     return (dir / name).string();
@@ -96,7 +89,8 @@ class ScenarioTest : public ::testing::Test {
     return lines;
   }
 
-  std::filesystem::path dir;
+  TestFolder folder;
+  const std::filesystem::path& dir = folder.path();
   MemorySink sink;
   std::unique_ptr<ScenarioPlayer> player;
 };
