@@ -15,10 +15,11 @@ file(GLOB CALLSTAGE_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*.j
 set_property(TARGET callstage APPEND PROPERTY LINK_DEPENDS
   ${CALLSTAGE_SCENE_FILES} ${CMAKE_SOURCE_DIR}/config/app.json)
 target_link_options(callstage PRIVATE
-  -fexceptions
+  -fwasm-exceptions
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sDYNAMIC_EXECUTION=0
+  -sMALLOC=emmalloc
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=lengthBytesUTF8,stringToUTF8
   "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/scenes@/scenes"

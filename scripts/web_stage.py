@@ -55,7 +55,8 @@ def main():
     args = parser.parse_args()
     out = args.out
 
-    sounds = sorted(args.sounds.glob("*.wav")) if args.sounds.is_dir() else []
+    # The compressed sounds (Ogg Opus); the WAV files beside them are the headless backend's.
+    sounds = sorted(args.sounds.glob("*.ogg")) if args.sounds.is_dir() else []
     if not sounds:
         sys.exit(f"web_stage: no sounds in {args.sounds}: build the native app first (make build)")
     for module_file in MODULE_FILES:
@@ -67,6 +68,10 @@ def main():
             write_if_changed(out / source.relative_to(args.page), source.read_bytes())
     for sound in sounds:
         write_if_changed(out / "assets" / sound.name, sound.read_bytes())
+    # Sounds of an earlier build that this one does not ship (the worker would cache them).
+    for old in [*(out / "assets").glob("*.wav"), *(out / "assets").glob("*.ogg")]:
+        if old.name not in {s.name for s in sounds}:
+            old.unlink()
     write_if_changed(out / "assets" / "sounds.json",
                      json.dumps([s.stem for s in sounds]).encode() + b"\n")
 

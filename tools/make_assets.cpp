@@ -1,4 +1,6 @@
-// make-assets OUTDIR: synthesises the app's own sounds as 48 kHz mono WAV files.
+// make-assets OUTDIR: synthesises the app's own sounds as 48 kHz mono files, each twice: a
+// WAV (exact; the headless backend and its expected traces use it) and an Ogg Opus (a tenth
+// of the size; the web app ships it).
 //
 //   music.wav     a 4-second loop at 120 BPM: a low kick on every beat under a light melody;
 //                 every note ends inside the loop, so it repeats without a seam.
@@ -6,7 +8,8 @@
 //   ringtone.wav  a 3-second loop of a phone ring: two bursts of a 400 + 450 Hz two-tone over
 //                 a low buzz, then a pause.
 //
-// Everything is computed from fixed formulas, so every build makes the same files. The kick
+// Everything is computed from fixed formulas, so every build makes the same samples (the Ogg
+// files differ only in their stream's random serial number). The kick
 // and the buzz carry the energy of the lowest spectrum band: 100 x band 0 peaks far above a
 // beat threshold of about 20 on each beat and stays near 0 between beats.
 #include <cmath>
@@ -16,7 +19,7 @@
 #include <numbers>
 #include <string>
 
-#include "dsp/wav_file.h"
+#include "dsp/sound_file.h"
 
 namespace {
 
@@ -108,9 +111,12 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[1];
   try {
     std::filesystem::create_directories(out);
-    cs::WriteWav((out / "music.wav").string(), Music());
-    cs::WriteWav((out / "answer.wav").string(), Answer());
-    cs::WriteWav((out / "ringtone.wav").string(), Ringtone());
+    for (const auto& [name, clip] : {std::pair{"music", Music()}, std::pair{"answer", Answer()},
+                                     std::pair{"ringtone", Ringtone()}}) {
+      const std::string stem = (out / name).string();
+      cs::WriteSoundFile(stem + ".wav", clip, cs::SoundFormat::Wav16);
+      cs::WriteSoundFile(stem + ".ogg", clip, cs::SoundFormat::OggOpus);
+    }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make-assets: %s\n", error.what());
     return 1;

@@ -5,40 +5,43 @@
 (() => {
   const bar = document.getElementById('cs-progress');
   const fail = (message) => CallStageWeb.fatal(message);
+  // A file that did not arrive: trying again may work.
+  const failedDownload = (message) => CallStageWeb.fatal(message, { retry: true });
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     fail('This browser cannot run CallStage: it has no WebAssembly. Please use a current browser.');
     return;
   }
 
-  // Downloads a file, moving the progress bar; a failure names the file.
+  class DownloadError extends Error {}
+
+  // Downloads a file, moving the progress bar; a failure, also one midway, names the file.
   async function download(url) {
-    let response;
     try {
-      response = await fetch(url);
+      const response = await fetch(url);
+      if (!response.ok) throw new DownloadError(`Could not load ${url} (HTTP ${response.status})`);
+      const total = Number(response.headers.get('Content-Length')) || 0;
+      if (!response.body || !total) return new Uint8Array(await response.arrayBuffer());
+      const reader = response.body.getReader();
+      const chunks = [];
+      let received = 0;
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        chunks.push(value);
+        received += value.length;
+        bar.value = Math.min(1, received / total);
+      }
+      const bytes = new Uint8Array(received);
+      let offset = 0;
+      for (const chunk of chunks) {
+        bytes.set(chunk, offset);
+        offset += chunk.length;
+      }
+      return bytes;
     } catch (error) {
-      throw new Error(`Could not load ${url}: ${error.message}`);
+      throw error instanceof DownloadError ? error : new DownloadError(`Could not load ${url}: ${error.message}`);
     }
-    if (!response.ok) throw new Error(`Could not load ${url} (HTTP ${response.status})`);
-    const total = Number(response.headers.get('Content-Length')) || 0;
-    if (!response.body || !total) return new Uint8Array(await response.arrayBuffer());
-    const reader = response.body.getReader();
-    const chunks = [];
-    let received = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      chunks.push(value);
-      received += value.length;
-      bar.value = Math.min(1, received / total);
-    }
-    const bytes = new Uint8Array(received);
-    let offset = 0;
-    for (const chunk of chunks) {
-      bytes.set(chunk, offset);
-      offset += chunk.length;
-    }
-    return bytes;
   }
 
   const sounds = fetch('assets/sounds.json')
@@ -53,7 +56,8 @@
     instantiateWasm(imports, receive) {
       Promise.all([wasmBytes, pageReady])
         .then(([bytes]) => WebAssembly.instantiate(bytes, imports))
-        .then((result) => receive(result.instance), (error) => fail(error.message));
+        .then((result) => receive(result.instance),
+              (error) => (error instanceof DownloadError ? failedDownload : fail)(error.message));
       return {};
     },
     print: (text) => console.log(text),
@@ -63,7 +67,7 @@
 
   const script = document.createElement('script');
   script.src = 'callstage.js';
-  script.onerror = () => fail('Could not load callstage.js');
+  script.onerror = () => failedDownload('Could not load callstage.js');
   document.body.appendChild(script);
 
   if ('serviceWorker' in navigator && window.isSecureContext) {

@@ -417,7 +417,8 @@ const CallStageWeb = (() => {
     master: null,
     analyser: null,
     names: new Set(),
-    buffers: new Map(),  // name -> Promise<AudioBuffer>
+    buffers: new Map(),  // name -> Promise<AudioBuffer | null>, settled once fetched
+    unfetched: [],       // [name, settle] of the sounds fetchAll has not asked for yet
     sources: new Map(),  // source id -> { main: voice | null, shots: Set<voice> }
     init(names) {
       const Context = window.AudioContext || window.webkitAudioContext;
@@ -433,9 +434,24 @@ const CallStageWeb = (() => {
       audio.analyser = audio.ctx.createAnalyser();
       audio.analyser.fftSize = 256;
       splitter.connect(audio.analyser, 0);
+      // Known at once, fetched after the first frame (fetchAll): a sound played before it
+      // has arrived starts when it has.
       for (const name of names) {
         audio.names.add(name);
-        audio.buffers.set(name, fetch('assets/' + name + '.wav')
+        audio.buffers.set(name, new Promise((settle) => audio.unfetched.push([name, settle])));
+      }
+      // Browsers start audio only after a gesture on the page.
+      const resume = () => {
+        if (audio.ctx.state !== 'running') audio.ctx.resume().catch(() => {});
+      };
+      for (const type of ['pointerdown', 'keydown', 'touchend']) {
+        window.addEventListener(type, resume, { capture: true, passive: true });
+      }
+    },
+    // Fetches and decodes every sound (Ogg Opus) not fetched yet.
+    fetchAll() {
+      for (const [name, settle] of audio.unfetched.splice(0)) {
+        settle(fetch('assets/' + name + '.ogg')
           .then((r) => {
             if (!r.ok) throw new Error('HTTP ' + r.status);
             return r.arrayBuffer();
@@ -445,13 +461,6 @@ const CallStageWeb = (() => {
             warn(`web: sound '${name}' could not be loaded (${error.message})`);
             return null;
           }));
-      }
-      // Browsers start audio only after a gesture on the page.
-      const resume = () => {
-        if (audio.ctx.state !== 'running') audio.ctx.resume().catch(() => {});
-      };
-      for (const type of ['pointerdown', 'keydown', 'touchend']) {
-        window.addEventListener(type, resume, { capture: true, passive: true });
       }
     },
     has: (name) => audio.names.has(name),
@@ -563,6 +572,8 @@ const CallStageWeb = (() => {
       stats.firstFrameAt = performance.now();
       document.documentElement.dataset.ready = 'true';
       $('cs-loader').hidden = true;
+      // The sounds come after what the first frame needs.
+      if (audio.ctx) audio.fetchAll();
     }
     dom.settleFocus();
     stats.frames += 1;
@@ -570,11 +581,19 @@ const CallStageWeb = (() => {
     stats.maxMs = Math.max(stats.maxMs, ms);
   }
 
-  function fatal(message) {
+  // The loading screen's last word; `retry` offers a Retry button (a download that failed
+  // may work the next time), which loads the page again.
+  function fatal(message, { retry = false } = {}) {
     const loader = $('cs-loader');
     loader.hidden = false;
     loader.classList.add('cs-failed');
     $('cs-loader-message').textContent = message;
+    const again = $('cs-retry');
+    again.hidden = !retry;
+    if (retry) {
+      again.onclick = () => location.reload();
+      again.focus();
+    }
     console.error('CallStage: ' + message);
   }
 

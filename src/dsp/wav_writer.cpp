@@ -4,7 +4,7 @@
 
 #include <sndfile.h>
 
-#include "dsp/wav_file.h"
+#include "dsp/sound_file.h"
 
 namespace cs {
 
@@ -18,7 +18,7 @@ WavWriter::WavWriter(std::string path) : path_(std::move(path)) {
   info.channels = AudioMixer::kChannels;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   file_.reset(sf_open(path_.c_str(), SFM_WRITE, &info));
-  if (!file_) throw WavError(path_ + ": " + sf_strerror(nullptr));
+  if (!file_) throw SoundFileError(path_ + ": " + sf_strerror(nullptr));
   sf_command(file_.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
 }
 
@@ -46,7 +46,7 @@ void WavWriter::Close() {
   if (file_ && sf_close(file_.release()) != 0 && error_.empty()) {
     error_ = path_ + ": the file could not be completed";
   }
-  if (!error_.empty()) throw WavError(error_);
+  if (!error_.empty()) throw SoundFileError(error_);
 }
 
 }  // namespace cs

@@ -54,6 +54,48 @@ test('a file that fails to load is named on the loading screen', async () => {
   }
 });
 
+test('a download that failed offers Retry, which starts the app', async () => {
+  const server = await serve();
+  const context = await browser.newContext();
+  try {
+    let failures = 1;
+    await context.route('**/callstage.wasm', (route) => (failures-- > 0 ? route.abort('internetdisconnected') : route.continue()));
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.locator('#cs-loader.cs-failed').waitFor();
+    assert.match(await page.locator('#cs-loader-message').innerText(), /Could not load callstage\.wasm/);
+    const retry = page.getByRole('button', { name: 'Retry' });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'cs-retry');
+    await retry.click();
+    await page.waitForSelector('html[data-ready]', { state: 'attached' });
+    await page.getByRole('button', { name: 'Start video call' }).waitFor();
+  } finally {
+    await context.close();
+    server.stop();
+  }
+});
+
+test('the sounds arrive compressed, after the first frame, and play', async () => {
+  const app = await openApp(browser);
+  try {
+    await app.page.waitForFunction(() => performance.getEntriesByType('resource')
+      .filter((e) => e.name.includes('/assets/') && /\.(ogg|wav)$/.test(e.name)).length >= 3);
+    const sounds = await app.page.evaluate(() => ({
+      firstFrame: CallStageWeb.stats.firstFrameAt,
+      fetched: performance.getEntriesByType('resource').filter((e) => /\.(ogg|wav)$/.test(e.name))
+        .map((e) => ({ file: e.name.replace(/.*\//, ''), start: e.startTime })),
+    }));
+    assert.deepEqual(sounds.fetched.map((s) => s.file).sort(), ['answer.ogg', 'music.ogg', 'ringtone.ogg']);
+    for (const { file, start } of sounds.fetched) {
+      assert.ok(start >= sounds.firstFrame, `${file} was asked for ${sounds.firstFrame - start} ms before the first frame`);
+    }
+    await app.page.waitForFunction(() => document.documentElement.dataset.lastSound === 'music');
+    assert.deepEqual(app.console.filter((m) => /could not be loaded/.test(m.text)), []);
+  } finally {
+    await app.close();
+  }
+});
+
 test('a browser without WebAssembly is told so', async () => {
   const text = await failedStart((context) => context.addInitScript(() => { delete window.WebAssembly; }));
   assert.match(text, /no WebAssembly/);

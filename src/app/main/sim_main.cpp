@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/sim/scenario_player.h"
-#include "dsp/wav_file.h"
+#include "dsp/sound_file.h"
 #include "dsp/wav_writer.h"
 
 namespace {
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::cerr << "callstage-sim: " << error.what() << '\n';
     return 2;
-  } catch (const cs::WavError& error) {
+  } catch (const cs::SoundFileError& error) {
     std::cerr << "callstage-sim: " << error.what() << '\n';
     return 1;
   }

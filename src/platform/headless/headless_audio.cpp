@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "dsp/wav_file.h"
+#include "dsp/sound_file.h"
 #include "engine/controls.h"
 
 namespace cs {
 
 std::shared_ptr<AudioClip> HeadlessAudio::DoLoadClip(std::string_view name) {
   if (auto cached = clips_.find(name); cached != clips_.end()) return cached->second;
-  const auto path = std::filesystem::path(assets_) / (std::string(name) + ".wav");
+  // The exact WAV where there is one, else the compressed Ogg the web ships.
+  auto path = std::filesystem::path(assets_) / (std::string(name) + ".wav");
+  if (!std::filesystem::exists(path)) path.replace_extension(".ogg");
   if (!std::filesystem::exists(path)) return nullptr;
   std::shared_ptr<AudioClip> clip;
   try {
-    clip = std::make_shared<AudioClip>(ReadWav(path.string()));
-  } catch (const WavError& error) {
+    clip = std::make_shared<AudioClip>(ReadSoundFile(path.string()));
+  } catch (const SoundFileError& error) {
     trace().Error(std::string("audio clip '") + std::string(name) + "': " + error.what());
     return nullptr;
   }

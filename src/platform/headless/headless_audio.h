@@ -33,8 +33,8 @@ class HeadlessAudio : public AudioService {
   AudioMixer& mixer() { return mixer_; }
 
  protected:
-  // The clip of ASSETS/NAME.wav; nullptr when there is no such file, and an error in the log
-  // when the file cannot be read.
+  // The clip of ASSETS/NAME.wav, else of ASSETS/NAME.ogg (Opus or Vorbis); nullptr when there
+  // is neither, and an error in the log when the file cannot be read.
   std::shared_ptr<AudioClip> DoLoadClip(std::string_view name) override;
   void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) override;
   void DoPlay(AudioSource& source) override;

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dsp/wav_file.h"
+#include "dsp/sound_file.h"
 #include "support/test_folder.h"
 
 namespace cs {
@@ -32,7 +32,7 @@ TEST(AudioOut, WritesTheMixedOutputOfTheRun) {
   const auto& dir = folder.path();
   const auto wav = dir / "out.wav";
   ASSERT_EQ(Sim(dir, wav.string()), 0);
-  const AudioClip out = ReadWav(wav.string());
+  const AudioClip out = ReadSoundFile(wav.string());
   EXPECT_EQ(out.sampleRate, 48000);
   EXPECT_EQ(out.channels, 2);
   EXPECT_NEAR(static_cast<double>(out.frames()), 48000, 800);  // a second, to the frame
@@ -69,7 +69,7 @@ long PeakMemoryOfRun(const std::filesystem::path& dir, int seconds) {
   if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     return -1;
   }
-  EXPECT_NEAR(static_cast<double>(ReadWav(wav).frames()), 48000.0 * seconds, 800);
+  EXPECT_NEAR(static_cast<double>(ReadSoundFile(wav).frames()), 48000.0 * seconds, 800);
   return usage.ru_maxrss;
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
-#include "dsp/wav_file.h"
+#include "dsp/sound_file.h"
 #include "platform/headless/headless_audio.h"
 #include "support/test_engine.h"
 #include "support/test_folder.h"
@@ -11,15 +13,15 @@
 namespace cs::testing {
 namespace {
 
-TEST(WavFile, WritesAndReadsBack16BitPcm) {
+TEST(SoundFile, WritesAndReadsBack16BitPcmClipped) {
   const TestFolder folder;
   const auto path = folder / "test.wav";
   AudioClip clip;
   clip.sampleRate = 22050;
   clip.channels = 2;
   clip.samples = {0.0f, 0.5f, -0.25f, 1.0f, 3.0f, -3.0f};
-  WriteWav(path.string(), clip);
-  const AudioClip read = ReadWav(path.string());
+  WriteSoundFile(path.string(), clip);
+  const AudioClip read = ReadSoundFile(path.string());
   EXPECT_EQ(read.sampleRate, 22050);
   EXPECT_EQ(read.channels, 2);
   const std::vector<float> clipped = {0.0f, 0.5f, -0.25f, 1.0f, 1.0f, -1.0f};
@@ -27,6 +29,65 @@ TEST(WavFile, WritesAndReadsBack16BitPcm) {
   for (std::size_t i = 0; i < clipped.size(); ++i) {
     EXPECT_NEAR(read.samples[i], clipped[i], 1.0 / 32768) << i;
   }
+}
+
+// Half a second of a 440 Hz tone at 48 kHz, stereo, the right channel at half level.
+AudioClip Tone() {
+  AudioClip clip;
+  clip.sampleRate = 48000;
+  clip.channels = 2;
+  for (int i = 0; i < 24000; ++i) {
+    const float v = 0.6f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * i / 48000.0));
+    clip.samples.insert(clip.samples.end(), {v, v / 2});
+  }
+  return clip;
+}
+
+double RmsDifference(const AudioClip& a, const AudioClip& b) {
+  double sum = 0;
+  for (std::size_t i = 0; i < a.samples.size(); ++i) {
+    sum += (a.samples[i] - b.samples[i]) * (a.samples[i] - b.samples[i]);
+  }
+  return std::sqrt(sum / static_cast<double>(a.samples.size()));
+}
+
+TEST(SoundFile, EachFormatReadsBackTheSameLengthAndNearlyTheSameSound) {
+  const struct {
+    SoundFormat format;
+    const char* extension;
+    double rmsLimit;   // the format's loss on this tone
+    double sizeLimit;  // file size as a fraction of 16-bit samples
+  } cases[] = {{SoundFormat::Wav16, ".wav", 1.0 / 32768, 1.01},
+               {SoundFormat::OggOpus, ".ogg", 0.05, 0.15}};
+  const TestFolder folder;
+  const AudioClip tone = Tone();
+  for (const auto& c : cases) {
+    const auto path = folder / (std::string("tone") + c.extension);
+    WriteSoundFile(path.string(), tone, c.format);
+    const AudioClip read = ReadSoundFile(path.string());
+    EXPECT_EQ(read.sampleRate, 48000) << c.extension;
+    EXPECT_EQ(read.channels, 2) << c.extension;
+    ASSERT_EQ(read.samples.size(), tone.samples.size()) << c.extension;
+    EXPECT_LT(RmsDifference(read, tone), c.rmsLimit) << c.extension;
+    EXPECT_LT(static_cast<double>(std::filesystem::file_size(path)),
+              c.sizeLimit * 2 * tone.samples.size())
+        << c.extension;
+  }
+}
+
+TEST(HeadlessAudio, LoadsAnOggClipWhereThereIsNoWav) {
+  const TestFolder folder;
+  WriteSoundFile((folder / "tone.ogg").string(), Tone(), SoundFormat::OggOpus);
+  HeadlessBackend backend(folder.path().string());
+  Registry registry;
+  MemorySink sink;
+  Engine engine(registry, backend, sink);
+  const auto clip = engine.audio().LoadClip("tone");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name, "tone");
+  EXPECT_EQ(clip->frames(), 24000u);
+  EXPECT_LT(RmsDifference(*clip, Tone()), 0.05);  // the tone, in time: a shifted one differs by 0.4
+  EXPECT_TRUE(sink.entries.empty());
 }
 
 TEST(HeadlessAudio, LoadsTheAppSoundsOnceByName) {

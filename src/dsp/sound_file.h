@@ -1,0 +1,31 @@
+// Sound files through libsndfile: clips in (WAV, Ogg Opus or Vorbis, any format libsndfile
+// reads), clips and the mixed output out (16-bit WAV, or Ogg Opus for the web).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/services.h"
+
+namespace cs {
+
+// A sound file that cannot be read or written; the text names the file and the reason.
+class SoundFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a whole sound file as float samples (-1 to 1), interleaved. The clip's name is left
+// empty for the caller.
+AudioClip ReadSoundFile(const std::string& path);
+
+enum class SoundFormat {
+  Wav16,    // 16-bit PCM WAV: exact to the 16-bit step
+  OggOpus,  // Ogg Opus: compressed (lossy), a tenth of the size or less; 8, 12, 16, 24 or 48 kHz
+};
+
+// Writes a clip; samples beyond -1 to 1 are clipped.
+void WriteSoundFile(const std::string& path, const AudioClip& clip,
+                    SoundFormat format = SoundFormat::Wav16);
+
+}  // namespace cs
