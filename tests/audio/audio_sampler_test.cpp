@@ -65,6 +65,37 @@ INSTANTIATE_TEST_SUITE_P(
         ToneCase{"SilenceIsZero", [](double) { return 0.0; }, 0, 1e-30f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The sampler reads channel 0 of the output: a stereo clip's left channel.
+TEST(Sampler, ReadsTheLeftChannelOfAStereoOutput) {
+  const struct {
+    bool bassLeft;
+    float atLeast, below;
+  } cases[] = {{true, 100, 136}, {false, 0, 1e-30f}};
+  for (const auto& c : cases) {
+    AudioApp app;
+    app.LoadScene("tones", kSamplerScene);
+    app.Frames(1);
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "stereo";
+    clip->channels = 2;
+    for (int i = 0; i < 48000; ++i) {
+      const float bass = std::sin(2 * std::numbers::pi * 30 * i / 48000.0) >= 0 ? 1.0f : -1.0f;
+      clip->samples.push_back(c.bassLeft ? bass : 0.0f);
+      clip->samples.push_back(c.bassLeft ? 0.0f : bass);
+    }
+    AudioSource& speaker = *app.Object("Speaker").Get<AudioSource>();
+    speaker.clip = clip;
+    app.engine().audio().Play(speaker);
+    float highest = -1;
+    for (int frame = 0; frame < 30; ++frame) {
+      app.Frames(1);
+      highest = std::max(highest, AudioSpectrum::spectrumValue());
+    }
+    EXPECT_GE(highest, c.atLeast) << "bass on the left: " << c.bassLeft;
+    EXPECT_LT(highest, c.below) << "bass on the left: " << c.bassLeft;
+  }
+}
+
 TEST(Sampler, SilenceOverwritesTheLastValueWithZero) {
   AudioApp app;
   app.LoadScene("tones", kSamplerScene);

@@ -62,6 +62,18 @@ TEST(Timer, CountsOnlyWhileThePanelIsItselfActive) {
   EXPECT_EQ(app.Object("Clock").Get<Text>()->text, "00:31");
 }
 
+// The panel's own flag counts, not the hierarchy: a set panel under an inactive parent counts.
+TEST(Timer, CountsWhileThePanelIsItselfActiveUnderAnInactiveParent) {
+  CallApp app;
+  app.LoadScene("call", R"({"objects": [
+    {"name": "Parent", "active": false, "children": [{"name": "Panel"}]},
+    {"name": "Clock", "text": {"text": "--:--"},
+     "components": [{"type": "Timer", "fields": {"CallAnsweredPanel": "Parent/Panel"}}]}]})");
+  app.Frames(4, 0.25f);
+  EXPECT_EQ(app.ComponentAt<Timer>("Clock", "Timer").timer, 1.0f);
+  EXPECT_EQ(app.Object("Clock").Get<Text>()->text, "00:01");
+}
+
 TEST(Timer, WritesOneLogLinePerActiveFrameEqualToTheText) {
   CallApp app;
   app.LoadScene("call", CallScene(true, true));

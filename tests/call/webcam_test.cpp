@@ -89,7 +89,12 @@ TEST(Webcam, KeepsBothPicturesUprightEveryFrame) {
       EXPECT_EQ(picture.rect().localRotation, (Vec3{0, 0, c.rotation})) << path;
     }
   }
-  EXPECT_FLOAT_EQ(cases[0].ratio, 1.7777778f);
+  // Back to the default camera: both fitters take its 16:9 picture's ratio on the next frame.
+  app.backend().headlessCamera().picture = CameraPicture{};
+  app.Frames(1);
+  for (const char* path : {"Main", "Frame/Popup"}) {
+    EXPECT_FLOAT_EQ(app.Object(path).Get<AspectRatioFitter>()->aspectRatio, 16.0f / 9.0f) << path;
+  }
   app.ClearTrace();
   app.ComponentAt<Webcam>("Logic", "Webcam").goToPopUP();
   EXPECT_TRUE(app.entries().empty());
