@@ -1,21 +1,33 @@
 #!/usr/bin/env node
-// Speed of the web app in headless Chromium on this machine: the download size of the app
-// (wasm + JS + HTML + CSS, gzipped; sounds apart), the time from navigation to the first
-// drawn frame, and the C++ plus DOM work of a frame (the engine's frame and the writes to the
-// page it makes; the browser's own layout and paint come after and are not counted).
+// Speed of the web app in headless Chromium on this machine, served gzipped by scripts/serve:
+//
+// - sizes: the app shell (HTML, JS, wasm, CSS, the manifest and the sound list; scenes and
+//   configuration are inside the module), gzipped, and everything the first visit downloads
+//   (bytes on the wire, sounds included), on a fresh browser context;
+// - the first frame on a slow phone connection (1.6 Mbit/s, 150 ms latency, by the DevTools
+//   protocol's network emulation), from navigation to the first drawn frame, fresh context;
+// - the first frame on localhost, unthrottled;
+// - main-thread work per frame as Chromium counts it (Performance.getMetrics: TaskDuration,
+//   which holds script, style, layout and paint) over a steady 10 s of the menu and of the
+//   answered call, beside the C++ plus DOM work of a frame that the page measures itself.
 // Usage: node scripts/web_bench.mjs   (build the web app first: make web)
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { button, launch, openApp, webDir } from '../tests/web/support.mjs';
+import { button, launch, openApp, serve, webDir } from '../tests/web/support.mjs';
 
-const kSizeBudgetKb = 300;
+const kShellBudgetKb = 150;
+const kFirstVisitBudgetKb = 300;
+const kSlowFirstFrameBudgetMs = 1500;
 const kFirstFrameBudgetMs = 1000;
 const kFrameBudgetMs = 1;
+const kSlowNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+const kSteadySeconds = 10;
 
-const appFiles = readdirSync(webDir).filter((f) => /\.(wasm|js|html|css)$/.test(f) && f !== 'sw.js');
-const gzipped = appFiles.map((f) => [f, gzipSync(readFileSync(join(webDir, f)), { level: 9 }).length]);
-const totalKb = gzipped.reduce((sum, [, size]) => sum + size, 0) / 1024;
+const shellFiles = readdirSync(webDir).filter((f) => /\.(wasm|js|html|css|webmanifest)$/.test(f) && f !== 'sw.js')
+  .concat(['assets/sounds.json']);
+const gzipped = shellFiles.map((f) => [f, gzipSync(readFileSync(join(webDir, f)), { level: 9 }).length]);
+const shellKb = gzipped.reduce((sum, [, size]) => sum + size, 0) / 1024;
 
 const percentile = (values, p) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -23,38 +35,82 @@ const percentile = (values, p) => {
 };
 const recentFrames = (app) => app.page.evaluate(() => CallStageWeb.stats.recentMs.splice(0));
 
+// A first visit on a fresh context: ms to the first frame, and the bytes the page received
+// until its sounds have arrived.
+async function firstVisit(browser, network) {
+  const server = await serve();
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  try {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    if (network) await cdp.send('Network.emulateNetworkConditions', network);
+    let bytes = 0;
+    cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    await page.goto(server.url);
+    await page.waitForSelector('html[data-ready]', { state: 'attached', timeout: 60000 });
+    const firstFrameMs = await page.evaluate(() => CallStageWeb.stats.firstFrameAt);
+    await page.waitForFunction(() => performance.getEntriesByType('resource')
+      .filter((e) => e.name.endsWith('.ogg') && e.responseEnd > 0).length >= 3, null, { timeout: 60000 });
+    await page.waitForTimeout(500);
+    return { firstFrameMs, kb: bytes / 1024 };
+  } finally {
+    await context.close();
+    server.stop();
+  }
+}
+
+// Main-thread milliseconds per frame over kSteadySeconds, as Chromium counts them.
+async function mainThreadPerFrame(app) {
+  const cdp = await app.context.newCDPSession(app.page);
+  await cdp.send('Performance.enable');
+  const sample = async () => {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    const task = metrics.find((m) => m.name === 'TaskDuration').value;
+    return { task, frames: await app.page.evaluate(() => CallStageWeb.stats.frames) };
+  };
+  const start = await sample();
+  await app.page.waitForTimeout(kSteadySeconds * 1000);
+  const end = await sample();
+  await cdp.detach();
+  return ((end.task - start.task) * 1000) / (end.frames - start.frames);
+}
+
 const browser = await launch();
 try {
-  const firstFrames = [];
-  for (let i = 0; i < 5; i++) {
-    const app = await openApp(browser, { listen: false });
-    firstFrames.push(await app.page.evaluate(() => CallStageWeb.stats.firstFrameAt));
-    await app.close();
-  }
+  const slow = [];
+  for (let i = 0; i < 3; i++) slow.push(await firstVisit(browser, kSlowNetwork));
+  const local = [];
+  for (let i = 0; i < 5; i++) local.push(await firstVisit(browser, null));
 
   const app = await openApp(browser, { listen: false });
-  await app.page.waitForTimeout(500);
+  await app.page.waitForTimeout(1000);
   await recentFrames(app);
-  await app.page.waitForTimeout(3000);
+  const menuMainThread = await mainThreadPerFrame(app);
   const menu = await recentFrames(app);
   await button(app, 'Start video call').click();
   await button(app, 'Answer').click();
-  await app.page.waitForTimeout(500);
+  await app.page.waitForTimeout(1000);
   await recentFrames(app);
-  await app.page.waitForTimeout(3000);
+  const callMainThread = await mainThreadPerFrame(app);
   const call = await recentFrames(app);
   await app.close();
 
   // A budget row of the table of make bench (scripts/bench_table.py formats and judges it).
   const row = (label, value, budget, unit) =>
     console.log(['budget', `web: ${label}`, value.toFixed(3), budget, unit].join('\t'));
-  console.log('web app (headless Chromium, localhost)');
+  console.log('web app (headless Chromium, served gzipped on localhost)');
   for (const [file, size] of gzipped) console.log(`  ${file.padEnd(32)} ${(size / 1024).toFixed(1).padStart(9)} KB gzipped`);
-  row('download, gzipped', totalKb, kSizeBudgetKb, 'KB');
-  row('first frame after navigation', percentile(firstFrames, 0.5), kFirstFrameBudgetMs, 'ms');
-  for (const [label, frames] of [['menu (music, pulses)', menu], ['answered call (camera, timer)', call]]) {
-    row(`frame work, ${label}, median`, percentile(frames, 0.5), kFrameBudgetMs, 'ms');
-    row(`frame work, ${label}, p95`, percentile(frames, 0.95), kFrameBudgetMs, 'ms');
+  row('app shell, gzipped', shellKb, kShellBudgetKb, 'KB');
+  row('first visit, all downloads', percentile(slow.map((v) => v.kb), 0.5), kFirstVisitBudgetKb, 'KB');
+  row('first frame, 1.6 Mbit/s and 150 ms', percentile(slow.map((v) => v.firstFrameMs), 0.5), kSlowFirstFrameBudgetMs, 'ms');
+  row('first frame, localhost', percentile(local.map((v) => v.firstFrameMs), 0.5), kFirstFrameBudgetMs, 'ms');
+  for (const [label, frames, mainThread] of [['menu (music, pulses)', menu, menuMainThread],
+                                             ['answered call (camera, timer)', call, callMainThread]]) {
+    row(`main-thread work per frame, ${label}`, mainThread, kFrameBudgetMs, 'ms');
+    row(`C++ and DOM work per frame, ${label}, median`, percentile(frames, 0.5), kFrameBudgetMs, 'ms');
+    row(`C++ and DOM work per frame, ${label}, p95`, percentile(frames, 0.95), kFrameBudgetMs, 'ms');
   }
 } finally {
   await browser.close();
