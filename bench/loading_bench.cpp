@@ -28,7 +28,8 @@ class NullSink : public TraceSink {
 struct App {
   App() : backend(CALLSTAGE_ASSET_DIR) {
     RegisterAppComponents(registry);
-    ApplyAppConfig(LoadAppConfig(CALLSTAGE_SOURCE_DIR "/config/app.json"), engine);
+    ApplyAppConfig(LoadAppConfig(CALLSTAGE_SOURCE_DIR "/config/app.json"), engine,
+                   backend.adSimulation());
   }
   Registry registry;
   HeadlessBackend backend;
