@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/registry.h"
@@ -45,9 +46,10 @@ class DelayedCalls {
   std::size_t CountPending(std::string_view label) const;
 
  private:
-  // The pending calls by the component they were scheduled on and their label.
-  using Key = std::pair<const Component*, std::string>;
-  using Index = std::multimap<Key, std::set<Call>::iterator, std::less<>>;
+  // The pending calls by the component they were scheduled on, their label and their request
+  // order (unique: running one call finds its entry at once, however many share the rest).
+  using Key = std::tuple<const Component*, std::string, std::uint64_t>;
+  using Index = std::map<Key, std::set<Call>::iterator>;
 
   std::set<Call> calls_;
   Index index_;
