@@ -94,6 +94,10 @@ void Reward(ScenarioPlayer& p, const std::string& where, const Words&) {
   }
 }
 
+void Click(ScenarioPlayer& p, const std::string& where, const Words&) {
+  if (!Sdk(p).ClickRewardedVideo()) Fail(where, "ads click: no rewarded video is on screen");
+}
+
 void Ready(ScenarioPlayer& p, const std::string& where, const Words& a) {
   if (a[0] != "yes" && a[0] != "no") Fail(where, "expected 'net2 ready yes|no'");
   if (Net2(p).adOnScreen()) Fail(where, "net2 ready: an interstitial is on screen");
@@ -117,6 +121,7 @@ constexpr CommandSpec kCommands[] = {
     {"ads display", "ads display UNIT fail", 2, 2, Display},
     {"ads close", "ads close", 0, 0, Close},
     {"ads reward", "ads reward", 0, 0, Reward},
+    {"ads click", "ads click", 0, 0, Click},
     {"net2 ready", "net2 ready yes|no", 1, 1, Ready},
     {"net2 show", "net2 show fail", 1, 1, Show},
     {"net2 receiver", "net2 receiver present", 1, 1, Receiver},

@@ -290,6 +290,15 @@ bool SimulatedAdSdk::CompleteRewardedVideo() {
   return true;
 }
 
+bool SimulatedAdSdk::ClickRewardedVideo() {
+  if (!onScreen_ || onScreen_->format != AdFormat::Rewarded) return false;
+  events_.Post(Now(), [this, unit = onScreen_->unit] {
+    trace().Event("ads.rewardedClicked", {unit});
+    OnRewardedAdClickedEvent.Raise(unit);
+  });
+  return true;
+}
+
 // ---- Banners and the debugger
 
 void SimulatedAdSdk::DoShowBanner(const std::string& unit) {

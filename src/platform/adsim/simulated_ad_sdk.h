@@ -30,8 +30,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/adsim/ad_event_queue.h"
 #include "platform/ad_mediation_sdk.h"
+#include "platform/adsim/ad_event_queue.h"
 #include "platform/adsim/ad_presenter.h"
 #include "platform/adsim/ad_random.h"
 #include "platform/adsim/ad_sim_settings.h"
@@ -74,6 +74,8 @@ class SimulatedAdSdk : public AdMediationSdk {
   bool CloseAd();
   // The rewarded video on screen is watched to the end (reward events), once per video.
   bool CompleteRewardedVideo();
+  // The user clicks the rewarded video on screen (clicked event); false when none is.
+  bool ClickRewardedVideo();
   bool adOnScreen() const { return onScreen_.has_value(); }
 
   std::optional<UnitState> interstitialState(const std::string& unit) const;
@@ -146,7 +148,6 @@ class SimulatedAdSdk : public AdMediationSdk {
   std::map<std::string, std::deque<LoadOutcome>, std::less<>> scriptedInterstitials_;
   std::deque<LoadOutcome> scriptedRewarded_;
   std::multiset<std::string, std::less<>> scriptedDisplayFailures_;
-
 };
 
 }  // namespace cs

@@ -77,11 +77,12 @@ TEST_F(AdCommandsTest, MalformedOrImpossibleCommandsNameTheLine) {
       {"ads display u ok", "t.scn:1: expected 'ads display UNIT fail'"},
       {"ads close now", "t.scn:1: expected 'ads close'"},
       {"ads close", "t.scn:1: ads close: no full-screen ad is on screen"},
+      {"ads click", "t.scn:1: ads click: no rewarded video is on screen"},
       {"ads reward",
        "t.scn:1: ads reward: no rewarded video is on screen, or it has granted its reward"},
       {"ads banner",
-       "t.scn:1: unknown ads command \"banner\" (expected init, load, rewarded, display, close or "
-       "reward)"},
+       "t.scn:1: unknown ads command \"banner\" (expected init, load, rewarded, display, close, "
+       "reward or click)"},
       {"net2 ready", "t.scn:1: expected 'net2 ready yes|no'"},
       {"net2 ready maybe", "t.scn:1: expected 'net2 ready yes|no'"},
       {"net2 show ok", "t.scn:1: expected 'net2 show fail'"},
@@ -111,6 +112,7 @@ click Canvas/DeveloperSheet/LoadTestVideo
 run 2
 click Canvas/DeveloperSheet/WatchTestVideo
 frames 1
+ads click
 ads reward
 ads close
 frames 1
@@ -131,6 +133,7 @@ frames 1
                 "ads.interstitialLoadFailed \"8d2e4b6a1c907f35\" 204",
                 "ads.rewardedLoaded \"6b8d0f2a4c6e8091\"",
                 "ads.rewardedDisplayed \"6b8d0f2a4c6e8091\"",
+                "ads.rewardedClicked \"6b8d0f2a4c6e8091\"",
                 "ads.rewardReceived \"6b8d0f2a4c6e8091\" \"test reward\" 1",
                 "ads.rewardedHidden \"6b8d0f2a4c6e8091\"",
             }));

@@ -80,8 +80,8 @@ TEST(ScenarioParseTest, OffendingTextIsEscapedAndCut) {
       {huge, "t.scn:1: unknown command \"" + std::string(80, 'x') + "\\u2026\" (10000000 bytes)"},
       {"ads " + huge,
        "t.scn:1: unknown ads command \"" + std::string(80, 'x') +
-           "\\u2026\" (10000000 bytes) (expected init, load, rewarded, display, close or "
-           "reward)"},
+           "\\u2026\" (10000000 bytes) (expected init, load, rewarded, display, close, "
+           "reward or click)"},
   };
   for (const Case& c : cases) {
     try {
