@@ -62,14 +62,18 @@ def measure(results, benchmark, figure, reference):
     return value / base if base else None
 
 
+def number(value):
+    return f"{value:,.0f}" if value >= 1000 else f"{value:.4g}"
+
+
 def print_row(label, measured, budget, unit, note=""):
     """Prints one row; returns whether the budget was missed."""
     if measured is None:
-        print(f"  {label:<46} {'(no figure)':>12}   / {budget:<8g} {unit:<3}          MISSED {note}")
+        print(f"  {label:<56} {'(no figure)':>15}    / {number(budget):<13} {unit:<3}         MISSED {note}".rstrip())
         return True
     ratio = measured / budget
     verdict = "ok" if ratio <= 1 else "noise" if ratio <= NOISE else "MISSED"
-    print(f"  {label:<46} {measured:>12.4g} {unit:<3}/ {budget:<8g} {unit:<3} {ratio:>6.2f}  "
+    print(f"  {label:<56} {number(measured):>15} {unit:<3}/ {number(budget):<13} {unit:<3} {ratio:>6.2f}  "
           f"{verdict:<6} {note}".rstrip())
     return verdict == "MISSED"
 
