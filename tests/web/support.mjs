@@ -39,8 +39,9 @@ export function serve(options = []) {
   });
 }
 
-export function launch() {
-  return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: kChromiumFlags });
+// `args`: more Chromium flags (for example a file for the fake camera to show).
+export function launch(args = []) {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: [...kChromiumFlags, ...args] });
 }
 
 // A fresh context and page on a fresh server, with the app loaded and its first frame drawn.
