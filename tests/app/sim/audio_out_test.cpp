@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,25 +50,19 @@ TEST(AudioOut, WritesTheMixedOutputOfTheRun) {
 }
 
 // The player's peak memory (resident set, KiB) for `seconds` of the menu's music written to a
-// file.
+// file: the largest resident set of any child this process has waited for, so call it with
+// growing lengths. (std::system rather than fork and exec: the latter crashes under qemu-user.)
 long PeakMemoryOfRun(const std::filesystem::path& dir, int seconds) {
   const auto scenario = dir / "long.scn";
   std::ofstream(scenario) << "load menu\nrun " << seconds << "\n";
   const std::string wav = (dir / "long.wav").string();
-  const std::string path = scenario.string();
-  const pid_t child = fork();
-  if (child == 0) {
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(127);
-    execl("/bin/sh", "sh", "-c", "exec \"$0\" --audio-out \"$1\" \"$2\"", CALLSTAGE_SIM,
-          wav.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return -1;
-  }
+  const std::string command = std::string("'") + CALLSTAGE_SIM + "' --audio-out '" + wav + "' '" +
+                              scenario.string() + "' >/dev/null";
+  const int raw = std::system(command.c_str());
+  if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 0) return -1;
   EXPECT_NEAR(static_cast<double>(ReadSoundFile(wav).frames()), 48000.0 * seconds, 800);
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
   return usage.ru_maxrss;
 }
 
