@@ -1,4 +1,4 @@
-# Header-only libraries (nlohmann-json, Eigen) and libsndfile, from Debian's packages.
+# Header-only libraries (nlohmann-json, Eigen, stb) and libsndfile, from Debian's packages.
 add_library(callstage_header_libs INTERFACE)
 if(EMSCRIPTEN)
   # Never -I/usr/include for em++: a folder holding only nlohmann/, and Eigen's own folder.
@@ -14,4 +14,8 @@ else()
   pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
   add_library(callstage_sndfile INTERFACE)
   target_link_libraries(callstage_sndfile INTERFACE PkgConfig::SNDFILE)
+  # stb's image decoder, resizer and PNG writer (Debian libstb-dev), header-only here: the
+  # headless backend checks and downscales picked photos with them.
+  add_library(callstage_stb INTERFACE)
+  target_include_directories(callstage_stb SYSTEM INTERFACE /usr/include/stb)
 endif()

@@ -9,7 +9,7 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 packages=(
   cmake ninja-build g++ pkg-config make
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libeigen3-dev libsndfile1-dev librsvg2-bin openssl
+  nlohmann-json3-dev libeigen3-dev libsndfile1-dev libstb-dev librsvg2-bin openssl
   valgrind clang-14 libclang-rt-14-dev
 )
 # The spectrum benchmark's reference (FFTW is linked into that benchmark only).

@@ -7,6 +7,8 @@
 //   answer.wav    a short two-note chime for an arriving message.
 //   ringtone.wav  a 3-second loop of a phone ring: two bursts of a 400 + 450 Hz two-tone over
 //                 a low buzz, then a pause.
+//   ringtone-chime.wav  a 3-second loop: two bright 880 + 1320 Hz chimes, then a pause.
+//   ringtone-pulse.wav  a 3-second loop: two long 520 Hz swells over the low buzz.
 //
 // Everything is computed from fixed formulas, so every build makes the same samples (the Ogg
 // files differ only in their stream's random serial number). The kick
@@ -101,6 +103,32 @@ cs::AudioClip Ringtone() {
   return track.clip;
 }
 
+// Two 0.2 s chimes, 0.3 s apart: a bright ring for the second built-in ringtone.
+cs::AudioClip ChimeRingtone() {
+  Track track(3.0);
+  for (double start : {0.0, 0.3}) {
+    track.Add(start, 0.2, [](double t) {
+      const double chime = 0.18 * (std::sin(kTau * 880 * t) + std::sin(kTau * 1320 * t));
+      const double buzz = 0.5 * std::sin(kTau * 40 * t);
+      return Envelope(t, 0.005, 0.2, 14.0) * (chime + buzz);
+    });
+  }
+  return track.clip;
+}
+
+// Two 0.8 s swells, 1.2 s apart: a slow pulse for the third built-in ringtone.
+cs::AudioClip PulseRingtone() {
+  Track track(3.0);
+  for (double start : {0.0, 1.2}) {
+    track.Add(start, 0.8, [](double t) {
+      const double swell = std::sin(std::numbers::pi * t / 0.8);
+      const double tone = 0.25 * std::sin(kTau * 520 * t) + 0.5 * std::sin(kTau * 40 * t);
+      return swell * tone;
+    });
+  }
+  return track.clip;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,7 +140,9 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::create_directories(out);
     for (const auto& [name, clip] : {std::pair{"music", Music()}, std::pair{"answer", Answer()},
-                                     std::pair{"ringtone", Ringtone()}}) {
+                                     std::pair{"ringtone", Ringtone()},
+                                     std::pair{"ringtone-chime", ChimeRingtone()},
+                                     std::pair{"ringtone-pulse", PulseRingtone()}}) {
       const std::string stem = (out / name).string();
       cs::WriteSoundFile(stem + ".wav", clip, cs::SoundFormat::Wav16);
       cs::WriteSoundFile(stem + ".ogg", clip, cs::SoundFormat::OggOpus);

@@ -47,7 +47,8 @@
   const sounds = fetch('assets/sounds.json')
     .then((r) => (r.ok ? r.json() : []))
     .catch(() => []);
-  const pageReady = sounds.then((names) => CallStageWeb.init(names));
+  const pageReady = Promise.all([sounds.then((names) => CallStageWeb.init(names)),
+                                 CallStageWeb.storage.open()]);
   const wasmBytes = download('callstage.wasm');
   wasmBytes.catch(() => {});  // reported when the module asks for it, below
 

@@ -78,7 +78,7 @@ const CallStageWeb = (() => {
   const elements = new Map();
   let focusCheck = true;  // whether the focus may have been left on nothing
   // Parts of an element that are not children objects, kept in this order under them.
-  const partRank = { fill: 0, raw: 1, text: 2, label: 3 };
+  const partRank = { fill: 0, raw: 1, text: 2, label: 3, input: 4 };
   function part(id, name, tag) {
     const entry = elements.get(id);
     if (entry.parts[name]) return entry.parts[name];
@@ -163,6 +163,7 @@ const CallStageWeb = (() => {
 
   const dom = {
     root: null,
+    part,
     create(id, parent, button, name) {
       const el = document.createElement(button ? 'button' : 'div');
       if (button) {

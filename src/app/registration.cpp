@@ -3,6 +3,7 @@
 #include "ads/register.h"
 #include "audio/register.h"
 #include "call/register.h"
+#include "caller/register.h"
 
 namespace cs {
 
@@ -10,6 +11,7 @@ void RegisterAppComponents(Registry& registry) {
   RegisterCallComponents(registry);
   RegisterAdsComponents(registry);
   RegisterAudioComponents(registry);
+  RegisterCallerComponents(registry);
 }
 
 }  // namespace cs

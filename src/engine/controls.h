@@ -57,6 +57,39 @@ struct Button {
   std::vector<ButtonBinding> bindings;
 };
 
+// A one-line text the user types, with its label. `maxLength` counts characters (0: no
+// limit); typed text beyond it is cut there.
+struct TextField {
+  std::string label;
+  std::string value;
+  int maxLength = 0;
+};
+
+// One of a few options, each with its label; `selected` is an index into `options`.
+struct Choice {
+  std::string label;
+  std::vector<std::string> options;
+  int selected = 0;
+};
+
+// A file the user picked, after the backend has checked and stored it: either a media item
+// (its storage key, kind and size in pixels) or the reason it was refused.
+struct PickedFile {
+  std::string fileName;
+  std::string media;  // storage key; empty when refused
+  int width = 0, height = 0;
+  std::string error;  // what is wrong with the file, for the user; empty when accepted
+};
+
+// A button that picks a file from the device: a picture or a video.
+struct FilePicker {
+  enum class Accept { Image, Video };
+  std::string label;
+  Accept accept = Accept::Image;
+  PickedFile picked;  // the latest pick
+  int picks = 0;      // how many files were picked so far; a component compares it
+};
+
 // Plays clips. A looping source with playOnAwake starts when its object is first active.
 struct AudioSource {
   std::shared_ptr<AudioClip> clip;

@@ -7,15 +7,18 @@
 #include "engine/registry.h"
 #include "platform/ad_mediation_sdk.h"
 #include "platform/backend.h"
+#include "platform/device_service.h"
 #include "platform/secondary_ad_network.h"
 #include "platform/services.h"
+#include "platform/storage_service.h"
 
 namespace cs {
 
 Engine::Engine(const Registry& registry, Backend& backend, TraceSink& sink)
     : registry_(&registry), backend_(&backend), trace_(sink, [this] { return time_; }) {
   services_ = {&backend.permission(), &backend.share(), &backend.url(), &backend.screen(),
-               &backend.camera(),     &backend.audio(), &backend.ads(), &backend.net2()};
+               &backend.camera(),     &backend.audio(), &backend.ads(), &backend.net2(),
+               &backend.storage(),    &backend.device()};
   for (Service* service : services_) service->Attach(*this);
   random_.TraceTo(trace_);
 }
@@ -46,6 +49,12 @@ CameraService& Engine::camera() {
 }
 AudioService& Engine::audio() {
   return backend_->audio();
+}
+StorageService& Engine::storage() {
+  return backend_->storage();
+}
+DeviceService& Engine::device() {
+  return backend_->device();
 }
 AdMediationSdk& Engine::ads() {
   return backend_->ads();

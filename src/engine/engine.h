@@ -44,6 +44,7 @@ class AdMediationSdk;
 class AudioService;
 class Backend;
 class CameraService;
+class DeviceService;
 class Component;
 class PermissionService;
 class Registry;
@@ -51,6 +52,7 @@ class ScreenService;
 class SecondaryAdNetwork;
 class Service;
 class ShareService;
+class StorageService;
 class UrlService;
 struct ButtonBinding;
 struct TypeInfo;
@@ -113,6 +115,14 @@ class Engine {
   void CallOperation(const OperationTarget& target, std::string_view operation,
                      const std::string& argument);
 
+  // ---- Input: what the user typed, chose or picked, delivered by the backend (or the
+  // scenario player) between frames. Each writes its trace line (input.text, input.choice,
+  // input.file); an object without that control, or an option that does not exist, is an
+  // error in the log and changes nothing.
+  void TypeText(GameObject& field, std::string_view text);
+  void Choose(GameObject& choice, int index);
+  void PickFile(GameObject& picker, PickedFile file);
+
   // ---- Log and trace
   Trace& trace() { return trace_; }
   void LogInfo(std::string_view line) { trace_.Info(line); }
@@ -132,6 +142,8 @@ class Engine {
   ScreenService& screen();
   CameraService& camera();
   AudioService& audio();
+  StorageService& storage();
+  DeviceService& device();
   AdMediationSdk& ads();
   SecondaryAdNetwork& net2();
 
@@ -211,7 +223,7 @@ class Engine {
   DelayedCalls delayed_;
   std::vector<RunningRoutine> routines_;
   int routineStepDepth_ = 0;
-  std::array<Service*, 8> services_{};
+  std::array<Service*, 10> services_{};
 };
 
 }  // namespace cs

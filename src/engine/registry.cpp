@@ -113,6 +113,18 @@ void FieldCodec<Ref<AspectRatioFitter>>::Assign(Ref<AspectRatioFitter>& f, const
 void FieldCodec<Ref<AudioSource>>::Assign(Ref<AudioSource>& f, const json& v, SceneResolver& r) {
   AssignControl(f, v, r, "audio source");
 }
+void FieldCodec<Ref<Button>>::Assign(Ref<Button>& f, const json& v, SceneResolver& r) {
+  AssignControl(f, v, r, "button");
+}
+void FieldCodec<Ref<TextField>>::Assign(Ref<TextField>& f, const json& v, SceneResolver& r) {
+  AssignControl(f, v, r, "text field");
+}
+void FieldCodec<Ref<Choice>>::Assign(Ref<Choice>& f, const json& v, SceneResolver& r) {
+  AssignControl(f, v, r, "choice");
+}
+void FieldCodec<Ref<FilePicker>>::Assign(Ref<FilePicker>& f, const json& v, SceneResolver& r) {
+  AssignControl(f, v, r, "file picker");
+}
 
 void FieldCodec<std::shared_ptr<AudioClip>>::Assign(std::shared_ptr<AudioClip>& field,
                                                     const json& value, SceneResolver& resolver) {

@@ -82,6 +82,10 @@ CS_DECLARE_CODEC(Ref<Image>, "the path of an object with an image, or null");
 CS_DECLARE_CODEC(Ref<AspectRatioFitter>,
                  "the path of an object with an aspect-ratio fitter, or null");
 CS_DECLARE_CODEC(Ref<AudioSource>, "the path of an object with an audio source, or null");
+CS_DECLARE_CODEC(Ref<Button>, "the path of an object with a button, or null");
+CS_DECLARE_CODEC(Ref<TextField>, "the path of an object with a text field, or null");
+CS_DECLARE_CODEC(Ref<Choice>, "the path of an object with a choice, or null");
+CS_DECLARE_CODEC(Ref<FilePicker>, "the path of an object with a file picker, or null");
 CS_DECLARE_CODEC(std::shared_ptr<AudioClip>, "an audio clip name or null");
 #undef CS_DECLARE_CODEC
 

@@ -147,7 +147,8 @@ class SceneBuilder : public SceneResolver {
   void ReadObject(GameObject& object, const json& node, const std::string& where) {
     CheckKeys(node, where,
               {"name", "active", "rect", "style", "scale", "rotation", "text", "rawImage", "image",
-               "aspectRatioFitter", "button", "audioSource", "components", "children"});
+               "aspectRatioFitter", "button", "audioSource", "textField", "choice", "filePicker",
+               "components", "children"});
     if (node.contains("active")) {
       object.SetActiveInitially(ReadFlag(node["active"], where + "/active"));
     }
@@ -252,6 +253,7 @@ class SceneBuilder : public SceneResolver {
       }
     }
     if (node.contains("button")) ReadButton(object, node["button"], where + "/button");
+    ReadInputs(object, node, where);
     if (node.contains("audioSource")) {
       const std::string at = where + "/audioSource";
       const json& a = node["audioSource"];
@@ -266,6 +268,59 @@ class SceneBuilder : public SceneResolver {
         const std::string name = ReadText(a["clip"], at + "/clip");
         source.clip = LoadClip(name);
         Expect(source.clip != nullptr, at + "/clip", "no audio clip named " + QuoteExcerpt(name));
+      }
+    }
+  }
+
+  void ReadInputs(GameObject& object, const json& node, const std::string& where) {
+    if (node.contains("textField")) {
+      const std::string at = where + "/textField";
+      const json& t = node["textField"];
+      Expect(t.is_object(), at, "'textField' must be a JSON object");
+      CheckKeys(t, at, {"label", "text", "maxLength"});
+      TextField& field = object.Add<TextField>();
+      if (t.contains("label")) field.label = ReadText(t["label"], at + "/label");
+      if (t.contains("text")) field.value = ReadText(t["text"], at + "/text");
+      if (t.contains("maxLength")) {
+        Expect(t["maxLength"].is_number_integer() && t["maxLength"].get<std::int64_t>() >= 0 &&
+                   t["maxLength"].get<std::int64_t>() <= 100000,
+               at + "/maxLength", "expected a whole number from 0 to 100000");
+        field.maxLength = t["maxLength"].get<int>();
+      }
+    }
+    if (node.contains("choice")) {
+      const std::string at = where + "/choice";
+      const json& c = node["choice"];
+      Expect(c.is_object(), at, "'choice' must be a JSON object");
+      CheckKeys(c, at, {"label", "options", "selected"});
+      Choice& choice = object.Add<Choice>();
+      if (c.contains("label")) choice.label = ReadText(c["label"], at + "/label");
+      Expect(c.contains("options") && c["options"].is_array() && !c["options"].empty(),
+             at + "/options", "a choice needs a non-empty list of option labels");
+      for (std::size_t i = 0; i < c["options"].size(); ++i) {
+        choice.options.push_back(
+            ReadText(c["options"][i], at + "/options/" + std::to_string(i)));
+      }
+      if (c.contains("selected")) {
+        const json& s = c["selected"];
+        Expect(s.is_number_integer() && s.get<std::int64_t>() >= 0 &&
+                   s.get<std::int64_t>() < static_cast<std::int64_t>(choice.options.size()),
+               at + "/selected", "expected the index of one of the options");
+        choice.selected = s.get<int>();
+      }
+    }
+    if (node.contains("filePicker")) {
+      const std::string at = where + "/filePicker";
+      const json& f = node["filePicker"];
+      Expect(f.is_object(), at, "'filePicker' must be a JSON object");
+      CheckKeys(f, at, {"label", "accept"});
+      FilePicker& picker = object.Add<FilePicker>();
+      if (f.contains("label")) picker.label = ReadText(f["label"], at + "/label");
+      if (f.contains("accept")) {
+        const std::string accept = ReadText(f["accept"], at + "/accept");
+        Expect(accept == "image" || accept == "video", at + "/accept",
+               "accept must be 'image' or 'video'");
+        picker.accept = accept == "image" ? FilePicker::Accept::Image : FilePicker::Accept::Video;
       }
     }
   }

@@ -11,11 +11,13 @@ namespace cs {
 class AdMediationSdk;
 class AudioService;
 class CameraService;
+class DeviceService;
 class Engine;
 class PermissionService;
 class ScreenService;
 class SecondaryAdNetwork;
 class ShareService;
+class StorageService;
 class UrlService;
 
 class Backend {
@@ -28,6 +30,8 @@ class Backend {
   virtual ScreenService& screen() = 0;
   virtual CameraService& camera() = 0;
   virtual AudioService& audio() = 0;
+  virtual StorageService& storage() = 0;
+  virtual DeviceService& device() = 0;
   virtual AdMediationSdk& ads() = 0;
   virtual SecondaryAdNetwork& net2() = 0;
 

@@ -145,12 +145,12 @@ describe('menu', () => {
       return names.sort();
     };
     await button(app, 'Start video call').waitFor();
-    assert.deepEqual(await shown(), ['Rate us', 'Share', 'Start video call']);
+    assert.deepEqual(await shown(), ['Rate us', 'Set up the call', 'Share', 'Start video call']);
     // The developer panel brings the developer tools, whose sheet opens and closes.
     await app.page.keyboard.press('`');
     await openDeveloperTools(app);
     assert.deepEqual(await shown(), ['Ad debugger', 'Close', 'Developer tools', 'Hide banner',
-                                     'Load a test video', 'Rate us', 'Share', 'Show banner',
+                                     'Load a test video', 'Rate us', 'Set up the call', 'Share', 'Show banner',
                                      'Start video call']);
     await button(app, 'Close').first().click();
     await button(app, 'Show banner').waitFor({ state: 'hidden' });
@@ -204,9 +204,12 @@ describe('call', () => {
     await button(app, 'Answer').waitFor();
   });
 
-  journey('Answer shows the live camera in both views and counts the call', async (app) => {
+  journey('Answer shows the caller full screen, the live camera in the self-view, and counts the call', async (app) => {
     await answer(app);
-    for (const view of ['CameraView', 'Popup']) {
+    const caller = await rawImageState(app, 'CallerView');
+    assert.equal(caller.video, false);
+    assert.equal(caller.placeholder, 'assets/caller.svg');
+    for (const view of ['CameraView', 'SelfView']) {
       await app.page.waitForFunction(
         (name) => document.querySelector(`[data-name="${name}"] video`)?.videoWidth > 0, view);
       const state = await rawImageState(app, view);
@@ -266,7 +269,7 @@ describe('call', () => {
 
   journey('with the camera denied the call runs on the placeholder picture', async (app) => {
     await answer(app);
-    for (const view of ['CameraView', 'Popup']) {
+    for (const view of ['CameraView', 'SelfView']) {
       const state = await rawImageState(app, view);
       assert.equal(state.video, false);
       assert.equal(state.placeholder, 'assets/camera-off.svg');

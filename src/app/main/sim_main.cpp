@@ -1,5 +1,7 @@
 // callstage-sim SCENARIO: runs the app on the headless backend and prints its trace.
 // --audio-out FILE writes the whole mixed output as a stereo WAV file, as it is mixed.
+// --data DIR keeps the app's stored data (the caller) in DIR between runs; without it
+// nothing is kept.
 // Exit status: 0 when the scenario ran, 2 for a bad scenario, scene or configuration, 1 when
 // the audio output cannot be written.
 #include <cstdio>
@@ -24,7 +26,7 @@ class PrintingSink : public cs::TraceSink {
 
 int Usage() {
   std::cerr << "usage: callstage-sim [--scenes DIR] [--assets DIR] [--config FILE] "
-               "[--audio-out FILE] SCENARIO\n";
+               "[--audio-out FILE] [--data DIR] SCENARIO\n";
   return 2;
 }
 
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
                           : arg == "--assets"    ? &paths.assets
                           : arg == "--config"    ? &paths.config
                           : arg == "--audio-out" ? &audioOut
+                          : arg == "--data"      ? &paths.data
                                                  : nullptr;
     if (option != nullptr) {
       if (++i == argc) return Usage();

@@ -14,7 +14,7 @@ namespace {
 // The verbs of a command set ("ads" -> init, load, ...) as "a, b or c".
 std::string VerbList(std::string_view set) {
   std::vector<std::string_view> verbs;
-  for (const auto& table : {ScenarioCommands(), AdCommands()}) {
+  for (const auto& table : {ScenarioCommands(), AdCommands(), InputCommands()}) {
     for (const CommandSpec& spec : table) {
       if (NameWords(spec) == 2 && spec.name.substr(0, spec.name.find(' ')) == set) {
         verbs.push_back(spec.name.substr(spec.name.find(' ') + 1));
@@ -34,7 +34,7 @@ std::string VerbList(std::string_view set) {
 const CommandSpec& FindCommand(const std::string& where, const Words& words) {
   const std::string& name = words[0];
   bool isSet = false;
-  for (const auto& table : {ScenarioCommands(), AdCommands()}) {
+  for (const auto& table : {ScenarioCommands(), AdCommands(), InputCommands()}) {
     for (const CommandSpec& spec : table) {
       if (NameWords(spec) == 1) {
         if (spec.name != name) continue;

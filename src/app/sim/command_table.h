@@ -28,9 +28,11 @@ struct CommandSpec {
   CommandHandler run;
 };
 
-// The player's own commands, and the commands that script the simulated ad networks.
+// The player's own commands, the commands that script the simulated ad networks, and the
+// user's input and the phone's buttons.
 std::span<const CommandSpec> ScenarioCommands();
 std::span<const CommandSpec> AdCommands();
+std::span<const CommandSpec> InputCommands();
 
 // The entry a command line names, checked against its word count; else ScenarioError
 // "WHERE: ..." (unknown command, unknown verb of a set, wrong number of words).

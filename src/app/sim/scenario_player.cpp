@@ -33,6 +33,7 @@ ScenarioPlayer::ScenarioPlayer(const PlayerPaths& paths, TraceSink& sink,
   if (extra) extra(registry_);
   engine_ = std::make_unique<Engine>(registry_, backend_, sink);
   engine_->SetSceneDirectory(paths.scenes);
+  backend_.headlessStorage().SetDirectory(paths.data);
 }
 
 ScenarioPlayer::~ScenarioPlayer() = default;
@@ -122,7 +123,18 @@ void ScenarioPlayer::Dump(GameObject& object, bool withPrivate) {
   }
   if (const RawImage* raw = object.Get<RawImage>()) {
     line += " texture=";
-    line += raw->texture ? "live" : "none";
+    if (const auto* media = dynamic_cast<const MediaTexture*>(raw->texture.get())) {
+      line += "media:" + media->key();
+    } else {
+      line += raw->texture ? "live" : "none";
+    }
+  }
+  if (const TextField* field = object.Get<TextField>()) line += " value=" + JsonQuote(field->value);
+  if (const Choice* choice = object.Get<Choice>()) {
+    line += " selected=" + std::to_string(choice->selected);
+  }
+  if (const FilePicker* picker = object.Get<FilePicker>()) {
+    line += " picked=" + JsonQuote(picker->picked.fileName);
   }
   for (const auto& component : object.components()) {
     const TypeInfo& type = component->type();

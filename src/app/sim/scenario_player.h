@@ -20,6 +20,7 @@ struct PlayerPaths {
   std::string scenes;  // default scene directory
   std::string assets;  // the app's sounds
   std::string config;  // default app configuration
+  std::string data;    // the folder kept data lives in; empty: nothing is kept between runs
 };
 
 class ScenarioPlayer {

@@ -2,7 +2,8 @@
 //
 // Implements every Backend service: scripted permission, camera and screen; share and URL
 // opening recorded in the trace; audio clips, mixing and spectrum (HeadlessAudio); the
-// simulated ad networks. Lacks: any rendering (nothing is drawn; `dump` shows state).
+// simulated ad networks; records and picked media (HeadlessStorage), the phone as trace lines
+// (HeadlessDevice). Lacks: any rendering (nothing is drawn; `dump` shows state).
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_services.h"
+#include "platform/headless/headless_storage.h"
 
 namespace cs {
 
@@ -24,6 +26,8 @@ class HeadlessBackend : public Backend {
   ScreenService& screen() override { return screen_; }
   CameraService& camera() override { return camera_; }
   AudioService& audio() override { return audio_; }
+  StorageService& storage() override { return storage_; }
+  DeviceService& device() override { return device_; }
   AdMediationSdk& ads() override { return ads_.sdk; }
   SecondaryAdNetwork& net2() override { return ads_.net2; }
 
@@ -35,6 +39,7 @@ class HeadlessBackend : public Backend {
   HeadlessCamera& headlessCamera() { return camera_; }
   HeadlessAudio& headlessAudio() { return audio_; }
   AdSimulation& adSimulation() { return ads_; }
+  HeadlessStorage& headlessStorage() { return storage_; }
 
  private:
   HeadlessPermission permission_;
@@ -44,6 +49,8 @@ class HeadlessBackend : public Backend {
   HeadlessCamera camera_;
   HeadlessAudio audio_;
   AdSimulation ads_;
+  HeadlessStorage storage_;
+  HeadlessDevice device_;
 };
 
 }  // namespace cs

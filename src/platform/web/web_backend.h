@@ -3,9 +3,10 @@
 // Implements every Backend service: the browser's camera permission (WebPermission),
 // share sheet (WebShare), link opening (WebUrl), the stage and the DOM drawing of the scene
 // (WebScreen), getUserMedia cameras (WebCamera), Web Audio playback and spectrum (WebAudio),
-// and the simulated ad networks shown on the page as test ads (WebAdPresenter). It runs the
-// engine one frame per animation frame and delivers the page's input between frames.
-// Lacks: real ad networks (test ads only: nothing leaves the machine).
+// the simulated ad networks shown on the page as test ads (WebAdPresenter), and IndexedDB
+// storage and the phone's vibration, wake lock, full screen and Back (WebStorage, WebDevice).
+// It runs the engine one frame per animation frame and delivers the page's input between
+// frames. Lacks: real ad networks (test ads only: nothing leaves the machine).
 //
 // Every call between the C++ and the page (web/platform.js, web/ads.js, web/boot.js):
 //
@@ -23,6 +24,11 @@
 //   [x] ads        js_ad_full_screen, js_ad_full_screen_closed, js_ad_banner, js_ad_debugger
 //                  (web_ads.cpp)
 //   [x] log        js_log_line (web_trace_sink.cpp)
+//   [x] inputs     js_input_text, js_input_choice, js_input_picker, js_media_raw
+//                  (web_inputs.cpp)
+//   [x] storage    js_storage_read, js_storage_write (web_storage.cpp)
+//   [x] device     js_device_vibrate, js_device_keep_screen_on, js_device_fullscreen,
+//                  js_device_capture_back (web_storage.cpp)
 //
 //   page -> C++ (exported, web_exports.cpp; input is queued for the next frame)
 //   [x] animation frames  -> one engine frame each (Run)
@@ -31,8 +37,10 @@
 //   [x] cs_web_ad_watched the rewarded test video ran to its end (queued)
 //   [x] cs_web_camera     a camera stream's size and playing state
 //   [x] cs_web_warn       a warning line of the page's own, into the log
-//
-//   Missing: text typed and files picked (no scene control takes them yet).
+//   [x] cs_web_text, cs_web_choice, cs_web_picked  text typed, an option chosen, a file
+//                         picked and checked by the page (queued)
+//   [x] cs_web_back       the phone's Back button while captured (queued)
+//   [x] cs_web_storage_failed  a write IndexedDB refused
 #pragma once
 
 #include <functional>
@@ -46,6 +54,8 @@
 #include "platform/web/web_camera.h"
 #include "platform/web/web_screen.h"
 #include "platform/web/web_services.h"
+#include "platform/web/web_storage.h"
+#include "platform/web/web_storage.h"
 
 namespace cs {
 
@@ -59,6 +69,8 @@ class WebBackend : public Backend {
   ScreenService& screen() override { return screen_; }
   CameraService& camera() override { return camera_; }
   AudioService& audio() override { return audio_; }
+  StorageService& storage() override { return storage_; }
+  DeviceService& device() override { return device_; }
   AdMediationSdk& ads() override { return ads_.sdk; }
   SecondaryAdNetwork& net2() override { return ads_.net2; }
   void EndFrame(Engine& engine) override;
@@ -82,6 +94,8 @@ class WebBackend : public Backend {
   WebScreen& webScreen() { return screen_; }
   WebCamera& webCamera() { return camera_; }
   WebAdPresenter& adPresenter() { return presenter_; }
+  WebStorage& webStorage() { return storage_; }
+  WebDevice& webDevice() { return device_; }
 
  private:
   void DeliverInput();
@@ -94,6 +108,8 @@ class WebBackend : public Backend {
   WebAudio audio_;
   AdSimulation ads_;
   WebAdPresenter presenter_{ads_.sdk, ads_.net2};
+  WebStorage storage_;
+  WebDevice device_;
   Engine* engine_ = nullptr;
   double lastTimestamp_ = -1;
   std::vector<std::function<void()>> input_;

@@ -7,6 +7,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/engine.h"
 #include "platform/web/web_backend.h"
@@ -73,6 +74,37 @@ EMSCRIPTEN_KEEPALIVE void cs_web_ad_watched() {
   if (cs::running != nullptr) {
     cs::running->QueueInput([] { cs::running->adPresenter().RewardedVideoWatched(); });
   }
+}
+
+// What the user typed into a text field, chose in a choice, or picked with a file picker (the
+// page has checked and stored the file: its media key and size, or why it was refused).
+EMSCRIPTEN_KEEPALIVE void cs_web_text(int element, const char* text) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput([element, value = std::string(text)] {
+      cs::running->webScreen().Type(element, value);
+    });
+  }
+}
+EMSCRIPTEN_KEEPALIVE void cs_web_choice(int element, int index) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput([element, index] { cs::running->webScreen().Choose(element, index); });
+  }
+}
+EMSCRIPTEN_KEEPALIVE void cs_web_picked(int element, const char* name, const char* media, int width,
+                                        int height, const char* error) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput([element, file = cs::PickedFile{name, media, width, height, error}] {
+      cs::running->webScreen().Pick(element, file);
+    });
+  }
+}
+
+// The phone's Back button while captured; a storage write the page could not complete.
+EMSCRIPTEN_KEEPALIVE void cs_web_back() {
+  if (cs::running != nullptr) cs::running->QueueInput([] { cs::running->webDevice().PressBack(); });
+}
+EMSCRIPTEN_KEEPALIVE void cs_web_storage_failed(const char* key, const char* message) {
+  if (cs::running != nullptr) cs::running->webStorage().ReportFailure(key, message);
 }
 
 // A line of the page's own (a camera that cannot start, a sound that cannot load).

@@ -77,6 +77,7 @@ void WebScreen::OnSceneLoaded(std::string_view) {
 
 void WebScreen::Clear() {
   shown_.clear();
+  inputs_.Clear();
   objects_.clear();
   js_dom_clear();
 }
@@ -158,7 +159,9 @@ void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool
     const Rgba& c = image->color;
     js_dom_image(id, c.r, c.g, c.b, c.a, shown.sprite.c_str());
   }
-  if (const RawImage* raw = object.Get<RawImage>()) {
+  const bool media = inputs_.Draw(object, id);
+  if (media) shown.texture = -1;  // drawn by WebInputs; redrawn here once it is gone
+  if (const RawImage* raw = object.Get<RawImage>(); raw && !media) {
     const auto* camera = dynamic_cast<const WebCameraTexture*>(raw->texture.get());
     // The camera's picture while its stream plays, else the placeholder.
     const int texture = camera != nullptr && camera->live() ? camera->id() : 0;
@@ -175,6 +178,26 @@ void WebScreen::Press(int id) {
   auto found = objects_.find(id);
   if (found == objects_.end()) return;
   found->second->engine().Press(*found->second);
+}
+
+void WebScreen::Type(int id, const std::string& text) {
+  auto found = objects_.find(id);
+  if (found == objects_.end()) return;
+  found->second->engine().TypeText(*found->second, text);
+  if (const TextField* field = found->second->Get<TextField>()) inputs_.Typed(id, field->value);
+}
+
+void WebScreen::Choose(int id, int index) {
+  auto found = objects_.find(id);
+  if (found == objects_.end()) return;
+  found->second->engine().Choose(*found->second, index);
+  inputs_.Chosen(id, index);
+}
+
+void WebScreen::Pick(int id, PickedFile file) {
+  auto found = objects_.find(id);
+  if (found == objects_.end()) return;
+  found->second->engine().PickFile(*found->second, std::move(file));
 }
 
 }  // namespace cs

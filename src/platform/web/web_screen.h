@@ -7,7 +7,8 @@
 // image (the camera's <video> while its stream plays, else the placeholder picture),
 // and local scale and rotation as a CSS transform. Buttons are
 // <button> elements with their labels; a press runs the button's bindings in the engine.
-// Each element keeps a copy of what it shows, so a frame writes only what changed.
+// Text fields, choices, file pickers and stored media are drawn by WebInputs. Each element
+// keeps a copy of what it shows, so a frame writes only what changed.
 // Lacks: nothing of the interface.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include "engine/layout.h"
 #include "engine/math_types.h"
 #include "platform/services.h"
+#include "platform/web/web_inputs.h"
 
 namespace cs {
 
@@ -36,6 +38,10 @@ class WebScreen : public ScreenService {
 
   // A tap on the element `id`: runs its button's bindings.
   void Press(int id);
+  // What the user typed, chose or picked on element `id`, delivered to the engine.
+  void Type(int id, const std::string& text);
+  void Choose(int id, int index);
+  void Pick(int id, PickedFile file);
 
  private:
   // What an element currently shows; compared with the object every frame.
@@ -54,6 +60,7 @@ class WebScreen : public ScreenService {
   Shown& ElementFor(GameObject& object, int parent);
   void Clear();
 
+  WebInputs inputs_;
   std::unordered_map<const GameObject*, Shown> shown_;
   std::unordered_map<int, GameObject*> objects_;
   Orientation orientation_ = Orientation::Portrait;  // of the stage, this render

@@ -33,7 +33,7 @@ TEST(CommandTableTest, EveryCommandIsDocumentedOnceWithItsUsage) {
   const std::string doc = ReadDoc();
   ASSERT_FALSE(doc.empty());
   std::set<std::string_view> names;
-  for (const auto& table : {ScenarioCommands(), AdCommands()}) {
+  for (const auto& table : {ScenarioCommands(), AdCommands(), InputCommands()}) {
     for (const CommandSpec& spec : table) {
       EXPECT_TRUE(names.insert(spec.name).second) << "listed twice: " << spec.name;
       EXPECT_EQ(spec.usage.substr(0, spec.name.size()), spec.name);

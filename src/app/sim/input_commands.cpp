@@ -1,0 +1,73 @@
+// The commands of the user's input and the phone around the app: `type`, `choose`, `pick`,
+// `back` and `storage` (docs/scenario-format.md, "Input and device commands").
+#include <fstream>
+#include <sstream>
+
+#include "app/sim/command_table.h"
+#include "app/sim/scenario.h"
+#include "app/sim/scenario_player.h"
+#include "platform/headless/headless_media.h"
+
+namespace cs {
+
+namespace {
+
+// The object at `path`, which must hold a control of kind C.
+template <class C>
+GameObject& Holding(ScenarioPlayer& p, const std::string& where, const std::string& path,
+                    const char* kind) {
+  GameObject& object = p.Object(where, path);
+  if (object.Get<C>() == nullptr) Fail(where, "'" + path + "' has no " + kind);
+  return object;
+}
+
+void Type(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  p.engine().TypeText(Holding<TextField>(p, where, a[0], "text field"), a[1]);
+}
+
+void Choose(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  GameObject& object = Holding<Choice>(p, where, a[0], "choice");
+  const int index = ParseNumber<int>(where, a[1], "an option index");
+  if (index < 0 || index >= static_cast<int>(object.Get<Choice>()->options.size())) {
+    Fail(where, "'" + a[0] + "' has no option " + a[1]);
+  }
+  p.engine().Choose(object, index);
+}
+
+void Pick(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  GameObject& object = Holding<FilePicker>(p, where, a[0], "file picker");
+  const std::string path = p.FilePath(a[1]);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail(where, "cannot read the file '" + path + "'");
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string fileName = path.substr(path.find_last_of('/') + 1);
+  p.engine().PickFile(object, ImportPickedFile(fileName, bytes.str(),
+                                               object.Get<FilePicker>()->accept,
+                                               p.backend().headlessStorage()));
+}
+
+void Back(ScenarioPlayer& p, const std::string&, const Words&) {
+  p.engine().device().PressBack();
+}
+
+void Storage(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  if (a[0] != "full" && a[0] != "ok") Fail(where, "expected 'storage full|ok'");
+  p.backend().headlessStorage().full = a[0] == "full";
+}
+
+constexpr CommandSpec kCommands[] = {
+    {"type", "type PATH TEXT", 2, 2, Type},
+    {"choose", "choose PATH INDEX", 2, 2, Choose},
+    {"pick", "pick PATH FILE", 2, 2, Pick},
+    {"back", "back", 0, 0, Back},
+    {"storage", "storage full|ok", 1, 1, Storage},
+};
+
+}  // namespace
+
+std::span<const CommandSpec> InputCommands() {
+  return kCommands;
+}
+
+}  // namespace cs

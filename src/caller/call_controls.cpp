@@ -1,0 +1,35 @@
+#include "caller/call_controls.h"
+
+#include "platform/services.h"
+
+namespace cs {
+
+void CallControls::Register(TypeBuilder<CallControls>& type) {
+  type.Field("sound", &CallControls::sound)
+      .Field("muteButton", &CallControls::muteButton)
+      .Field("selfView", &CallControls::selfView)
+      .Field("cameraOff", &CallControls::cameraOff)
+      .Field("cameraButton", &CallControls::cameraButton)
+      .Operation("toggleMute", &CallControls::toggleMute)
+      .Operation("toggleCamera", &CallControls::toggleCamera);
+}
+
+void CallControls::toggleMute() {
+  AudioSource& source = *sound;
+  if (!muted_) volume_ = source.volume;
+  muted_ = !muted_;
+  source.volume = muted_ ? 0.0f : volume_;
+  if (muted_) engine().audio().Stop(source);
+  muteButton->label = muted_ ? "Unmute" : "Mute";
+  engine().LogInfo(muted_ ? "call muted" : "call unmuted");
+}
+
+void CallControls::toggleCamera() {
+  GameObject& view = *selfView;
+  const bool on = !view.activeSelf();
+  engine().SetActive(view, on);
+  engine().SetActive(*cameraOff, !on);
+  cameraButton->label = on ? "Camera off" : "Camera on";
+}
+
+}  // namespace cs

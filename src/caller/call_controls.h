@@ -1,0 +1,28 @@
+// The in-call buttons users expect beside End call: mute (the call's sounds fall silent and
+// the button says so) and the camera off and on (the self-view shows its placeholder).
+#pragma once
+
+#include "engine/component.h"
+#include "engine/registry.h"
+
+namespace cs {
+
+class CallControls : public Component {
+ public:
+  static void Register(TypeBuilder<CallControls>& type);
+
+  void toggleMute();
+  void toggleCamera();
+
+  Ref<AudioSource> sound;  // the call's sounds
+  Ref<Button> muteButton;
+  Ref<GameObject> selfView;   // the live self-view, hidden while the camera is off
+  Ref<GameObject> cameraOff;  // shown instead
+  Ref<Button> cameraButton;
+
+ private:
+  bool muted_ = false;
+  float volume_ = 1;
+};
+
+}  // namespace cs

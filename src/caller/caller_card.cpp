@@ -1,0 +1,64 @@
+#include "caller/caller_card.h"
+
+#include "caller/caller_picture.h"
+#include "caller/profile_store.h"
+#include "platform/device_service.h"
+#include "platform/services.h"
+
+namespace cs {
+
+namespace {
+// Every built-in ringtone rings once every three seconds.
+constexpr double kRingSeconds = 3.0;
+const std::vector<int> kStill;
+}  // namespace
+
+void CallerCard::Register(TypeBuilder<CallerCard>& type) {
+  type.Field("incoming", &CallerCard::incoming)
+      .Field("incomingName", &CallerCard::incomingName)
+      .Field("incomingPicture", &CallerCard::incomingPicture)
+      .Field("answeredName", &CallerCard::answeredName)
+      .Field("callerView", &CallerCard::callerView)
+      .Field("callerFit", &CallerCard::callerFit)
+      .Field("liveLook", &CallerCard::liveLook)
+      .Field("ringer", &CallerCard::ringer)
+      .Field("message", &CallerCard::message)
+      .Field("reply", &CallerCard::reply);
+}
+
+void CallerCard::Awake() {
+  profile_ = LoadProfile(engine());
+  incomingName->text = profile_.name;
+  answeredName->text = profile_.name;
+  ShowCallerPicture(*incomingPicture, profile_, false);
+  ShowCallerPicture(*callerView, profile_, true);
+  callerFit->aspectRatio = CallerPictureRatio(profile_, true);
+  // Only a picture without video gets the live look.
+  const bool live = profile_.video.key.empty();
+  if (liveLook->activeSelf() != live) engine().SetActive(*liveLook, live);
+  const Ringtone& tone = kRingtones[profile_.ringtone];
+  rhythm_.assign(tone.vibration.begin(), tone.vibration.end());
+  if (auto clip = engine().audio().LoadClip(tone.clip)) {
+    ringer->clip = std::move(clip);
+  } else {
+    engine().LogWarning(std::string("The ringtone '") + tone.clip +
+                        "' is missing: the default rings");
+  }
+  message->text = profile_.message;
+  reply->text = profile_.reply;
+}
+
+void CallerCard::Update() {
+  const bool ringing = incoming->activeInHierarchy();
+  if (!ringing) {
+    if (vibrating_) engine().device().Vibrate(kStill);
+    vibrating_ = false;
+    return;
+  }
+  if (vibrating_ && engine().time() < nextRing_) return;
+  engine().device().Vibrate(rhythm_);
+  nextRing_ = (vibrating_ ? nextRing_ : engine().time()) + kRingSeconds;
+  vibrating_ = true;
+}
+
+}  // namespace cs

@@ -1,0 +1,45 @@
+// Shows the stored caller in the call: the name, the picture while it rings, the live
+// picture (video, photo or avatar) after answering, the ringtone and the caller's words.
+// While the incoming call shows, the phone vibrates in the ringtone's rhythm.
+//
+// It reads the caller in its creation hook, so the ringtone is set before the ringing
+// screen's sound starts.
+#pragma once
+
+#include <vector>
+
+#include "caller/caller_profile.h"
+#include "engine/component.h"
+#include "engine/registry.h"
+
+namespace cs {
+
+class CallerCard : public Component {
+ public:
+  static void Register(TypeBuilder<CallerCard>& type);
+
+  void Awake() override;
+  void Update() override;
+
+  // The caller read at creation.
+  const CallerProfile& profile() const { return profile_; }
+
+  Ref<GameObject> incoming;  // the ringing screen: vibrates while it is active
+  Ref<Text> incomingName;
+  Ref<RawImage> incomingPicture;
+  Ref<Text> answeredName;
+  Ref<RawImage> callerView;  // the caller, full screen after answering
+  Ref<AspectRatioFitter> callerFit;
+  Ref<GameObject> liveLook;  // the slow zoom and drift, for a picture without video
+  Ref<AudioSource> ringer;
+  Ref<Text> message;
+  Ref<Text> reply;
+
+ private:
+  CallerProfile profile_;
+  std::vector<int> rhythm_;  // the ringtone's vibration, kept so a ring allocates nothing
+  double nextRing_ = 0;
+  bool vibrating_ = false;
+};
+
+}  // namespace cs

@@ -1,0 +1,149 @@
+#include "caller/caller_profile.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+namespace cs {
+
+namespace {
+
+using nlohmann::json;
+
+// A record is a few hundred bytes; anything far larger is not one of ours.
+constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+
+struct Fault {
+  std::string what;
+};
+
+bool IsMediaKey(const std::string& key) {
+  for (char c : key) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return key.size() <= 128;
+}
+
+const json& Member(const json& object, const char* name) {
+  auto it = object.find(name);
+  if (it == object.end()) throw Fault{std::string("'") + name + "' is missing"};
+  return *it;
+}
+
+std::string Text(const json& object, const char* name, std::size_t maxCharacters) {
+  const json& value = Member(object, name);
+  if (!value.is_string()) throw Fault{std::string("'") + name + "' is not a text"};
+  std::string text = value.get<std::string>();
+  if (CharacterCount(text) > maxCharacters) throw Fault{std::string("'") + name + "' is too long"};
+  return text;
+}
+
+int Index(const json& object, const char* name, std::size_t count) {
+  const json& value = Member(object, name);
+  if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
+      value.get<std::int64_t>() >= static_cast<std::int64_t>(count)) {
+    throw Fault{std::string("'") + name + "' is not one of the choices"};
+  }
+  return value.get<int>();
+}
+
+StoredMedia Media(const json& object, const char* name) {
+  const json& value = Member(object, name);
+  if (!value.is_object()) throw Fault{std::string("'") + name + "' is not a media entry"};
+  StoredMedia media;
+  media.key = Text(value, "key", 128);
+  if (!IsMediaKey(media.key)) throw Fault{std::string("'") + name + "' names no stored media"};
+  for (auto [field, out] : {std::pair{"width", &media.width}, std::pair{"height", &media.height}}) {
+    const json& size = Member(value, field);
+    if (!size.is_number_integer() || size.get<std::int64_t>() < 0 ||
+        size.get<std::int64_t>() > 100000) {
+      throw Fault{std::string("'") + name + "' has no valid " + field};
+    }
+    *out = size.get<int>();
+  }
+  return media;
+}
+
+json MediaJson(const StoredMedia& media) {
+  return {{"key", media.key}, {"width", media.width}, {"height", media.height}};
+}
+
+}  // namespace
+
+std::vector<std::string> CallerProfile::media() const {
+  std::vector<std::string> keys;
+  for (const StoredMedia* m : {&photo, &video}) {
+    if (!m->key.empty()) keys.push_back(m->key);
+  }
+  return keys;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text) count += (static_cast<std::uint8_t>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+std::optional<std::string> NameProblem(std::string_view name) {
+  if (name.find_first_not_of(" \t") == std::string_view::npos) {
+    return "Enter the caller's name.";
+  }
+  if (CharacterCount(name) > CallerProfile::kMaxName) {
+    return "The name can be at most 40 characters.";
+  }
+  return std::nullopt;
+}
+
+std::string ProfileToRecord(const CallerProfile& p) {
+  const json record = {{"version", CallerProfile::kVersion},
+                       {"name", p.name},
+                       {"avatar", p.avatar},
+                       {"photo", MediaJson(p.photo)},
+                       {"video", MediaJson(p.video)},
+                       {"ringtone", p.ringtone},
+                       {"message", p.message},
+                       {"reply", p.reply},
+                       {"delay", p.delay}};
+  return record.dump();
+}
+
+std::optional<CallerProfile> ProfileFromRecord(std::string_view record, std::string& problem) {
+  if (record.size() > kMaxRecordBytes) {
+    problem = "the record is too large";
+    return std::nullopt;
+  }
+  const json document = json::parse(record, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) {
+    problem = "the record is not a JSON object";
+    return std::nullopt;
+  }
+  try {
+    const json& version = Member(document, "version");
+    if (!version.is_number_integer() || version.get<std::int64_t>() < 1) {
+      throw Fault{"'version' is not a version number"};
+    }
+    if (version.get<std::int64_t>() > CallerProfile::kVersion) {
+      throw Fault{"it was written by a newer version of the app"};
+    }
+    CallerProfile p;
+    p.name = Text(document, "name", CallerProfile::kMaxName);
+    if (NameProblem(p.name)) throw Fault{"'name' is empty"};
+    p.avatar = Index(document, "avatar", CallerProfile::kAvatarCount + 1);
+    p.photo = Media(document, "photo");
+    p.video = Media(document, "video");
+    p.ringtone = Index(document, "ringtone", kRingtones.size());
+    p.message = Text(document, "message", CallerProfile::kMaxText);
+    p.reply = Text(document, "reply", CallerProfile::kMaxText);
+    p.delay = Index(document, "delay", kDelays.size());
+    if (p.avatar == static_cast<int>(CallerProfile::kAvatarCount) && p.photo.key.empty()) {
+      throw Fault{"the photo is chosen but none is stored"};
+    }
+    return p;
+  } catch (const Fault& fault) {
+    problem = fault.what;
+    return std::nullopt;
+  }
+}
+
+}  // namespace cs

@@ -1,0 +1,84 @@
+// The caller profile: who calls, with what picture and ringtone, what they say, and when.
+//
+// Kept as one versioned JSON record. A record is read whole or not at all: any fault (not
+// JSON, a wrong or future version, a field of the wrong type or out of range) gives no
+// profile and a reason, never a profile with some fields taken and others not.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cs {
+
+// A photo or video the storage keeps, with the size it had when picked.
+struct StoredMedia {
+  std::string key;  // empty: none
+  int width = 0, height = 0;
+  friend bool operator==(const StoredMedia&, const StoredMedia&) = default;
+};
+
+struct CallerProfile {
+  static constexpr int kVersion = 1;
+  static constexpr std::size_t kMaxName = 40;   // characters
+  static constexpr std::size_t kMaxText = 200;  // characters, message and reply
+
+  std::string name = "Alex Morgan";
+  int avatar = 0;     // index into kAvatars; kAvatars.size() means the photo
+  StoredMedia photo;  // the picked photo, kept while another picture is chosen
+  StoredMedia video;  // optional live picture
+  int ringtone = 0;   // index into kRingtones
+  std::string message = "Hey! Can you see me? I have big news…";
+  std::string reply = "I got the job! Let's celebrate tonight!";
+  int delay = 0;  // index into kDelays
+
+  bool usesPhoto() const { return avatar == static_cast<int>(kAvatarCount) && !photo.key.empty(); }
+  // The storage keys of the media the profile names.
+  std::vector<std::string> media() const;
+
+  static constexpr std::size_t kAvatarCount = 3;
+  friend bool operator==(const CallerProfile&, const CallerProfile&) = default;
+};
+
+struct Avatar {
+  const char* sprite;  // picture asset
+  const char* label;
+};
+inline constexpr std::array<Avatar, CallerProfile::kAvatarCount> kAvatars{{
+    {"caller", "Smile"},
+    {"caller-2", "Sunny"},
+    {"caller-3", "Night"},
+}};
+
+// A built-in ringtone and the rhythm the phone vibrates in while it rings.
+struct Ringtone {
+  const char* clip;
+  const char* label;
+  std::array<int, 4> vibration;  // milliseconds on, off, on, off: one ring
+};
+inline constexpr std::array<Ringtone, 3> kRingtones{{
+    {"ringtone", "Classic", {400, 200, 400, 2000}},
+    {"ringtone-chime", "Chime", {200, 100, 200, 2500}},
+    {"ringtone-pulse", "Pulse", {800, 400, 800, 1000}},
+}};
+
+struct Delay {
+  int seconds;
+  const char* label;
+};
+inline constexpr std::array<Delay, 6> kDelays{
+    {{0, "Now"}, {5, "5 s"}, {10, "10 s"}, {30, "30 s"}, {60, "1 min"}, {300, "5 min"}}};
+
+// The number of characters (code points) of UTF-8 text.
+std::size_t CharacterCount(std::string_view text);
+
+// Why a name cannot be the caller's, for the user; nothing when it can.
+std::optional<std::string> NameProblem(std::string_view name);
+
+std::string ProfileToRecord(const CallerProfile& profile);
+// The profile of a record; on any fault, nothing and the reason in `problem`.
+std::optional<CallerProfile> ProfileFromRecord(std::string_view record, std::string& problem);
+
+}  // namespace cs

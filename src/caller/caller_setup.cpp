@@ -1,0 +1,109 @@
+#include "caller/caller_setup.h"
+
+#include "caller/caller_picture.h"
+#include "caller/profile_store.h"
+#include "platform/storage_service.h"
+
+namespace cs {
+
+void CallerSetup::Register(TypeBuilder<CallerSetup>& type) {
+  type.Field("nameField", &CallerSetup::nameField)
+      .Field("picture", &CallerSetup::picture)
+      .Field("photo", &CallerSetup::photo)
+      .Field("video", &CallerSetup::video)
+      .Field("ringtone", &CallerSetup::ringtone)
+      .Field("message", &CallerSetup::message)
+      .Field("reply", &CallerSetup::reply)
+      .Field("delay", &CallerSetup::delay)
+      .Field("status", &CallerSetup::status)
+      .Field("previewName", &CallerSetup::previewName)
+      .Field("previewPicture", &CallerSetup::previewPicture)
+      .Operation("removeVideo", &CallerSetup::removeVideo);
+}
+
+void CallerSetup::Start() {
+  Subscribe(engine().storage().failed, "storage.failed",
+            [this](const std::string&, const std::string& why) { Tell(why); });
+  profile_ = LoadProfile(engine());
+  photoPicks_ = photo->picks;
+  videoPicks_ = video->picks;
+  Show();
+}
+
+void CallerSetup::Tell(std::string_view line) {
+  status->text = std::string(line);
+}
+
+void CallerSetup::Show() {
+  nameField->value = profile_.name;
+  picture->selected = profile_.usesPhoto() ? static_cast<int>(CallerProfile::kAvatarCount)
+                                           : std::min(profile_.avatar, int(kAvatars.size()) - 1);
+  ringtone->selected = profile_.ringtone;
+  message->value = profile_.message;
+  reply->value = profile_.reply;
+  delay->selected = profile_.delay;
+  previewName->text = profile_.name;
+  ShowCallerPicture(*previewPicture, profile_, true);
+}
+
+void CallerSetup::ReadControls(CallerProfile& next) {
+  if (nameField->value != next.name) {
+    if (auto problem = NameProblem(nameField->value)) {
+      Tell(*problem);
+    } else {
+      next.name = nameField->value;
+    }
+  }
+  if (photo->picks != photoPicks_) {
+    photoPicks_ = photo->picks;
+    if (!photo->picked.error.empty()) {
+      Tell(photo->picked.error);
+    } else {
+      next.photo = {photo->picked.media, photo->picked.width, photo->picked.height};
+      next.avatar = static_cast<int>(CallerProfile::kAvatarCount);
+      picture->selected = next.avatar;
+    }
+  } else if (picture->selected != next.avatar) {
+    if (picture->selected == static_cast<int>(CallerProfile::kAvatarCount) &&
+        next.photo.key.empty()) {
+      Tell("Pick a photo first.");
+      picture->selected = next.avatar;
+    } else {
+      next.avatar = picture->selected;
+    }
+  }
+  if (video->picks != videoPicks_) {
+    videoPicks_ = video->picks;
+    if (!video->picked.error.empty()) {
+      Tell(video->picked.error);
+    } else {
+      next.video = {video->picked.media, video->picked.width, video->picked.height};
+    }
+  }
+  next.ringtone = ringtone->selected;
+  next.delay = delay->selected;
+  for (auto [field, text] : {std::pair{&message, &next.message}, std::pair{&reply, &next.reply}}) {
+    if (CharacterCount((*field)->value) <= CallerProfile::kMaxText) *text = (*field)->value;
+  }
+}
+
+void CallerSetup::Update() {
+  CallerProfile next = profile_;
+  ReadControls(next);
+  if (next == profile_) return;
+  profile_ = std::move(next);
+  SaveProfile(engine(), profile_);
+  Tell("Saved");
+  previewName->text = profile_.name;
+  ShowCallerPicture(*previewPicture, profile_, true);
+}
+
+void CallerSetup::removeVideo() {
+  if (profile_.video.key.empty()) return;
+  profile_.video = {};
+  SaveProfile(engine(), profile_);
+  Tell("Saved");
+  ShowCallerPicture(*previewPicture, profile_, true);
+}
+
+}  // namespace cs

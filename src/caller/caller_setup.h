@@ -1,0 +1,47 @@
+// The "Set up the call" screen: fills its controls from the stored caller, and saves the
+// caller whenever the user changes one, with a live preview of the incoming call.
+//
+// A change that cannot be taken (an empty name, a refused file, the photo chosen before one
+// was picked) shows why on `status` and leaves the stored caller as it was.
+#pragma once
+
+#include "caller/caller_profile.h"
+#include "engine/component.h"
+#include "engine/registry.h"
+
+namespace cs {
+
+class CallerSetup : public Component {
+ public:
+  static void Register(TypeBuilder<CallerSetup>& type);
+
+  void Start() override;
+  void Update() override;
+
+  // Drops the caller video: the picture is the live picture again.
+  void removeVideo();
+
+  Ref<TextField> nameField;
+  Ref<Choice> picture;  // the avatars, then "Photo"
+  Ref<FilePicker> photo;
+  Ref<FilePicker> video;
+  Ref<Choice> ringtone;
+  Ref<TextField> message;
+  Ref<TextField> reply;
+  Ref<Choice> delay;
+  Ref<Text> status;
+  Ref<Text> previewName;
+  Ref<RawImage> previewPicture;
+
+ private:
+  // Reads the controls into `next`; false (with the reason on `status`) for what it refused.
+  void ReadControls(CallerProfile& next);
+  void Show();
+  void Tell(std::string_view line);
+
+  CallerProfile profile_;
+  int photoPicks_ = 0;
+  int videoPicks_ = 0;
+};
+
+}  // namespace cs

@@ -1,0 +1,25 @@
+// A still picture that does not read as one: a slow zoom in and out and a slight drift of its
+// object, over twelve seconds.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/registry.h"
+
+namespace cs {
+
+class LiveLook : public Component {
+ public:
+  static void Register(TypeBuilder<LiveLook>& type);
+
+  void Start() override;
+  void Update() override;
+
+  float zoom = 0.06f;   // the largest extra scale
+  float drift = 14.0f;  // the largest drift, pixels
+
+ private:
+  RectLayout rest_;
+};
+
+}  // namespace cs

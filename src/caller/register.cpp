@@ -1,0 +1,25 @@
+#include "caller/register.h"
+
+#include "caller/back_button.h"
+#include "caller/call_controls.h"
+#include "caller/call_countdown.h"
+#include "caller/call_views.h"
+#include "caller/caller_card.h"
+#include "caller/caller_setup.h"
+#include "caller/fullscreen_request.h"
+#include "caller/live_look.h"
+
+namespace cs {
+
+void RegisterCallerComponents(Registry& registry) {
+  registry.Add<CallerSetup>("CallerSetup");
+  registry.Add<CallerCard>("CallerCard");
+  registry.Add<CallCountdown>("CallCountdown");
+  registry.Add<CallViews>("CallViews");
+  registry.Add<CallControls>("CallControls");
+  registry.Add<LiveLook>("LiveLook");
+  registry.Add<BackButton>("BackButton");
+  registry.Add<FullscreenRequest>("FullscreenRequest");
+}
+
+}  // namespace cs

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/registry.h"
+
+namespace cs {
+
+void RegisterCallerComponents(Registry& registry);
+
+}  // namespace cs

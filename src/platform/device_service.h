@@ -1,0 +1,57 @@
+// The phone around the app: vibration, keeping the screen on, full screen and the Back button.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/event.h"
+#include "platform/services.h"
+
+namespace cs {
+
+class DeviceService : public Service {
+ public:
+  // Vibrates in a rhythm: milliseconds on, off, on, ...; an empty pattern stops vibrating.
+  void Vibrate(const std::vector<int>& pattern) {
+    pattern_.clear();
+    for (int ms : pattern) {
+      if (!pattern_.empty()) pattern_ += ' ';
+      pattern_ += std::to_string(ms);
+    }
+    trace().Call("device.vibrate", {pattern_});
+    DoVibrate(pattern);
+  }
+  // Keeps the screen from dimming and locking, until the next scene load.
+  void KeepScreenOn() {
+    trace().Call("device.keepScreenOn");
+    DoKeepScreenOn();
+  }
+  // Asks for the whole screen (the browser may refuse).
+  void RequestFullscreen() {
+    trace().Call("device.fullscreen");
+    DoRequestFullscreen();
+  }
+  // Until the next scene load, the phone's Back button raises `back` instead of leaving.
+  void CaptureBack() {
+    trace().Call("device.captureBack");
+    DoCaptureBack();
+  }
+
+  // The Back button, while captured. For the backends: raise it through PressBack.
+  Event<> back;
+  void PressBack() {
+    trace().Event("device.back");
+    back.Raise();
+  }
+
+ protected:
+  virtual void DoVibrate(const std::vector<int>& pattern) = 0;
+  virtual void DoKeepScreenOn() = 0;
+  virtual void DoRequestFullscreen() = 0;
+  virtual void DoCaptureBack() = 0;
+
+ private:
+  std::string pattern_;  // the traced pattern, one buffer reused
+};
+
+}  // namespace cs

@@ -1,0 +1,59 @@
+// Headless storage and device: records and media in a folder, or only in memory.
+//
+// Implements: records (DIR/KEY.json, written to DIR/KEY.json.new and then renamed over the
+// old file, so a failed write leaves the previous record whole) and media (DIR/media/KEY,
+// written before the record that names them; files no record names any more are removed
+// after the switch). Without a folder, records and media are kept in memory for the run
+// only. Picked files are checked and stored by ImportPickedFile (headless_media.h). A full
+// disk can be scripted (`full`). The device's vibration, screen, full screen and Back
+// capture are the trace lines their fronts write: there is no phone to drive.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/device_service.h"
+#include "platform/storage_service.h"
+
+namespace cs {
+
+class HeadlessStorage : public StorageService {
+ public:
+  // The folder to keep data in (created when missing); empty: memory only.
+  void SetDirectory(std::string directory) { directory_ = std::move(directory); }
+  const std::string& directory() const { return directory_; }
+
+  // Holds picked media until a record names it; returns its key (named after the content).
+  std::string AddPicked(std::string bytes);
+  // The bytes of media, picked or stored; nullptr when unknown.
+  const std::string* Media(const std::string& key) const;
+
+  // Scripted: every write is refused as if the storage were full.
+  bool full = false;
+
+ protected:
+  std::optional<std::string> DoRead(std::string_view key) override;
+  void DoWrite(std::string_view key, std::string_view record,
+               const std::vector<std::string>& media) override;
+
+ private:
+  bool WriteToDirectory(const std::string& key, std::string_view record,
+                        const std::vector<std::string>& media, std::string& problem);
+  void DropUnnamedMedia();
+
+  std::string directory_;
+  std::map<std::string, std::string> records_;  // without a folder
+  std::map<std::string, std::string> media_;    // picked, and kept without a folder
+  mutable std::map<std::string, std::string> loaded_;  // read back from the folder
+};
+
+class HeadlessDevice : public DeviceService {
+ protected:
+  void DoVibrate(const std::vector<int>&) override {}
+  void DoKeepScreenOn() override {}
+  void DoRequestFullscreen() override {}
+  void DoCaptureBack() override {}
+};
+
+}  // namespace cs

@@ -1,0 +1,71 @@
+// Kept data: small text records (the caller profile) and the media the user picked, on the
+// device. Keys are names ([A-Za-z0-9_-]+).
+//
+// A record is written all or nothing: the new text goes beside the old one and then takes its
+// place, so a write that fails or is interrupted leaves the previous record whole. Media the
+// user picks is checked by the backend before it is delivered (see media_limits.h) and waits
+// in the backend until a record that names it is written; from then on it is kept with that
+// record, and dropped once no record names it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/event.h"
+#include "platform/services.h"
+
+namespace cs {
+
+class StorageService : public Service {
+ public:
+  // The record under `key`, or nothing when there is none (or nothing is kept here).
+  std::optional<std::string> Read(std::string_view key) {
+    trace().Call("storage.read", {key});
+    return DoRead(key);
+  }
+  // Stores `record` under `key`, with the media it names (storage keys). A refusal (storage
+  // full or unavailable) raises `failed`, at once or later on a backend that stores in the
+  // background, and leaves the previous record and its media as they were.
+  void Write(std::string_view key, std::string_view record, const std::vector<std::string>& media) {
+    trace().Call("storage.write", {key, media});
+    DoWrite(key, record, media);
+  }
+
+  // A write that was refused: the record's key and what went wrong, for the user.
+  Event<std::string, std::string> failed;
+
+ protected:
+  virtual std::optional<std::string> DoRead(std::string_view key) = 0;
+  virtual void DoWrite(std::string_view key, std::string_view record,
+                       const std::vector<std::string>& media) = 0;
+  // For the backends: reports a refused write in the trace and to the subscribers.
+  void Refuse(const std::string& key, const std::string& message) {
+    trace().Event("storage.failed", {key, message});
+    failed.Raise(key, message);
+  }
+};
+
+}  // namespace cs
+
+namespace cs {
+
+// Stored media shown by a raw image: a photo, or a video that plays muted and looping. Its
+// size is the one recorded when it was picked (0 x 0 when unknown).
+class MediaTexture : public Texture {
+ public:
+  MediaTexture(std::string key, bool video, int width, int height)
+      : key_(std::move(key)), video_(video), width_(width), height_(height) {}
+  const std::string& key() const { return key_; }
+  bool video() const { return video_; }
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+
+ private:
+  std::string key_;
+  bool video_;
+  int width_, height_;
+};
+
+}  // namespace cs

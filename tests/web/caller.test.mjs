@@ -1,0 +1,187 @@
+// The caller in the browser at phone size: set up a name and a photo, kept across reloads and
+// offline; refused files leave the old picture; Back ends the call; the caller fills the
+// screen after answering with the self-view mirrored in the corner (screenshots saved).
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { deflateSync } from 'node:zlib';
+import { artifactDir, button, launch, openApp, traceLines, waitForTrace } from './support.mjs';
+
+const kPhone = { width: 390, height: 844 };
+
+// A PNG of a diagonal gradient, width x height, made here.
+function makePng(width, height) {
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc = (bytes) => {
+    let c = 0xffffffff;
+    for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const chunk = (type, data) => {
+    const out = Buffer.alloc(12 + data.length);
+    out.writeUInt32BE(data.length, 0);
+    out.write(type, 4, 'ascii');
+    data.copy(out, 8);
+    out.writeUInt32BE(crc(out.subarray(4, 8 + data.length)), 8 + data.length);
+    return out;
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8;  // bit depth
+  header[9] = 2;  // RGB
+  const rows = Buffer.alloc((width * 3 + 1) * height);
+  for (let y = 0; y < height; y++) {
+    const row = y * (width * 3 + 1);
+    for (let x = 0; x < width; x++) {
+      rows[row + 1 + x * 3] = (x * 255 / width) | 0;
+      rows[row + 2 + x * 3] = (y * 255 / height) | 0;
+      rows[row + 3 + x * 3] = 160;
+    }
+  }
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+                        chunk('IHDR', header), chunk('IDAT', deflateSync(rows)), chunk('IEND', Buffer.alloc(0))]);
+}
+
+let browser;
+before(async () => {
+  browser = await launch();
+  mkdirSync(artifactDir, { recursive: true });
+});
+after(async () => { await browser.close(); });
+
+const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
+const nameInput = (app) => named(app, 'Name').locator('input');
+const statusText = (app) => named(app, 'Status').innerText();
+const previewSrc = (app) => named(app, 'PreviewPicture').locator('.cs-raw img').getAttribute('src');
+
+async function openSetup(app) {
+  await button(app, 'Set up the call').click();
+  await nameInput(app).waitFor();
+}
+
+async function reloadApp(app) {
+  app.console.length = 0;
+  await app.page.reload();
+  await app.page.waitForSelector('html[data-ready]', { state: 'attached' });
+}
+
+// Sets the name and a 1600 x 1200 photo, and waits until both are stored.
+async function setNameAndPhoto(app) {
+  await openSetup(app);
+  await nameInput(app).fill('Sam Rivera');
+  await waitForTrace(app, 'event input.text "Canvas/Form/Name" "Sam Rivera"');
+  await named(app, 'Photo').locator('input[type=file]').setInputFiles(
+    { name: 'face.png', mimeType: 'image/png', buffer: makePng(1600, 1200) });
+  await app.page.waitForFunction(() => (document.querySelector('[data-name="PreviewPicture"] .cs-raw img')?.src || '').startsWith('blob:'));
+  const picked = traceLines(app).find((l) => l.startsWith('event input.file "Canvas/Form/Photo" "face.png" "media-'));
+  assert.ok(picked, 'the photo was not accepted');
+}
+
+describe('the caller set-up', () => {
+  test('a name and a photo survive a reload and an offline reload; the photo is kept at 1024 px', async () => {
+    const app = await openApp(browser, { viewport: kPhone });
+    try {
+      await setNameAndPhoto(app);
+      assert.equal(await named(app, 'PreviewName').innerText(), 'Sam Rivera');
+      const width = await named(app, 'PreviewPicture').locator('.cs-raw img').evaluate((img) => img.naturalWidth);
+      assert.equal(width, 1024);
+      await app.page.screenshot({ path: join(artifactDir, 'phone-390x844-setup.png') });
+
+      await reloadApp(app);
+      await openSetup(app);
+      assert.equal(await nameInput(app).inputValue(), 'Sam Rivera');
+      assert.match(await previewSrc(app), /^blob:/);
+
+      await app.page.evaluate(() => navigator.serviceWorker.ready);
+      await app.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 })
+        .catch(async () => reloadApp(app));
+      await app.context.setOffline(true);
+      await reloadApp(app);
+      await openSetup(app);
+      assert.equal(await nameInput(app).inputValue(), 'Sam Rivera');
+      assert.match(await previewSrc(app), /^blob:/);
+      await app.context.setOffline(false);
+    } finally {
+      await app.close();
+    }
+  });
+
+  test('a 30 MB photo and a text file named .png are refused with a message; the old picture stays', async () => {
+    const app = await openApp(browser, { viewport: kPhone });
+    try {
+      await setNameAndPhoto(app);
+      const before = await previewSrc(app);
+      const picker = named(app, 'Photo').locator('input[type=file]');
+      const huge = Buffer.alloc(30 * 1024 * 1024);
+      makePng(8, 8).copy(huge);
+      const cases = [
+        [{ name: 'huge.png', mimeType: 'image/png', buffer: huge }, /larger than 25 MB/],
+        [{ name: 'notes.png', mimeType: 'image/png', buffer: Buffer.from('just some text, not a picture\n') }, /not a picture/],
+      ];
+      for (const [file, message] of cases) {
+        await picker.setInputFiles(file);
+        await app.page.waitForFunction((m) => new RegExp(m).test(document.querySelector('[data-name="Status"]').innerText), message.source);
+        assert.match(await statusText(app), message, file.name);
+        assert.equal(await previewSrc(app), before, `${file.name} replaced the picture`);
+      }
+      await reloadApp(app);
+      await openSetup(app);
+      assert.match(await previewSrc(app), /^blob:/);
+    } finally {
+      await app.close();
+    }
+  });
+});
+
+describe('the call with the chosen caller', () => {
+  test('after answering the caller fills the screen and the self-view is mirrored in the corner', async () => {
+    const app = await openApp(browser, { viewport: kPhone });
+    try {
+      await setNameAndPhoto(app);
+      await button(app, 'Start call').click();
+      await button(app, 'Answer').waitFor();
+      assert.equal(await named(app, 'Incoming').locator('[data-name="CallerName"]').innerText(), 'Sam Rivera');
+      await button(app, 'Answer').click();
+      await app.page.waitForFunction(() => document.querySelector('[data-name="SelfView"] video')?.videoWidth > 0);
+      const stage = await app.page.locator('#cs-scene').boundingBox();
+      const frame = await named(app, 'CallerFrame').boundingBox();
+      assert.ok(Math.abs(frame.width - stage.width) < 1 && Math.abs(frame.height - stage.height) < 1, 'the caller does not fill the screen');
+      assert.match(await named(app, 'CallerView').locator('.cs-raw img').getAttribute('src'), /^blob:/);
+      assert.match(await named(app, 'SelfMirror').evaluate((el) => el.style.transform), /scale\(-1, 1\)/);
+      const self = await named(app, 'SelfFrame').boundingBox();
+      assert.ok(self.width < stage.width / 2, 'the self-view is not in the corner');
+      await app.page.waitForTimeout(400);
+      await app.page.screenshot({ path: join(artifactDir, 'phone-390x844-caller-full-screen.png') });
+
+      // A tap on the corner swaps the two.
+      await named(app, 'SelfFrame').click();
+      await app.page.waitForFunction(() => document.querySelector('[data-name="CallerFrame"]').getBoundingClientRect().width < 200);
+      await app.page.waitForTimeout(300);
+      await app.page.screenshot({ path: join(artifactDir, 'phone-390x844-views-swapped.png') });
+    } finally {
+      await app.close();
+    }
+  });
+
+  test('Back during the call ends it as End call does', async () => {
+    const app = await openApp(browser, { viewport: kPhone });
+    try {
+      await button(app, 'Start video call').click();
+      await button(app, 'Answer').click();
+      await waitForTrace(app, 'call device.captureBack');
+      await app.page.goBack();
+      await waitForTrace(app, 'event device.back');
+      await waitForTrace(app, 'call scene.load "menu"');
+      assert.ok(traceLines(app).some((l) => l.startsWith('call ads.showInterstitial') || l === 'call net2.isInterstitialReady false'));
+      assert.ok(app.page.url().startsWith(app.server.url), 'Back left the app');
+    } finally {
+      await app.close();
+    }
+  });
+});

@@ -1,0 +1,100 @@
+// The page side of WebDevice (src/platform/web/web_storage.h): vibration, the screen wake
+// lock, full screen, the Back button, and the sound paused while the page is hidden.
+//
+// A feature the browser lacks is said once in the log and then left alone.
+'use strict';
+
+CallStageWeb.device = (() => {
+  const said = new Set();
+  const lacking = (feature, what) => {
+    if (said.has(feature)) return;
+    said.add(feature);
+    CallStageWeb.warn(`web: this browser has no ${what}`);
+  };
+
+  function vibrate(pattern) {
+    if (typeof navigator.vibrate !== 'function') {
+      lacking('vibrate', 'vibration; the call rings without it');
+      return;
+    }
+    navigator.vibrate(pattern);
+  }
+
+  // The wake lock is held while wanted, and asked for again when the page is shown again
+  // (the browser lets it go while the page is hidden).
+  let wakeWanted = false;
+  let wakeLock = null;
+  function acquire() {
+    if (!('wakeLock' in navigator)) {
+      lacking('wakeLock', 'screen wake lock; the screen may dim during the call');
+      return;
+    }
+    if (wakeLock || document.visibilityState !== 'visible') return;
+    navigator.wakeLock.request('screen').then((lock) => {
+      if (!wakeWanted) {
+        lock.release();
+        return;
+      }
+      wakeLock = lock;
+      lock.addEventListener('release', () => { if (wakeLock === lock) wakeLock = null; });
+    }, (error) => CallStageWeb.warn(`web: the screen cannot be kept on (${error.name})`));
+  }
+  function keepScreenOn(on) {
+    wakeWanted = on;
+    if (on) {
+      acquire();
+    } else if (wakeLock) {
+      const lock = wakeLock;
+      wakeLock = null;
+      lock.release().catch(() => {});
+    }
+  }
+
+  function fullscreen() {
+    const root = document.documentElement;
+    if (!root.requestFullscreen) {
+      lacking('fullscreen', 'full screen mode');
+      return;
+    }
+    if (document.fullscreenElement) return;
+    root.requestFullscreen({ navigationUI: 'hide' }).catch((error) => {
+      CallStageWeb.warn(`web: full screen refused (${error.name})`);
+    });
+  }
+
+  // Back: while captured, one history entry of ours sits on top; Back pops it and the app
+  // hears `back`. Released, the entry goes (and its popstate is not Back).
+  let captured = false;
+  let ours = false;
+  let leaving = false;
+  function captureBack(on) {
+    captured = on;
+    if (on && !ours) {
+      history.pushState({ callstage: 'back' }, '');
+      ours = true;
+    } else if (!on && ours) {
+      ours = false;
+      leaving = true;
+      history.back();
+    }
+  }
+  window.addEventListener('popstate', () => {
+    if (leaving) {
+      leaving = false;
+      return;
+    }
+    if (!ours) return;
+    ours = false;
+    if (captured && window.Module && window.Module._cs_web_back) window.Module._cs_web_back();
+  });
+
+  // A hidden page is silent: the ringtone pauses and resumes where it was.
+  document.addEventListener('visibilitychange', () => {
+    const visible = document.visibilityState === 'visible';
+    const ctx = CallStageWeb.audio.ctx;
+    if (ctx) (visible ? ctx.resume() : ctx.suspend()).catch(() => {});
+    if (visible && wakeWanted) acquire();
+  });
+
+  return { vibrate, keepScreenOn, fullscreen, captureBack };
+})();
