@@ -201,6 +201,18 @@ void FieldCodec<Ref<RawImage>>::Write(const Ref<RawImage>& f, std::string& out) 
 void FieldCodec<Ref<Image>>::Write(const Ref<Image>& f, std::string& out) {
   WriteReference(f, out);
 }
+void FieldCodec<Ref<Button>>::Write(const Ref<Button>& f, std::string& out) {
+  WriteReference(f, out);
+}
+void FieldCodec<Ref<TextField>>::Write(const Ref<TextField>& f, std::string& out) {
+  WriteReference(f, out);
+}
+void FieldCodec<Ref<Choice>>::Write(const Ref<Choice>& f, std::string& out) {
+  WriteReference(f, out);
+}
+void FieldCodec<Ref<FilePicker>>::Write(const Ref<FilePicker>& f, std::string& out) {
+  WriteReference(f, out);
+}
 void FieldCodec<Ref<AspectRatioFitter>>::Write(const Ref<AspectRatioFitter>& f, std::string& out) {
   WriteReference(f, out);
 }
