@@ -7,16 +7,10 @@ namespace cs {
 void CallViews::Register(TypeBuilder<CallViews>& type) {
   type.Field("callerFrame", &CallViews::callerFrame)
       .Field("selfFrame", &CallViews::selfFrame)
-      .Operation("tap", &CallViews::tap);
+      .Operation("swap", &CallViews::swap);
 }
 
-void CallViews::tap(const std::string& view) {
-  if (view != "caller" && view != "self") {
-    engine().LogError("CallViews.tap: expected 'caller' or 'self', got '" + view + "'");
-    return;
-  }
-  const bool tappedCorner = (view == "self") != swapped_;
-  if (!tappedCorner) return;
+void CallViews::swap() {
   GameObject& caller = *callerFrame;
   GameObject& self = *selfFrame;
   std::swap(caller.rect().layout, self.rect().layout);

@@ -1,9 +1,6 @@
 // The two pictures of the answered call: the caller full screen and the user's own camera in
-// the corner. A tap on the corner view swaps them (placement and look), as video-call apps do;
-// a tap on the full-screen view does nothing.
+// the corner. A tap on the corner swaps them (their places and looks), as video-call apps do.
 #pragma once
-
-#include <string>
 
 #include "engine/component.h"
 #include "engine/registry.h"
@@ -14,8 +11,8 @@ class CallViews : public Component {
  public:
   static void Register(TypeBuilder<CallViews>& type);
 
-  // A tap on the view "caller" or "self".
-  void tap(const std::string& view);
+  // Swaps the places and looks of the two views.
+  void swap();
 
   Ref<GameObject> callerFrame;
   Ref<GameObject> selfFrame;

@@ -92,8 +92,8 @@ void CallerSetup::Update() {
   ReadControls(next);
   if (next == profile_) return;
   profile_ = std::move(next);
+  Tell("Saved");  // a refusal, reported during the write, takes its place
   SaveProfile(engine(), profile_);
-  Tell("Saved");
   previewName->text = profile_.name;
   ShowCallerPicture(*previewPicture, profile_, true);
 }
@@ -101,8 +101,8 @@ void CallerSetup::Update() {
 void CallerSetup::removeVideo() {
   if (profile_.video.key.empty()) return;
   profile_.video = {};
-  SaveProfile(engine(), profile_);
   Tell("Saved");
+  SaveProfile(engine(), profile_);
   ShowCallerPicture(*previewPicture, profile_, true);
 }
 

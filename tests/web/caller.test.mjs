@@ -160,7 +160,7 @@ describe('the call with the chosen caller', () => {
       await app.page.screenshot({ path: join(artifactDir, 'phone-390x844-caller-full-screen.png') });
 
       // A tap on the corner swaps the two.
-      await named(app, 'SelfFrame').click();
+      await named(app, 'SwapViews').click();
       await app.page.waitForFunction(() => document.querySelector('[data-name="CallerFrame"]').getBoundingClientRect().width < 200);
       await app.page.waitForTimeout(300);
       await app.page.screenshot({ path: join(artifactDir, 'phone-390x844-views-swapped.png') });

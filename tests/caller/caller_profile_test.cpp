@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "caller/caller_profile.h"
+
+namespace cs {
+namespace {
+
+CallerProfile Sample() {
+  CallerProfile p;
+  p.name = "Zoë Ángel";
+  p.avatar = static_cast<int>(CallerProfile::kAvatarCount);
+  p.photo = {"media-0123456789abcdef", 1024, 768};
+  p.video = {"media-fedcba9876543210", 640, 360};
+  p.ringtone = 2;
+  p.message = "Are you free?";
+  p.reply = "We won!";
+  p.delay = 5;
+  return p;
+}
+
+TEST(CallerProfile, ARecordReadsBackAsTheSameProfile) {
+  std::string problem;
+  for (const CallerProfile& profile : {CallerProfile{}, Sample()}) {
+    const auto read = ProfileFromRecord(ProfileToRecord(profile), problem);
+    ASSERT_TRUE(read.has_value()) << problem;
+    EXPECT_EQ(*read, profile);
+  }
+}
+
+TEST(CallerProfile, ARecordOfAnEarlierLayoutWithExtraKeysIsStillRead) {
+  // A later version may add keys; this one reads what it knows.
+  std::string record = ProfileToRecord(Sample());
+  record.insert(record.size() - 1, R"(,"theme":"dark")");
+  std::string problem;
+  EXPECT_TRUE(ProfileFromRecord(record, problem).has_value()) << problem;
+}
+
+// Every faulty record gives no profile at all (never some fields taken) and says why.
+TEST(CallerProfile, FaultyRecordsGiveNoProfileAndAReason) {
+  const std::string good = ProfileToRecord(Sample());
+  auto with = [&](const std::string& key, const std::string& value) {
+    std::string record = good;
+    const auto at = record.find("\"" + key + "\":");
+    const auto start = at + key.size() + 3;
+    std::size_t end = start;
+    int depth = 0;
+    bool text = false;
+    for (; end < record.size(); ++end) {
+      const char c = record[end];
+      if (text) {
+        if (c == '\\')
+          ++end;
+        else if (c == '"')
+          text = false;
+      } else if (c == '"') {
+        text = true;
+      } else if (c == '{') {
+        ++depth;
+      } else if (c == '}' && depth-- == 0) {
+        break;
+      } else if (c == ',' && depth == 0) {
+        break;
+      }
+    }
+    return record.substr(0, start) + value + record.substr(end);
+  };
+  auto without = [&](const std::string& key) {
+    std::string record = with(key, "0");
+    const auto at = record.find("\"" + key + "\":0");
+    record.erase(at, key.size() + 4);
+    if (record[at] == ',') record.erase(at, 1);
+    return record;
+  };
+  const struct {
+    const char* what;
+    std::string record;
+  } cases[] = {
+      {"empty", ""},
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"not an object", "[1, 2, 3]"},
+      {"no version", without("version")},
+      {"version 0", with("version", "0")},
+      {"a newer version", with("version", "2")},
+      {"version as text", with("version", "\"1\"")},
+      {"name as a number", with("name", "5")},
+      {"empty name", with("name", "\"   \"")},
+      {"a 41-character name", with("name", "\"" + std::string(40, 'a') + "é\"")},
+      {"no name", without("name")},
+      {"avatar out of range", with("avatar", "9")},
+      {"avatar as text", with("avatar", "\"x\"")},
+      {"photo as text", with("photo", "\"media-1\"")},
+      {"photo key reaching out", with("photo", R"({"key":"../x","width":1,"height":1})")},
+      {"photo without a size", with("photo", R"({"key":"media-1"})")},
+      {"the photo chosen with none stored", with("photo", R"({"key":"","width":0,"height":0})")},
+      {"ringtone -1", with("ringtone", "-1")},
+      {"delay past the choices", with("delay", "6")},
+      {"delay as a fraction", with("delay", "1.5")},
+      {"message as a list", with("message", "[]")},
+      {"huge", with("message", "\"" + std::string(70 * 1024, 'x') + "\"")},
+  };
+  for (const auto& c : cases) {
+    std::string problem;
+    EXPECT_FALSE(ProfileFromRecord(c.record, problem).has_value()) << c.what;
+    EXPECT_FALSE(problem.empty()) << c.what;
+  }
+}
+
+TEST(CallerProfile, NamesAreOneToFortyCharactersNotBytes) {
+  EXPECT_EQ(CharacterCount("Zoë"), 3u);
+  EXPECT_FALSE(NameProblem("A"));
+  EXPECT_FALSE(NameProblem(std::string(20, 'a') + std::string(20, ' ')));
+  std::string forty;
+  for (int i = 0; i < 40; ++i) forty += "é";
+  EXPECT_FALSE(NameProblem(forty));
+  EXPECT_EQ(NameProblem(forty + "é"), "The name can be at most 40 characters.");
+  EXPECT_EQ(NameProblem(""), "Enter the caller's name.");
+  EXPECT_EQ(NameProblem(" \t "), "Enter the caller's name.");
+}
+
+}  // namespace
+}  // namespace cs
