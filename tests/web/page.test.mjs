@@ -79,13 +79,13 @@ test('the sounds arrive compressed, after the first frame, and play', async () =
   const app = await openApp(browser);
   try {
     await app.page.waitForFunction(() => performance.getEntriesByType('resource')
-      .filter((e) => e.name.includes('/assets/') && /\.(ogg|wav)$/.test(e.name)).length >= 3);
+      .filter((e) => e.name.includes('/assets/') && /\.(ogg|wav)$/.test(e.name)).length >= 5);
     const sounds = await app.page.evaluate(() => ({
       firstFrame: CallStageWeb.stats.firstFrameAt,
       fetched: performance.getEntriesByType('resource').filter((e) => /\.(ogg|wav)$/.test(e.name))
         .map((e) => ({ file: e.name.replace(/.*\//, ''), start: e.startTime })),
     }));
-    assert.deepEqual(sounds.fetched.map((s) => s.file).sort(), ['answer.ogg', 'music.ogg', 'ringtone.ogg']);
+    assert.deepEqual(sounds.fetched.map((s) => s.file).sort(), ['answer.ogg', 'music.ogg', 'ringtone-chime.ogg', 'ringtone-pulse.ogg', 'ringtone.ogg']);
     for (const { file, start } of sounds.fetched) {
       assert.ok(start >= sounds.firstFrame, `${file} was asked for ${sounds.firstFrame - start} ms before the first frame`);
     }
