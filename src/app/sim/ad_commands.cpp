@@ -50,9 +50,9 @@ SimulatedAdSdk::LoadOutcome ReadLoadOutcome(const std::string& where, const Word
                                      tail.after};
 }
 
-constexpr std::string_view kInitUsage = "ads init ok|never [after SECONDS]";
+constexpr std::string_view kInitUsage = "ads init ok|never [after SECONDS] [times N]";
 constexpr std::string_view kLoadUsage = "ads load UNIT ok|fail [CODE] [after SECONDS]";
-constexpr std::string_view kRewardedUsage = "ads rewarded ok|fail [CODE] [after SECONDS]";
+constexpr std::string_view kRewardedUsage = "ads rewarded [UNIT] ok|fail [CODE] [after SECONDS]";
 
 SimulatedAdSdk& Sdk(ScenarioPlayer& p) {
   return p.backend().adSimulation().sdk;
@@ -63,17 +63,34 @@ SimulatedAdNetwork& Net2(ScenarioPlayer& p) {
 
 void Init(ScenarioPlayer& p, const std::string& where, const Words& a) {
   if (a[0] != "ok" && a[0] != "never") Fail(where, "expected '" + std::string(kInitUsage) + "'");
-  const Tail tail = ReadTail(where, a, 1, false, kInitUsage);
+  // `times N` ends the command; the words between the outcome and it are the tail.
+  Words words = a;
+  int times = 1;
+  if (words.size() >= 3 && words[words.size() - 2] == "times") {
+    const std::string& count = words.back();
+    times = ParseNumber<int>(where, count, "a count of initialisations after 'times'");
+    if (times < 1) {
+      Fail(where, "expected a count of 1 or more after 'times', got " + QuoteExcerpt(count));
+    }
+    words.resize(words.size() - 2);
+  }
+  const Tail tail = ReadTail(where, words, 1, false, kInitUsage);
   if (a[0] == "never" && tail.after) Fail(where, "'ads init never' takes no 'after'");
-  Sdk(p).ScriptInitialization(a[0] == "ok", tail.after);
+  Sdk(p).ScriptInitialization(a[0] == "ok", tail.after, times);
 }
 
 void Load(ScenarioPlayer& p, const std::string& where, const Words& a) {
   Sdk(p).ScriptInterstitialLoad(a[0], ReadLoadOutcome(where, a, 1, kLoadUsage));
 }
 
+// The first word is the unit unless it is the outcome: `ads rewarded ok` is of any unit.
 void Rewarded(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  Sdk(p).ScriptRewardedLoad(ReadLoadOutcome(where, a, 0, kRewardedUsage));
+  if (a[0] == "ok" || a[0] == "fail") {
+    Sdk(p).ScriptRewardedLoad(ReadLoadOutcome(where, a, 0, kRewardedUsage));
+    return;
+  }
+  if (a.size() < 2) Fail(where, "expected '" + std::string(kRewardedUsage) + "'");
+  Sdk(p).ScriptRewardedLoad(a[0], ReadLoadOutcome(where, a, 1, kRewardedUsage));
 }
 
 void Display(ScenarioPlayer& p, const std::string& where, const Words& a) {
@@ -115,9 +132,9 @@ void Receiver(ScenarioPlayer& p, const std::string& where, const Words& a) {
 }
 
 constexpr CommandSpec kCommands[] = {
-    {"ads init", kInitUsage, 1, 3, Init},
+    {"ads init", kInitUsage, 1, 5, Init},
     {"ads load", kLoadUsage, 2, 5, Load},
-    {"ads rewarded", kRewardedUsage, 1, 4, Rewarded},
+    {"ads rewarded", kRewardedUsage, 1, 5, Rewarded},
     {"ads display", "ads display UNIT fail", 2, 2, Display},
     {"ads close", "ads close", 0, 0, Close},
     {"ads reward", "ads reward", 0, 0, Reward},

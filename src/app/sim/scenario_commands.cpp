@@ -151,6 +151,16 @@ void Permission(ScenarioPlayer& p, const std::string& where, const Words& a) {
   }
 }
 
+void ShareFails(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  if (a[0] != "fail") Fail(where, "expected 'share fail'");
+  p.backend().headlessShare().failNext = true;
+}
+
+void UrlFails(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  if (a[0] != "fail") Fail(where, "expected 'url fail'");
+  p.backend().headlessUrl().failNext = true;
+}
+
 void CameraDevices(ScenarioPlayer& p, const std::string& where, const Words& a) {
   std::vector<CameraDevice> devices;
   for (const std::string& word : a) {
@@ -223,6 +233,8 @@ constexpr CommandSpec kCommands[] = {
     {"deactivate", "deactivate PATH", 1, 1, Deactivate},
     {"set", "set PATH COMPONENT.FIELD VALUE", 3, 3, Set},
     {"permission", "permission camera [ask-then] granted|denied", 2, 3, Permission},
+    {"share", "share fail", 1, 1, ShareFails},
+    {"url", "url fail", 1, 1, UrlFails},
     {"camera-devices", "camera-devices [NAME:front|NAME:back ...]", 0, 64, CameraDevices},
     {"camera", "camera W H [mirrored] [angle DEG]", 1, 5, Camera},
     {"spectrum", "spectrum V [V ...]", 1, 100000, Spectrum},

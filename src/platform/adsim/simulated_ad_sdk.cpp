@@ -71,8 +71,8 @@ void SimulatedAdSdk::Update() {
 
 // ---- Scripted outcomes
 
-void SimulatedAdSdk::ScriptInitialization(bool completes, std::optional<double> after) {
-  scriptedInits_.emplace_back(completes, after);
+void SimulatedAdSdk::ScriptInitialization(bool completes, std::optional<double> after, int times) {
+  if (times > 0) scriptedInits_.push_back(ScriptedInit{completes, after, times});
 }
 
 void SimulatedAdSdk::ScriptInterstitialLoad(const std::string& unit, LoadOutcome outcome) {
@@ -81,6 +81,10 @@ void SimulatedAdSdk::ScriptInterstitialLoad(const std::string& unit, LoadOutcome
 
 void SimulatedAdSdk::ScriptRewardedLoad(LoadOutcome outcome) {
   scriptedRewarded_.push_back(outcome);
+}
+
+void SimulatedAdSdk::ScriptRewardedLoad(const std::string& unit, LoadOutcome outcome) {
+  scriptedRewardedUnits_[unit].push_back(outcome);
 }
 
 void SimulatedAdSdk::ScriptDisplayFailure(const std::string& unit) {
@@ -101,9 +105,10 @@ void SimulatedAdSdk::DoInitializeSdk() {
   bool completes = true;
   double delay = settings_.initDelay;
   if (!scriptedInits_.empty()) {
-    completes = scriptedInits_.front().first;
-    delay = scriptedInits_.front().second.value_or(delay);
-    scriptedInits_.pop_front();
+    ScriptedInit& scripted = scriptedInits_.front();
+    completes = scripted.completes;
+    delay = scripted.after.value_or(delay);
+    if (--scripted.times == 0) scriptedInits_.pop_front();
   }
   if (sdk_ != SdkState::Initialized) sdk_ = SdkState::Initializing;
   if (completes) events_.Post(Now() + delay, [this] { CompleteInitialization(); });
@@ -142,10 +147,11 @@ void SimulatedAdSdk::Load(AdFormat format, const std::string& unit) {
 }
 
 SimulatedAdSdk::LoadOutcome SimulatedAdSdk::NextOutcome(AdFormat format, const std::string& unit) {
-  std::deque<LoadOutcome>* scripted = &scriptedRewarded_;
-  if (format == AdFormat::Interstitial) {
-    auto it = scriptedInterstitials_.find(unit);
-    scripted = it != scriptedInterstitials_.end() ? &it->second : nullptr;
+  auto& byUnit = format == AdFormat::Interstitial ? scriptedInterstitials_ : scriptedRewardedUnits_;
+  auto it = byUnit.find(unit);
+  std::deque<LoadOutcome>* scripted = it != byUnit.end() ? &it->second : nullptr;
+  if (format == AdFormat::Rewarded && (scripted == nullptr || scripted->empty())) {
+    scripted = &scriptedRewarded_;
   }
   if (scripted != nullptr && !scripted->empty()) {
     LoadOutcome outcome = scripted->front();

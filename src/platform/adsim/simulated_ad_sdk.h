@@ -27,7 +27,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/ad_mediation_sdk.h"
@@ -63,10 +62,13 @@ class SimulatedAdSdk : public AdMediationSdk {
   void SetPresenter(AdPresenter* presenter);
 
   // ---- Scripted outcomes (scenarios and tests), each used by the next matching call.
-  // The next initialisation completes (after `after`, or the configured delay) or never.
-  void ScriptInitialization(bool completes, std::optional<double> after);
+  // The next `times` initialisations complete (after `after`, or the configured delay) or
+  // never.
+  void ScriptInitialization(bool completes, std::optional<double> after, int times = 1);
   void ScriptInterstitialLoad(const std::string& unit, LoadOutcome outcome);
-  void ScriptRewardedLoad(LoadOutcome outcome);        // the next rewarded load, of any unit
+  void ScriptRewardedLoad(LoadOutcome outcome);  // the next rewarded load, of any unit
+  // The next rewarded load of `unit`; it takes precedence over the any-unit outcomes.
+  void ScriptRewardedLoad(const std::string& unit, LoadOutcome outcome);
   void ScriptDisplayFailure(const std::string& unit);  // the next show of a ready `unit`
 
   // ---- The user, on the ad on screen; false when there is none to act on.
@@ -144,8 +146,14 @@ class SimulatedAdSdk : public AdMediationSdk {
   std::optional<OnScreen> onScreen_;
   std::map<std::string, bool, std::less<>> banners_;  // unit -> shown
 
-  std::deque<std::pair<bool, std::optional<double>>> scriptedInits_;
+  struct ScriptedInit {
+    bool completes = true;
+    std::optional<double> after;
+    int times = 1;  // initialisations left that take this outcome
+  };
+  std::deque<ScriptedInit> scriptedInits_;
   std::map<std::string, std::deque<LoadOutcome>, std::less<>> scriptedInterstitials_;
+  std::map<std::string, std::deque<LoadOutcome>, std::less<>> scriptedRewardedUnits_;
   std::deque<LoadOutcome> scriptedRewarded_;
   std::multiset<std::string, std::less<>> scriptedDisplayFailures_;
 };

@@ -35,6 +35,8 @@ class HeadlessBackend : public Backend {
 
   // The scripted side, for tests and scenarios.
   HeadlessPermission& headlessPermission() { return permission_; }
+  HeadlessShare& headlessShare() { return share_; }
+  HeadlessUrl& headlessUrl() { return url_; }
   HeadlessScreen& headlessScreen() { return screen_; }
   HeadlessCamera& headlessCamera() { return camera_; }
   HeadlessAudio& headlessAudio() { return audio_; }

@@ -1,6 +1,7 @@
 #include "platform/headless/headless_services.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 
@@ -27,6 +28,16 @@ class HeadlessCameraTexture : public CameraTexture {
 };
 
 }  // namespace
+
+void HeadlessShare::DoShareText(std::string_view) {
+  if (!std::exchange(failNext, false)) return;
+  trace().Warn("share: the share sheet could not be shown");
+}
+
+void HeadlessUrl::DoOpen(std::string_view) {
+  if (!std::exchange(failNext, false)) return;
+  trace().Warn("url: the address could not be opened");
+}
 
 std::shared_ptr<CameraTexture> HeadlessCamera::DoCreateTexture(const std::string& device, int,
                                                                int) {

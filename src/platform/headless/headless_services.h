@@ -2,7 +2,8 @@
 //
 // Implements: camera permission (scripted answer), share sheet and URL opening (the trace
 // line the service front writes is the whole effect here: there is no screen to show them
-// on), screen size, camera devices and live textures (scripted size, mirroring, rotation).
+// on; a scripted failure adds a warning, and the app reads no result either way), screen size,
+// camera devices and live textures (scripted size, mirroring, rotation).
 #pragma once
 
 #include <memory>
@@ -29,13 +30,19 @@ class HeadlessPermission : public PermissionService {
 };
 
 class HeadlessShare : public ShareService {
+ public:
+  bool failNext = false;  // the next share sheet fails to open
+
  protected:
-  void DoShareText(std::string_view) override {}
+  void DoShareText(std::string_view) override;
 };
 
 class HeadlessUrl : public UrlService {
+ public:
+  bool failNext = false;  // the next address fails to open
+
  protected:
-  void DoOpen(std::string_view) override {}
+  void DoOpen(std::string_view) override;
 };
 
 class HeadlessScreen : public ScreenService {

@@ -57,11 +57,17 @@ TEST_F(AdCommandsTest, MalformedOrImpossibleCommandsNameTheLine) {
     const char* error;
   };
   const Case cases[] = {
-      {"ads init", "t.scn:1: expected 'ads init ok|never [after SECONDS]'"},
-      {"ads init maybe", "t.scn:1: expected 'ads init ok|never [after SECONDS]'"},
+      {"ads init", "t.scn:1: expected 'ads init ok|never [after SECONDS] [times N]'"},
+      {"ads init maybe", "t.scn:1: expected 'ads init ok|never [after SECONDS] [times N]'"},
       {"ads init never after 2", "t.scn:1: 'ads init never' takes no 'after'"},
-      {"ads init ok 204", "t.scn:1: expected 'ads init ok|never [after SECONDS]'"},
-      {"ads init ok after", "t.scn:1: expected 'ads init ok|never [after SECONDS]'"},
+      {"ads init never after 2 times 3", "t.scn:1: 'ads init never' takes no 'after'"},
+      {"ads init ok 204", "t.scn:1: expected 'ads init ok|never [after SECONDS] [times N]'"},
+      {"ads init ok after", "t.scn:1: expected 'ads init ok|never [after SECONDS] [times N]'"},
+      {"ads init ok times 0", "t.scn:1: expected a count of 1 or more after 'times', got \"0\""},
+      {"ads init ok times x",
+       "t.scn:1: expected a count of initialisations after 'times', got \"x\""},
+      {"ads init ok times 2 after 1",
+       "t.scn:1: expected 'ads init ok|never [after SECONDS] [times N]'"},
       {"ads init ok after -1", "t.scn:1: expected seconds (0 or more) after 'after', got \"-1\""},
       {"ads init ok after soon",
        "t.scn:1: expected seconds (0 or more) after 'after', got \"soon\""},
@@ -71,8 +77,12 @@ TEST_F(AdCommandsTest, MalformedOrImpossibleCommandsNameTheLine) {
       {"ads load u fail x", "t.scn:1: expected an error code (a whole number), got \"x\""},
       {"ads load u fail 204 after 1 2",
        "t.scn:1: expected 'ads load UNIT ok|fail [CODE] [after SECONDS]'"},
-      {"ads rewarded", "t.scn:1: expected 'ads rewarded ok|fail [CODE] [after SECONDS]'"},
+      {"ads rewarded", "t.scn:1: expected 'ads rewarded [UNIT] ok|fail [CODE] [after SECONDS]'"},
+      {"ads rewarded u", "t.scn:1: expected 'ads rewarded [UNIT] ok|fail [CODE] [after SECONDS]'"},
+      {"ads rewarded u maybe",
+       "t.scn:1: expected 'ads rewarded [UNIT] ok|fail [CODE] [after SECONDS]'"},
       {"ads rewarded fail 1.5", "t.scn:1: expected an error code (a whole number), got \"1.5\""},
+      {"ads rewarded u fail x", "t.scn:1: expected an error code (a whole number), got \"x\""},
       {"ads display u", "t.scn:1: expected 'ads display UNIT fail'"},
       {"ads display u ok", "t.scn:1: expected 'ads display UNIT fail'"},
       {"ads close now", "t.scn:1: expected 'ads close'"},
@@ -137,6 +147,35 @@ frames 1
                 "ads.rewardReceived \"6b8d0f2a4c6e8091\" \"test reward\" 1",
                 "ads.rewardedHidden \"6b8d0f2a4c6e8091\"",
             }));
+}
+
+TEST_F(AdCommandsTest, InitOutcomesCoverSeveralCallsAndRewardedOutcomesOneUnit) {
+  ASSERT_EQ(Play("config " + NoFillConfig().string() + R"(
+ads init never times 2
+ads init ok after 0.5
+ads rewarded "r2" ok after 0
+ads rewarded fail 7 after 0
+)"),
+            "");
+  AdMediationSdk& ads = player.engine().ads();
+  ads.SetSdkKey(std::string(86, 'k'));
+  ads.InitializeSdk();
+  ads.InitializeSdk();
+  ASSERT_EQ(Play("run 2"), "");
+  EXPECT_EQ(Events(), std::vector<std::string>{});  // neither of the first two completes
+  ads.InitializeSdk();
+  ads.InitializeSdk();  // past the scripted ones: the configured delay of 1 s
+  ASSERT_EQ(Play("run 0.6"), "");
+  EXPECT_EQ(Events(), std::vector<std::string>{"ads.initialized"});
+  // The unit's own outcome for its unit, the any-unit one for the first other load; each once.
+  ads.LoadRewardedAd("r1");
+  ads.LoadRewardedAd("r2");
+  ads.LoadRewardedAd("r3");
+  ASSERT_EQ(Play("run 2"), "");
+  EXPECT_EQ(Events(),
+            (std::vector<std::string>{"ads.initialized", "ads.rewardedLoadFailed \"r1\" 7",
+                                      "ads.rewardedLoaded \"r2\"", "ads.initialized",
+                                      "ads.rewardedLoaded \"r3\""}));
 }
 
 TEST_F(AdCommandsTest, CloseClosesTheSecondaryNetworksInterstitialWhenTheSdkShowsNone) {

@@ -275,5 +275,24 @@ TEST_F(ScenarioTest, ScriptedAnswersAndTracedReads) {
             "t.scn:1: expected 'camera W H [mirrored] [angle DEG]' or 'camera none'");
 }
 
+TEST_F(ScenarioTest, ScriptedShareAndUrlFailuresHitTheNextRequestOnly) {
+  ShareService& share = player->engine().share();
+  UrlService& url = player->engine().url();
+  ASSERT_EQ(Play("share fail\nurl fail"), "");
+  share.ShareText("a");
+  share.ShareText("b");
+  url.Open("https://a");
+  url.Open("https://b");
+  std::vector<std::string> lines;
+  for (const TraceEntry& e : sink.entries) {
+    if (e.kind == TraceKind::Call || e.kind == TraceKind::Warn) lines.push_back(e.text);
+  }
+  EXPECT_EQ(lines, (Lines{R"(share.text "a")", "share: the share sheet could not be shown",
+                          R"(share.text "b")", R"(url.open "https://a")",
+                          "url: the address could not be opened", R"(url.open "https://b")"}));
+  EXPECT_EQ(Play("share now"), "t.scn:1: expected 'share fail'");
+  EXPECT_EQ(Play("url"), "t.scn:1: wrong number of words for 'url'");
+}
+
 }  // namespace
 }  // namespace cs::testing
