@@ -229,5 +229,22 @@ TEST_F(AdsTest, SecondaryShowFailureShowsTheSecondPlacementAtMostThreeTimesInARo
   EXPECT_EQ(AdCalls(), (Calls{"net2.showInterstitial \"p2\""}));
 }
 
+TEST_F(AdsTest, EverySecondaryShowFromTheWaterfallStartsANewFallbackSeries) {
+  AdSimSettings noFill = TestAdSettings();
+  noFill.fillRate = 0;  // the SDK's units never become ready: every show reaches net2
+  Configure(noFill);
+  StartUpInitialized();
+  for (int series = 1; series <= 2; ++series) {
+    SCOPED_TRACE(series);
+    net2().ScriptReady(true);
+    net2().ScriptShowFailure();
+    app.ClearTrace();
+    manager().showInterstitial();
+    Run(1);
+    EXPECT_EQ(CallCount("net2.showInterstitial \"p1\""), 1u);
+    EXPECT_EQ(CallCount("net2.showInterstitial \"p2\""), 3u);
+  }
+}
+
 }  // namespace
 }  // namespace cs::testing
