@@ -1,12 +1,14 @@
 // A steady-state frame of the app's own scenes on the headless backend.
 //
 // BM_CallFrame: the call, answered: camera live, the timer counting, the ad manager started
-// and its interstitials loaded (under 5 µs). BM_MenuFrame: the menu with its music playing
-// through the mixer, the output spectrum read every frame and the logo and glow pulsing on
-// the beats (under 20 µs).
+// and its interstitials loaded (under 5 µs). BM_CallVideoFrame: the same call with a caller
+// video picked in the set-up screen filling the screen; it costs no more than BM_CallFrame.
+// BM_MenuFrame: the menu with its music playing through the mixer, the output spectrum read
+// every frame and the logo and glow pulsing on the beats (under 20 µs).
 //
-// `scenes_bench --callgrind SCENE FRAMES` brings SCENE (call or menu) to the same steady state
-// and then runs FRAMES frames inside MeasuredFrames, which scripts/bench.sh has callgrind count.
+// `scenes_bench --callgrind SCENE FRAMES` brings SCENE (call, call_video or menu) to the same
+// steady state and then runs FRAMES frames inside MeasuredFrames, which scripts/bench.sh has
+// callgrind count.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -44,6 +46,7 @@ void BM_SceneFrame(benchmark::State& state, const char* scene) {
   for (auto _ : state) steady.player.engine().Frame(kFrameTime);
 }
 BENCHMARK_CAPTURE(BM_SceneFrame, call, "call")->Name("BM_CallFrame");
+BENCHMARK_CAPTURE(BM_SceneFrame, call_video, "call_video")->Name("BM_CallVideoFrame");
 BENCHMARK_CAPTURE(BM_SceneFrame, menu, "menu")->Name("BM_MenuFrame");
 
 [[gnu::noinline]] void MeasuredFrames(Engine& engine, int frames) {
@@ -53,8 +56,8 @@ BENCHMARK_CAPTURE(BM_SceneFrame, menu, "menu")->Name("BM_MenuFrame");
 int CallgrindRun(const char* scene, const char* frames) {
   const int count = std::atoi(frames);
   const std::string_view name(scene);
-  if ((name != "call" && name != "menu") || count <= 0) {
-    std::fprintf(stderr, "usage: scenes_bench --callgrind call|menu FRAMES\n");
+  if ((name != "call" && name != "call_video" && name != "menu") || count <= 0) {
+    std::fprintf(stderr, "usage: scenes_bench --callgrind call|call_video|menu FRAMES\n");
     return 2;
   }
   SteadyScene steady(scene);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The budget table of `make bench`: every budgeted figure beside its budget, with a verdict.
 
-usage: bench_table.py BUDGETS INSTRUCTIONS [--counts call=N,menu=N] RESULTS.json... < ROWS
+usage: bench_table.py BUDGETS INSTRUCTIONS [--counts SCENE=N,...] RESULTS.json... < ROWS
 
 BUDGETS (bench/budgets.tsv) names, per budget, a benchmark of the native programs, the figure
 it is judged on ("time": real time per iteration in ns, or a counter's name), optionally a
@@ -14,7 +14,7 @@ line, tab-separated:
 Lines that are not rows are ignored here (the programs print them themselves).
 
 INSTRUCTIONS (bench/instructions.tsv) holds the recorded callgrind count of a frame per scene;
---counts gives this run's counts, printed beside the call and menu frame rows.
+--counts gives this run's counts, printed beside the call, call-with-video and menu frame rows.
 
 Verdict: "ok" within the budget, "noise" up to 25 % over, "MISSED" beyond; the exit status is 1
 when any budget is missed.
@@ -25,7 +25,11 @@ import sys
 
 NOISE = 1.25
 # The benchmark whose row shows a scene's instruction count.
-COUNT_ROWS = {"BM_CallFrame": "call", "BM_MenuFrame": "menu"}
+COUNT_ROWS = {
+    "BM_CallFrame": "call",
+    "BM_CallVideoFrame": "call_video",
+    "BM_MenuFrame": "menu",
+}
 
 
 def read_tsv(path):

@@ -46,9 +46,11 @@ TEST_P(SceneFrameAllocation, ASteadyFrameAllocatesNothing) {
   if (GetParam() == "menu") EXPECT_GT(beats, 10u) << "the music beat";
 }
 
-// The call: camera live, the answered call's timer counting, the ad manager started. The
-// menu: music playing through the mixer, its spectrum and the pulsing visuals.
-INSTANTIATE_TEST_SUITE_P(AppScenes, SceneFrameAllocation, ::testing::Values("call", "menu"),
+// The call: camera live, the answered call's timer counting, the ad manager started; the
+// same call with a caller video (picked in the set-up screen) filling the screen. The menu: music
+// playing through the mixer, its spectrum and the pulsing visuals.
+INSTANTIATE_TEST_SUITE_P(AppScenes, SceneFrameAllocation,
+                         ::testing::Values("call", "call_video", "menu"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
