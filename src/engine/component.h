@@ -72,6 +72,7 @@ class Component : public std::enable_shared_from_this<Component> {
 
  private:
   friend class Engine;
+  friend class GameObject;
   void StartRoutineWith(std::string_view name, const std::type_info* type, const void* argument);
 
   Engine* engine_ = nullptr;
@@ -80,6 +81,9 @@ class Component : public std::enable_shared_from_this<Component> {
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  // The object's activeInHierarchy, mirrored here by the object so the frame loop reads
+  // only the component.
+  bool inActiveObject_ = false;
 };
 
 }  // namespace cs

@@ -92,7 +92,7 @@ void Engine::RunStarts() {
 void Engine::RunUpdates() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
-    if (c.started_ && !c.destroyed_ && c.gameObject().activeInHierarchy()) {
+    if (c.started_ && !c.destroyed_ && c.inActiveObject_) {
       RunGuarded(c, "Update", [&] { c.Update(); });
     }
   }

@@ -7,7 +7,10 @@
 namespace cs {
 
 GameObject::GameObject(Engine& engine, std::string name, GameObject* parent)
-    : engine_(&engine), name_(std::move(name)), parent_(parent) {}
+    : engine_(&engine),
+      name_(std::move(name)),
+      parent_(parent),
+      activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_) {}
 
 GameObject::~GameObject() = default;
 
@@ -36,11 +39,17 @@ GameObject* GameObject::FindChild(std::string_view path) {
   return FindAtPath(children_, path);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
+void GameObject::SetActiveInitially(bool active) {
+  active_ = active;
+  RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  const bool now = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (const auto& component : components_) component->inActiveObject_ = now;
+  for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
@@ -48,6 +57,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::AddComponent(std::shared_ptr<Component> component) {
+  component->inActiveObject_ = activeInHierarchy_;
   components_.push_back(std::move(component));
 }
 

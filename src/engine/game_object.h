@@ -53,13 +53,14 @@ class GameObject {
 
   // The object's own flag, whatever its parents' state.
   bool activeSelf() const { return active_; }
-  // Own flag and every parent's flag set.
-  bool activeInHierarchy() const;
+  // Own flag and every parent's flag set; kept up to date by the flag setters, so reading it
+  // costs no walk up the parents.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Sets the own flag; activating runs the creation hooks of components that are now active
   // in the hierarchy for the first time. Traced as object.activate / object.deactivate.
   void SetActive(bool active);
   // Sets the flag while a scene is built, without hooks or trace.
-  void SetActiveInitially(bool active) { active_ = active; }
+  void SetActiveInitially(bool active);
 
   RectTransform& rect() { return rect_; }
   const RectTransform& rect() const { return rect_; }
@@ -95,6 +96,7 @@ class GameObject {
   std::string name_;
   GameObject* parent_;
   bool active_ = true;
+  bool activeInHierarchy_;
   RectTransform rect_;
   std::tuple<std::optional<Text>, std::optional<RawImage>, std::optional<Image>,
              std::optional<AspectRatioFitter>, std::optional<Button>, std::optional<AudioSource>,
@@ -102,6 +104,10 @@ class GameObject {
       controls_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
+
+  // Recomputes activeInHierarchy_ from the own flag and the parent's, and the subtree's
+  // when it changed.
+  void RefreshActiveInHierarchy();
 };
 
 // The object at a path ("Canvas/Panel") among `objects` and their descendants: the first

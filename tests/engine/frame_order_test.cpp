@@ -46,6 +46,37 @@ TEST_F(FrameOrderTest, InactiveObjectsAwakeWhenFirstActive) {
             (Lines{"4:A.Update", "4:B.Update", "5:A.Update", "5:B.Update", "5:C.Update"}));
 }
 
+TEST_F(FrameOrderTest, ActiveInHierarchyFollowsEveryFlagOnThePath) {
+  app.LoadScene("s", R"({"objects": [{"name": "G", "children": [
+    {"name": "P", "children": [{"name": "C", "components": [{"type": "Probe"}]}]}]}]})");
+  app.Frames(1);
+  GameObject& g = app.Object("G");
+  GameObject& p = app.Object("G/P");
+  GameObject& c = app.Object("G/P/C");
+  struct Step {
+    GameObject* object;
+    bool active;
+    bool g, p, c;  // activeInHierarchy afterwards
+  };
+  const Step steps[] = {
+      {&p, false, true, false, false},  {&g, false, false, false, false},
+      {&p, true, false, false, false},  // still under an inactive grandparent
+      {&c, false, false, false, false}, {&g, true, true, true, false},
+      {&c, true, true, true, true},     {&g, false, false, false, false},
+      {&g, true, true, true, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.object->Path() + (step.active ? " on" : " off"));
+    step.object->SetActive(step.active);
+    EXPECT_EQ(g.activeInHierarchy(), step.g);
+    EXPECT_EQ(p.activeInHierarchy(), step.p);
+    EXPECT_EQ(c.activeInHierarchy(), step.c);
+    Probe::Log().clear();
+    app.Frames(1);
+    EXPECT_EQ(Probe::Log().size(), step.c ? 1u : 0u) << "Update runs only when active";
+  }
+}
+
 TEST_F(FrameOrderTest, ObjectActivatedDuringUpdateStartsNextFrame) {
   app.LoadScene("s", R"({"objects": [
     {"name": "A", "components": [{"type": "Probe"}]},
