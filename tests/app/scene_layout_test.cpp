@@ -1,5 +1,6 @@
 // The app's own scenes, laid out by the engine on phone, tablet and desktop-frame screens:
-// no button or text that is shown leaves the screen or overlaps another.
+// no control (button, text, text field, choice, file picker) that is shown leaves the screen
+// or overlaps another.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,10 +18,16 @@ struct Placed {
   Rect rect;
 };
 
-// Every active button and text with a rectangle under `object`.
+bool IsControl(const GameObject& object) {
+  return object.Get<Button>() != nullptr || object.Get<Text>() != nullptr ||
+         object.Get<TextField>() != nullptr || object.Get<Choice>() != nullptr ||
+         object.Get<FilePicker>() != nullptr;
+}
+
+// Every active control with a rectangle under `object`.
 void CollectControls(const GameObject& object, float w, float h, std::vector<Placed>& out) {
   if (!object.activeSelf()) return;
-  if (object.hasRect && (object.Get<Button>() != nullptr || object.Get<Text>() != nullptr)) {
+  if (object.hasRect && IsControl(object)) {
     out.push_back({object.Path(), ScreenRect(object, w, h)});
   }
   for (const auto& child : object.children()) CollectControls(*child, w, h, out);
@@ -57,7 +64,7 @@ const std::pair<float, float> kScreens[] = {
     {740, 360}, {740, 310}, {844, 390}, {915, 412}, {768, 1024}, {347, 752},
 };
 
-TEST(SceneLayout, MenuAndBothCallPanelsFitEveryScreen) {
+TEST(SceneLayout, MenuCallPanelsAndWaitingScreenFitEveryScreen) {
   TestApp app;
   app.LoadAppScene("menu");
   app.Frames(1);
@@ -85,6 +92,12 @@ TEST(SceneLayout, MenuAndBothCallPanelsFitEveryScreen) {
   app.Object("Canvas/CallAnsweredPanel").SetActive(true);
   app.Object("Canvas/CallAnsweredPanel/Reply").SetActive(true);
   check("answered");
+  // A scheduled call waits on a quiet screen of its own in the call scene.
+  app.LoadAppScene("call");
+  app.Frames(1);
+  app.Object("Canvas/Incoming").SetActive(false);
+  app.Object("Canvas/Waiting").SetActive(true);
+  check("waiting");
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
