@@ -14,6 +14,10 @@ void Component::CancelInvoke(std::string_view method) {
   engine_->CancelInvoke(*this, method);
 }
 
+void Component::TraceSubscription(std::string_view event) const {
+  engine_->trace().Call("ads.subscribe", {event});
+}
+
 void Component::StartRoutineWith(std::string_view name, const std::type_info* type,
                                  const void* argument) {
   engine_->StartRoutine(*this, name, type, argument);

@@ -53,10 +53,12 @@ class Component : public std::enable_shared_from_this<Component> {
   // Ends every routine of this component started under `name`.
   void StopRoutine(std::string_view name);
 
-  // Subscribes to an SDK event. The handler runs only while this component exists, under
-  // the engine's guard (a missing reference is logged, not propagated).
+  // Subscribes to an SDK event, traced as `ads.subscribe NAME` for a named event. The handler
+  // runs only while this component exists, under the engine's guard (a missing reference is
+  // logged, not propagated).
   template <class... Args, class F>
   void Subscribe(Event<Args...>& event, std::string handlerName, F handler) {
+    if (!event.name().empty()) TraceSubscription(event.name());
     std::weak_ptr<Component> self = weak_from_this();
     Engine* engine = engine_;
     event.Subscribe(
@@ -73,6 +75,7 @@ class Component : public std::enable_shared_from_this<Component> {
  private:
   friend class Engine;
   friend class GameObject;
+  void TraceSubscription(std::string_view event) const;
   void StartRoutineWith(std::string_view name, const std::type_info* type, const void* argument);
 
   Engine* engine_ = nullptr;

@@ -1,4 +1,5 @@
 // A class-wide SDK event: subscribers are called in subscription order on every raise.
+// An event may carry its name (the SDK's), which component subscriptions write to the trace.
 //
 // A component subscribes through Component::Subscribe, whose handler checks that the component
 // still exists and runs it under the engine's guard, so a destroyed component's subscription
@@ -14,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace cs {
 
@@ -21,6 +23,10 @@ template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(const Args&...)>;
+
+  Event() = default;
+  explicit Event(std::string_view name) : name_(name) {}
+  std::string_view name() const { return name_; }
 
   // `owner`, when given, is what the handler serves: once it is freed the handler is dropped.
   void Subscribe(Handler handler, std::weak_ptr<const void> owner = {}) {
@@ -59,6 +65,7 @@ class Event {
   }
 
   static constexpr std::size_t kSmallestSweep = 16;
+  std::string_view name_;
   std::deque<Subscription> handlers_;
   std::size_t sweepAt_ = kSmallestSweep;  // the size that starts the next sweep
   mutable int raising_ = 0;

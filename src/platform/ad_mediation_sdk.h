@@ -99,23 +99,25 @@ class AdMediationSdk : public Service {
     return debuggerValues_;
   }
 
-  Event<SdkConfiguration> OnSdkInitializedEvent;
+  Event<SdkConfiguration> OnSdkInitializedEvent{"OnSdkInitializedEvent"};
 
-  Event<std::string> OnInterstitialLoadedEvent;
-  Event<std::string, int> OnInterstitialLoadFailedEvent;
-  Event<std::string, AdInfo> OnInterstitialDisplayedEvent;
-  Event<std::string, AdErrorInfo, AdInfo> OnInterstitialDisplayFailedEvent;
-  Event<std::string> OnInterstitialHiddenEvent;
+  Event<std::string> OnInterstitialLoadedEvent{"OnInterstitialLoadedEvent"};
+  Event<std::string, int> OnInterstitialLoadFailedEvent{"OnInterstitialLoadFailedEvent"};
+  Event<std::string, AdInfo> OnInterstitialDisplayedEvent{"OnInterstitialDisplayedEvent"};
+  Event<std::string, AdErrorInfo, AdInfo> OnInterstitialDisplayFailedEvent{
+      "OnInterstitialDisplayFailedEvent"};
+  Event<std::string> OnInterstitialHiddenEvent{"OnInterstitialHiddenEvent"};
 
-  Event<std::string> OnRewardedAdLoadedEvent;
-  Event<std::string, int> OnRewardedAdLoadFailedEvent;
-  Event<std::string, int> OnRewardedAdFailedToDisplayEvent;
-  Event<std::string> OnRewardedAdDisplayedEvent;
-  Event<std::string> OnRewardedAdClickedEvent;
-  Event<std::string> OnRewardedAdHiddenEvent;
-  Event<std::string, AdReward> OnRewardedAdReceivedRewardEvent;
+  Event<std::string> OnRewardedAdLoadedEvent{"OnRewardedAdLoadedEvent"};
+  Event<std::string, int> OnRewardedAdLoadFailedEvent{"OnRewardedAdLoadFailedEvent"};
+  Event<std::string, int> OnRewardedAdFailedToDisplayEvent{"OnRewardedAdFailedToDisplayEvent"};
+  Event<std::string> OnRewardedAdDisplayedEvent{"OnRewardedAdDisplayedEvent"};
+  Event<std::string> OnRewardedAdClickedEvent{"OnRewardedAdClickedEvent"};
+  Event<std::string> OnRewardedAdHiddenEvent{"OnRewardedAdHiddenEvent"};
+  Event<std::string, AdReward> OnRewardedAdReceivedRewardEvent{"OnRewardedAdReceivedRewardEvent"};
   // The same reward, in the form that also carries the ad info record.
-  Event<std::string, AdReward, AdInfo> OnRewardedAdReceivedRewardWithInfoEvent;
+  Event<std::string, AdReward, AdInfo> OnRewardedAdReceivedRewardWithInfoEvent{
+      "OnRewardedAdReceivedRewardWithInfoEvent"};
 
  protected:
   virtual void DoSetSdkKey(const std::string& key) = 0;

@@ -41,7 +41,7 @@ class SecondaryAdNetwork : public Service {
     DoShowInterstitial(placement);
   }
 
-  Event<PlacementError> OnInterstitialAdShowFailedEvent;
+  Event<PlacementError> OnInterstitialAdShowFailedEvent{"OnInterstitialAdShowFailedEvent"};
 
  protected:
   virtual void DoInit(const std::string& appKey, const std::vector<std::string>& adUnits) = 0;
