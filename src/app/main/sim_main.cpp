@@ -33,8 +33,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  cs::PlayerPaths paths{CALLSTAGE_DEFAULT_SCENES, CALLSTAGE_DEFAULT_ASSETS,
-                        CALLSTAGE_DEFAULT_CONFIG};
+  cs::PlayerPaths paths{
+      CALLSTAGE_DEFAULT_SCENES, CALLSTAGE_DEFAULT_ASSETS, CALLSTAGE_DEFAULT_CONFIG, {}};
   std::string scenarioPath;
   std::string audioOut;
   for (int i = 1; i < argc; ++i) {

@@ -86,9 +86,7 @@ Scenario ParseScenario(std::string_view file, std::string_view text) {
       if (starts.size() < 4) throw ScenarioError(where + ": set needs PATH COMPONENT.FIELD VALUE");
       std::string value(line.substr(starts[3]));
       while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
-      try {
-        static_cast<void>(nlohmann::json::parse(value));
-      } catch (const nlohmann::json::exception&) {
+      if (!nlohmann::json::accept(value)) {
         throw ScenarioError(where + ": set: the value is not valid JSON: " + QuoteExcerpt(value));
       }
       command.words.resize(3);
