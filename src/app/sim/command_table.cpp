@@ -5,8 +5,8 @@
 
 namespace cs {
 
-std::size_t NameWords(const CommandSpec& spec) {
-  return spec.name.find(' ') == std::string_view::npos ? 1 : 2;
+std::size_t NameWords(const CommandSpec& entry) {
+  return entry.name.find(' ') == std::string_view::npos ? 1 : 2;
 }
 
 namespace {
@@ -15,9 +15,9 @@ namespace {
 std::string VerbList(std::string_view set) {
   std::vector<std::string_view> verbs;
   for (const auto& table : {ScenarioCommands(), AdCommands(), InputCommands()}) {
-    for (const CommandSpec& spec : table) {
-      if (NameWords(spec) == 2 && spec.name.substr(0, spec.name.find(' ')) == set) {
-        verbs.push_back(spec.name.substr(spec.name.find(' ') + 1));
+    for (const CommandSpec& entry : table) {
+      if (NameWords(entry) == 2 && entry.name.substr(0, entry.name.find(' ')) == set) {
+        verbs.push_back(entry.name.substr(entry.name.find(' ') + 1));
       }
     }
   }
@@ -35,24 +35,24 @@ const CommandSpec& FindCommand(const std::string& where, const Words& words) {
   const std::string& name = words[0];
   bool isSet = false;
   for (const auto& table : {ScenarioCommands(), AdCommands(), InputCommands()}) {
-    for (const CommandSpec& spec : table) {
-      if (NameWords(spec) == 1) {
-        if (spec.name != name) continue;
+    for (const CommandSpec& entry : table) {
+      if (NameWords(entry) == 1) {
+        if (entry.name != name) continue;
         const std::size_t args = words.size() - 1;
-        if (args < spec.minArgs || args > spec.maxArgs) {
+        if (args < entry.minArgs || args > entry.maxArgs) {
           Fail(where, "wrong number of words for '" + name + "'");
         }
-        return spec;
+        return entry;
       }
-      const std::string_view set = spec.name.substr(0, spec.name.find(' '));
+      const std::string_view set = entry.name.substr(0, entry.name.find(' '));
       if (set != name) continue;
       isSet = true;
-      if (words.size() < 2 || spec.name.substr(set.size() + 1) != words[1]) continue;
+      if (words.size() < 2 || entry.name.substr(set.size() + 1) != words[1]) continue;
       const std::size_t args = words.size() - 2;
-      if (args < spec.minArgs || args > spec.maxArgs) {
-        Fail(where, "expected '" + std::string(spec.usage) + "'");
+      if (args < entry.minArgs || args > entry.maxArgs) {
+        Fail(where, "expected '" + std::string(entry.usage) + "'");
       }
-      return spec;
+      return entry;
     }
   }
   if (!isSet) Fail(where, "unknown command " + QuoteExcerpt(name));

@@ -39,6 +39,6 @@ std::span<const CommandSpec> InputCommands();
 const CommandSpec& FindCommand(const std::string& where, const Words& words);
 
 // The number of words a command's name takes (1, or 2 for a set's verb).
-std::size_t NameWords(const CommandSpec& spec);
+std::size_t NameWords(const CommandSpec& entry);
 
 }  // namespace cs

@@ -49,10 +49,10 @@ void ScenarioPlayer::Run(const Scenario& scenario) {
       configured = true;
       ApplyConfig(where, paths_.config);
     }
-    const CommandSpec& spec = FindCommand(where, command.words);
-    const Words args(command.words.begin() + static_cast<std::ptrdiff_t>(NameWords(spec)),
+    const CommandSpec& entry = FindCommand(where, command.words);
+    const Words args(command.words.begin() + static_cast<std::ptrdiff_t>(NameWords(entry)),
                      command.words.end());
-    spec.run(*this, where, args);
+    entry.run(*this, where, args);
   }
 }
 

@@ -34,12 +34,12 @@ TEST(CommandTableTest, EveryCommandIsDocumentedOnceWithItsUsage) {
   ASSERT_FALSE(doc.empty());
   std::set<std::string_view> names;
   for (const auto& table : {ScenarioCommands(), AdCommands(), InputCommands()}) {
-    for (const CommandSpec& spec : table) {
-      EXPECT_TRUE(names.insert(spec.name).second) << "listed twice: " << spec.name;
-      EXPECT_EQ(spec.usage.substr(0, spec.name.size()), spec.name);
-      EXPECT_NE(doc.find(AsTableCell(spec.usage)), std::string::npos)
-          << "not documented: " << AsTableCell(spec.usage);
-      EXPECT_LE(spec.minArgs, spec.maxArgs) << spec.name;
+    for (const CommandSpec& entry : table) {
+      EXPECT_TRUE(names.insert(entry.name).second) << "listed twice: " << entry.name;
+      EXPECT_EQ(entry.usage.substr(0, entry.name.size()), entry.name);
+      EXPECT_NE(doc.find(AsTableCell(entry.usage)), std::string::npos)
+          << "not documented: " << AsTableCell(entry.usage);
+      EXPECT_LE(entry.minArgs, entry.maxArgs) << entry.name;
     }
   }
 }
