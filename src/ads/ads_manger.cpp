@@ -45,6 +45,7 @@ void AdsManger::Register(TypeBuilder<AdsManger>& type) {
 
 void AdsManger::Awake() {
   Instance = std::static_pointer_cast<AdsManger>(shared_from_this());
+  engine().trace().Call("AdsManger.Instance", {gameObject().Path()});
 }
 
 void AdsManger::Start() {

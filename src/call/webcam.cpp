@@ -24,8 +24,8 @@ void Webcam::Start() {
   if (devices.empty()) return;
   for (const CameraDevice& device : devices) {
     if (device.isFrontFacing == frontFacing) {
-      camTexture_ =
-          camera.CreateTexture(device.name, engine().screen().width(), engine().screen().height());
+      const ScreenSize screen = engine().screen().Size();
+      camTexture_ = camera.CreateTexture(device.name, screen.width, screen.height);
       break;
     }
   }

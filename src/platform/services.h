@@ -2,10 +2,10 @@
 // backend, one small interface each.
 //
 // An operation has a public, non-virtual front that components call and that writes the
-// call to the trace, and a protected hook (Do...) that each backend implements. Plain
-// queries (the screen's size, the camera devices, the output spectrum) are virtual and not
-// traced. An operation a backend cannot carry out says so in the log rather than doing
-// nothing silently.
+// call to the trace, and a protected hook (Do...) that each backend implements. Reads that
+// decide what the app does (the screen's size, the camera devices) are traced the same way;
+// plain queries (the output spectrum) are virtual and not traced. An operation a backend
+// cannot carry out says so in the log rather than doing nothing silently.
 #pragma once
 
 #include <cstdint>
@@ -85,11 +85,23 @@ class UrlService : public Service {
   virtual void DoOpen(std::string_view url) = 0;
 };
 
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
 // The screen's current size in pixels.
 class ScreenService : public Service {
  public:
-  virtual int width() const = 0;
-  virtual int height() const = 0;
+  // Read afresh on every call, traced as `screen.size W H`.
+  ScreenSize Size() {
+    const ScreenSize size = DoSize();
+    trace().Call("screen.size", {size.width, size.height});
+    return size;
+  }
+
+ protected:
+  virtual ScreenSize DoSize() const = 0;
 };
 
 // Something a raw image can show.

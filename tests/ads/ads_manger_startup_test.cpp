@@ -27,6 +27,8 @@ TEST_F(AdsTest, InstanceIsTheMostRecentlyCreatedManager) {
     {"name": "B", "components": [{"type": "AdsManger"}]}]})");
   app.Frames(1, kDt);
   EXPECT_EQ(AdsManger::Instance.lock().get(), &app.ComponentAt<AdsManger>("B", "AdsManger"));
+  EXPECT_EQ(app.Count(TraceKind::Call, "AdsManger.Instance \"A\""), 1u);
+  EXPECT_EQ(app.Count(TraceKind::Call, "AdsManger.Instance \"B\""), 1u);
   app.LoadScene("empty", kEmptyScene);
   app.Frames(1, kDt);
   EXPECT_EQ(AdsManger::Instance.lock(), nullptr);  // its component is gone

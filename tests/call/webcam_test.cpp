@@ -45,6 +45,7 @@ TEST(Webcam, PicksTheFirstDeviceWithTheWantedFacing) {
     auto& webcam = app.ComponentAt<Webcam>("Logic", "Webcam");
     EXPECT_EQ(webcam.camAvailable(), c.chosen != nullptr);
     if (c.chosen != nullptr) {
+      EXPECT_EQ(app.Count(TraceKind::Call, "screen.size 720 1280"), 1u);
       EXPECT_EQ(
           app.Count(TraceKind::Call, "camera.create \"" + std::string(c.chosen) + "\" 720 1280"),
           1u);

@@ -48,8 +48,9 @@ class HeadlessUrl : public UrlService {
 class HeadlessScreen : public ScreenService {
  public:
   int w = 1080, h = 1920;
-  int width() const override { return w; }
-  int height() const override { return h; }
+
+ protected:
+  ScreenSize DoSize() const override { return {w, h}; }
 };
 
 // What every camera texture reports, scriptable while the camera runs.

@@ -64,11 +64,8 @@ std::string TransformOf(const RectTransform& rect) {
 
 }  // namespace
 
-int WebScreen::width() const {
-  return js_screen_width();
-}
-int WebScreen::height() const {
-  return js_screen_height();
+ScreenSize WebScreen::DoSize() const {
+  return {js_screen_width(), js_screen_height()};
 }
 
 void WebScreen::OnSceneLoaded(std::string_view) {

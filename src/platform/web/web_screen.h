@@ -27,9 +27,6 @@ class GameObject;
 
 class WebScreen : public ScreenService {
  public:
-  int width() const override;
-  int height() const override;
-
   // A new scene: every element is built afresh on the next render.
   void OnSceneLoaded(std::string_view scene) override;
 
@@ -42,6 +39,9 @@ class WebScreen : public ScreenService {
   void Type(int id, const std::string& text);
   void Choose(int id, int index);
   void Pick(int id, PickedFile file);
+
+ protected:
+  ScreenSize DoSize() const override;
 
  private:
   // What an element currently shows; compared with the object every frame.

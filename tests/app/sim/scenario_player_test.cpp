@@ -221,8 +221,8 @@ random 4 2
 )"),
             "");
   HeadlessBackend& backend = player->backend();
-  EXPECT_EQ(backend.screen().width(), 720);
-  EXPECT_EQ(backend.screen().height(), 1280);
+  EXPECT_EQ(backend.screen().Size().width, 720);
+  EXPECT_EQ(backend.screen().Size().height, 1280);
   EXPECT_TRUE(backend.headlessPermission().granted);
   ASSERT_EQ(backend.camera().Devices().size(), 2u);
   EXPECT_EQ(backend.camera().Devices()[0].name, "Rear Wide");
