@@ -60,6 +60,8 @@ class AudioMixer {
   // The latest `count` (at most kHistory) samples of channel 0 (left) or 1 (right), oldest
   // first; silence before the first rendered sample.
   std::span<const float> Latest(int channel, std::size_t count) const;
+  // Whether the latest `count` samples of both channels are all silence (0).
+  bool LatestSilent(std::size_t count) const { return silentSamples_ >= count; }
 
   // Hands every block rendered from now on to `output` (nullptr: to none). The output must
   // outlive its use here.

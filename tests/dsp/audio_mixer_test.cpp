@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -140,7 +141,8 @@ TEST(AudioMixer, RendersAtMostWhatAFrameHolds) {
 }
 
 // The history holds the latest samples however renders cut them (across blocks and around the
-// ring), and a silent output stops being mixed only once the history is all silence.
+// ring), it knows how many of the latest samples are silence, and a silent output stops being
+// mixed only once the history is all silence.
 TEST(AudioMixer, HistoryFollowsTheOutputThroughSoundAndSilence) {
   const int owner = 0;
   const std::size_t loud = 300;  // samples of sound, then silence
@@ -163,8 +165,19 @@ TEST(AudioMixer, HistoryFollowsTheOutputThroughSoundAndSilence) {
         const bool soundThere = total - history + i < loud && total + i >= history;
         ASSERT_EQ(latest[i], soundThere ? 1.0f : 0.0f) << "after " << total << ", at " << i;
       }
+      for (std::size_t count : {std::size_t{1}, std::size_t{256}, std::size_t{257}, history}) {
+        const bool silent = std::all_of(latest.end() - static_cast<std::ptrdiff_t>(count),
+                                        latest.end(), [](float sample) { return sample == 0; });
+        EXPECT_EQ(mixer.LatestSilent(count), silent) << "after " << total << ", " << count;
+      }
     }
   }
+  // Sound on one channel is not silence.
+  AudioMixer mixer;
+  mixer.PlayOneShot(&owner, Clip(48000, 2, {0, 1, 0, 0}), 1.0f);
+  mixer.Render(2.0 / 48000);
+  EXPECT_TRUE(mixer.LatestSilent(1));
+  EXPECT_FALSE(mixer.LatestSilent(2));
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ void HeadlessAudio::GetSpectrumData(std::span<float> bands, int channel, FftWind
     bands[0] = scripted_[std::min(cursor_, scripted_.size() - 1)];
     return;
   }
+  // The spectrum of silence is all 0: the bands are left as they are.
+  if (mixer_.LatestSilent(2 * bands.size())) return;
   analyzer_.Analyze(mixer_.Latest(channel, 2 * bands.size()), bands, window);
 }
 
