@@ -64,13 +64,16 @@ const std::pair<float, float> kScreens[] = {
     {740, 360}, {740, 310}, {844, 390}, {915, 412}, {768, 1024}, {347, 752},
 };
 
-TEST(SceneLayout, MenuCallPanelsAndWaitingScreenFitEveryScreen) {
+TEST(SceneLayout, MenuCallPanelsSetUpAndWaitingScreensFitEveryScreen) {
   TestApp app;
   app.LoadAppScene("menu");
   app.Frames(1);
   std::vector<std::string> faults;
-  auto check = [&](const std::string& screen, const std::string& root = "Canvas") {
+  // `scrollsBelow`: a portrait screen shorter than this scrolls the screen's form instead.
+  auto check = [&](const std::string& screen, const std::string& root = "Canvas",
+                   float scrollsBelow = 0) {
     for (auto [w, h] : kScreens) {
+      if (w < h && h < scrollsBelow) continue;
       for (const std::string& f : Faults(app.Object(root), w, h)) {
         faults.push_back(screen + " " + std::to_string(int(w)) + "x" + std::to_string(int(h)) +
                          ": " + f);
@@ -98,6 +101,11 @@ TEST(SceneLayout, MenuCallPanelsAndWaitingScreenFitEveryScreen) {
   app.Object("Canvas/Incoming").SetActive(false);
   app.Object("Canvas/Waiting").SetActive(true);
   check("waiting");
+  // The set-up form scrolls in its own area on a portrait screen shorter than its column (the
+  // smallest phone with the test banner shown); everywhere else all of it is in view.
+  app.LoadAppScene("setup");
+  app.Frames(1);
+  check("set-up", "Canvas", 568);
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

@@ -37,6 +37,10 @@ const screens = {
     await button(app, 'Ad debugger').click();
     await app.page.locator('.cs-ad-debugger').waitFor();
   },
+  'set-up': async (app) => {
+    await button(app, 'Set up the call').click();
+    await named(app, 'Name').locator('input').waitFor();
+  },
   'incoming call': async (app) => {
     await button(app, 'Start video call').click();
     await button(app, 'Answer').waitFor();

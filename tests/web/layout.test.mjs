@@ -45,6 +45,11 @@ for (const [width, height, mobile] of kScreens) {
       await button(app, 'Start video call').waitFor();
       await app.page.waitForTimeout(300);
       await check('menu');
+      await button(app, 'Set up the call').click();
+      await named(app, 'Name').locator('input').waitFor();
+      await check('set-up');
+      await button(app, 'Back').click();
+      await button(app, 'Start video call').waitFor();
       // The developer sheet, opened with the developer panel, over the menu.
       await app.page.keyboard.press('`');
       await button(app, 'Developer tools').click();

@@ -1,6 +1,7 @@
 // Layout checks on the page as drawn: every visible control (scene buttons with their
-// captions, scene texts as their glyphs cover the screen, text bubbles as a whole) must lie
-// inside the scene, and no two may overlap each other or the test banner.
+// captions, input fields with their labels, scene texts as their glyphs cover the screen, text
+// bubbles as a whole) must lie inside the scene, and no two may overlap each other or the test
+// banner. Inside an area that scrolls, only the part of a control scrolled into view counts.
 
 // Runs in the page: the controls on screen under `within` (a selector), each { name, box } in
 // CSS pixels of the viewport.
@@ -12,7 +13,22 @@ function controlsOnScreen(within) {
     return { left, top, right, bottom };
   };
   const plain = (r) => ({ left: r.left, top: r.top, right: r.right, bottom: r.bottom });
+  // The part of `box` in view through the areas that scroll around `el`; null when none is.
+  const inView = (el, box) => {
+    for (let area = el.parentElement; area && area.id !== 'cs-scene'; area = area.parentElement) {
+      if (!/auto|scroll/.test(getComputedStyle(area).overflowY)) continue;
+      const r = area.getBoundingClientRect();
+      box = { left: Math.max(box.left, r.left), top: Math.max(box.top, r.top),
+              right: Math.min(box.right, r.right), bottom: Math.min(box.bottom, r.bottom) };
+      if (box.right <= box.left || box.bottom <= box.top) return null;
+    }
+    return box;
+  };
   const controls = [];
+  const add = (el, control) => {
+    const box = inView(el, control.box);
+    if (box) controls.push({ ...control, box });
+  };
   for (const el of document.querySelectorAll(`${within} .cs-obj`)) {
     if (!shown(el)) continue;
     const name = el.dataset.name;
@@ -21,7 +37,13 @@ function controlsOnScreen(within) {
       const label = el.querySelector(':scope > .cs-label');
       // A caption drawn outside the button belongs to it; a visually hidden one (1 px) does not.
       if (label && label.offsetWidth > 1) box = union(box, label.getBoundingClientRect());
-      controls.push({ name, box });
+      add(el, { name, box });
+      continue;
+    }
+    // A text field, choice or file picker: its label and control.
+    const input = el.querySelector(':scope > .cs-input');
+    if (input) {
+      add(el, { name, box: [...input.children].map((c) => plain(c.getBoundingClientRect())).reduce(union) });
       continue;
     }
     const text = el.querySelector(':scope > .cs-text');
@@ -32,8 +54,7 @@ function controlsOnScreen(within) {
     range.selectNodeContents(text);
     const glyphs = plain(range.getBoundingClientRect());
     // A filled bubble counts as a whole, and its text must stay inside it.
-    controls.push({ name, box: filled ? plain(el.getBoundingClientRect()) : glyphs,
-                    spills: filled ? glyphs : null });
+    add(el, { name, box: filled ? plain(el.getBoundingClientRect()) : glyphs, spills: filled ? glyphs : null });
   }
   const scene = document.getElementById('cs-scene').getBoundingClientRect();
   // The test banner and the developer log are drawn over the scene.

@@ -22,16 +22,19 @@ function pictureFile(name, luma) {
   return file;
 }
 
-// Runs in the page: every shown text (scene texts and captions, the share sheet's texts),
-// with its glyph box, colour and size; hides them all for the screenshot that follows.
+// Runs in the page: every shown text (scene texts and captions, input fields' labels and
+// values, the share sheet's texts), with its glyph box (an input field's whole box), colour and
+// size; hides them all for the screenshot that follows.
 function hideTexts() {
-  const nodes = [...document.querySelectorAll('#cs-scene .cs-text, #cs-scene .cs-label, #cs-share:not([hidden]) :is(h2, p, button)')];
+  const nodes = [...document.querySelectorAll('#cs-scene :is(.cs-text, .cs-label, .cs-input-label, .cs-input input[type="text"], .cs-input select), #cs-share:not([hidden]) :is(h2, p, button)')];
   const texts = [], shown = [];
   for (const node of nodes) {
-    if (!node.textContent.trim() || node.getClientRects().length === 0 || node.offsetWidth <= 1) continue;
+    const field = node.matches('input, select');
+    const shows = node.matches('select') ? node.selectedOptions[0]?.text ?? '' : field ? node.value : node.textContent;
+    if (!shows.trim() || node.getClientRects().length === 0 || node.offsetWidth <= 1) continue;
     const range = document.createRange();
     range.selectNodeContents(node);
-    const r = range.getBoundingClientRect();
+    const r = field ? node.getBoundingClientRect() : range.getBoundingClientRect();
     if (r.width < 1 || r.height < 1) continue;
     // A text under a sheet drawn over it is not seen.
     const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
@@ -40,7 +43,7 @@ function hideTexts() {
     const color = style.color.match(/[\d.]+/g).map(Number);
     let opacity = 1;
     for (let el = node; el; el = el.parentElement) opacity *= Number(getComputedStyle(el).opacity);
-    texts.push({ text: node.textContent.trim(), box: [r.left, r.top, r.width, r.height],
+    texts.push({ text: shows.trim(), box: [r.left, r.top, r.width, r.height],
                  color: [color[0], color[1], color[2], (color[3] ?? 1) * opacity],
                  size: parseFloat(style.fontSize), bold: Number(style.fontWeight) >= 700 });
     shown.push(node);
@@ -92,7 +95,7 @@ for (const [picture, luma] of [['bright', 255], ['dark', 0]]) {
     before(async () => { browser = await launch([`--use-file-for-fake-video-capture=${pictureFile(picture, luma)}`]); });
     after(async () => { await browser.close(); });
 
-    test('every text of the menu, share sheet and call meets its contrast', async () => {
+    test('every text of the menu, share sheet, set-up screen and call meets its contrast', async () => {
       const app = await openApp(browser, { viewport: { width: 390, height: 844 }, mobile: true });
       const blank = await app.context.newPage();
       const faults = [];
@@ -117,6 +120,10 @@ for (const [picture, luma] of [['bright', 255], ['dark', 0]]) {
         await app.page.locator('#cs-share').waitFor();
         await check('share sheet');
         await app.page.locator('#cs-share-close').click();
+        await button(app, 'Set up the call').click();
+        await app.page.locator('[data-name="Name"] input').waitFor();
+        await check('set-up');
+        await button(app, 'Back').click();
         await button(app, 'Start video call').click();
         await app.page.waitForFunction(() => document.querySelector('[data-name="CameraView"] video')?.videoWidth > 0);
         await check('ringing');
