@@ -78,15 +78,17 @@ class Component : public std::enable_shared_from_this<Component> {
   void TraceSubscription(std::string_view event) const;
   void StartRoutineWith(std::string_view name, const std::type_info* type, const void* argument);
 
-  Engine* engine_ = nullptr;
-  GameObject* object_ = nullptr;
-  const TypeInfo* type_ = nullptr;
+  // The flags come first, beside the virtual table pointer: the frame loop reads the
+  // component's first bytes only.
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
   // The object's activeInHierarchy, mirrored here by the object so the frame loop reads
   // only the component.
   bool inActiveObject_ = false;
+  Engine* engine_ = nullptr;
+  GameObject* object_ = nullptr;
+  const TypeInfo* type_ = nullptr;
 };
 
 }  // namespace cs

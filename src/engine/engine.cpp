@@ -79,22 +79,30 @@ void Engine::Frame(float deltaTime) {
 
 void Engine::RunStarts() {
   // Steady frames have nothing to start: no pass over the components.
+  bool started = false;
   for (std::size_t i = 0; awaitingStart_ > 0 && i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (c.awoken_ && !c.started_ && !c.destroyed_ && c.gameObject().activeInHierarchy()) {
       c.started_ = true;
+      started = true;
       --awaitingStart_;
       RunGuarded(c, "Start", [&] { c.Start(); });
     }
   }
+  if (!started) return;
+  // The components that update, in scene order, once more.
+  startedComponents_.clear();
+  for (const auto& component : components_) {
+    if (component->started_ && !component->destroyed_)
+      startedComponents_.push_back(component.get());
+  }
 }
 
 void Engine::RunUpdates() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component& c = *components_[i];
-    if (c.started_ && !c.destroyed_ && c.inActiveObject_) {
-      RunGuarded(c, "Update", [&] { c.Update(); });
-    }
+  // An update may switch objects on or off for the components after it, so activity is read
+  // as each one's turn comes.
+  for (Component* c : startedComponents_) {
+    if (c->inActiveObject_) RunGuarded(*c, "Update", [&] { c->Update(); });
   }
 }
 
@@ -160,6 +168,7 @@ void Engine::UnloadScene() {
   EraseStoppedRoutines();
   for (auto& root : roots_) StopAudioSources(*root);
   components_.clear();
+  startedComponents_.clear();
   awaitingStart_ = 0;
   roots_.clear();
 }

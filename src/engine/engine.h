@@ -218,6 +218,9 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> persistent_;
   std::vector<std::shared_ptr<Component>> components_;  // scene order
+  // The started components, in scene order: the ones that update while their object is
+  // active. Components start only in RunStarts and leave only when the scene unloads.
+  std::vector<Component*> startedComponents_;
   std::size_t awaitingStart_ = 0;  // awoken components whose start hook has not run
 
   DelayedCalls delayed_;

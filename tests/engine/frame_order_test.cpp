@@ -91,5 +91,39 @@ TEST_F(FrameOrderTest, ObjectActivatedDuringUpdateStartsNextFrame) {
             (Lines{"2:A.Update", "2:B.Awake", "3:B.Start", "3:A.Update", "3:B.Update"}));
 }
 
+// An update that switches objects on or off decides the same frame's updates of the components
+// after it in scene order; the ones before it have already run.
+TEST_F(FrameOrderTest, ActivityChangedDuringUpdateCountsForTheRestOfTheFrame) {
+  app.LoadScene("s", R"({"objects": [
+    {"name": "A", "components": [{"type": "Probe"}]},
+    {"name": "B", "components": [{"type": "Probe"}]},
+    {"name": "C", "components": [{"type": "Probe"}]}]})");
+  app.Frames(1);
+  struct Step {
+    const char* by;      // whose update switches
+    const char* object;  // the object switched
+    bool active;
+    Lines updates;  // of that frame
+  };
+  const Step steps[] = {
+      {"A", "C", false, {"A.Update", "B.Update"}},
+      {"A", "C", true, {"A.Update", "B.Update", "C.Update"}},
+      {"B", "A", false, {"A.Update", "B.Update", "C.Update"}},  // A had run
+      {"B", "A", true, {"B.Update", "C.Update"}},               // A runs from the next frame
+      {"C", "B", false, {"A.Update", "B.Update", "C.Update"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.by) + " switches " + step.object);
+    ProbeAt(step.by).onUpdate = [&](Probe&) { app.Object(step.object).SetActive(step.active); };
+    Probe::Log().clear();
+    app.Frames(1);
+    ProbeAt(step.by).onUpdate = nullptr;
+    Lines updates;
+    for (const std::string& entry : Probe::Log())
+      updates.push_back(entry.substr(entry.find(':') + 1));
+    EXPECT_EQ(updates, step.updates);
+  }
+}
+
 }  // namespace
 }  // namespace cs::testing
