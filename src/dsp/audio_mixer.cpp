@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace cs {
 
@@ -44,7 +45,15 @@ bool AudioMixer::MixBlock(Voice& voice, float* left, float* right, std::size_t c
     const AudioClip& clip = *voice.clip;
     const std::size_t frames = clip.frames();
     const auto stride = static_cast<std::size_t>(clip.channels);
-    const std::size_t second = clip.channels > 1 ? 1 : 0;  // mono plays on both channels
+    // Mono and stereo clips get their channel layout as constants, so the run is vectorised.
+    auto add = [&](std::size_t n, const float* samples, std::size_t run, auto frameStride,
+                   auto second) {
+      for (std::size_t k = 0; k < run; ++k) {
+        left[n + k] += voice.volume * samples[k * frameStride];
+        right[n + k] += voice.volume * samples[k * frameStride + second];
+      }
+    };
+    using One = std::integral_constant<std::size_t, 1>;
     auto index = static_cast<std::size_t>(voice.position);
     for (std::size_t n = 0; n < count;) {
       if (index >= frames) {
@@ -53,9 +62,12 @@ bool AudioMixer::MixBlock(Voice& voice, float* left, float* right, std::size_t c
       }
       const std::size_t run = std::min(count - n, frames - index);
       const float* samples = clip.samples.data() + index * stride;
-      for (std::size_t k = 0; k < run; ++k) {
-        left[n + k] += voice.volume * samples[k * stride];
-        right[n + k] += voice.volume * samples[k * stride + second];
+      if (stride == 1) {
+        add(n, samples, run, One{}, std::integral_constant<std::size_t, 0>{});  // on both
+      } else if (stride == 2) {
+        add(n, samples, run, std::integral_constant<std::size_t, 2>{}, One{});
+      } else {
+        add(n, samples, run, stride, One{});
       }
       n += run;
       index += run;

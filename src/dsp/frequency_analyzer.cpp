@@ -1,5 +1,6 @@
 #include "dsp/frequency_analyzer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -31,7 +32,8 @@ FrequencyAnalyzer::FrequencyAnalyzer() = default;
 FrequencyAnalyzer::~FrequencyAnalyzer() = default;
 
 bool FrequencyAnalyzer::IsSupportedBandCount(std::size_t bands) {
-  return bands >= kMinBands && bands <= kMaxBands && std::has_single_bit(bands);
+  // A power of two has one bit set (std::has_single_bit would be a library call here).
+  return bands >= kMinBands && bands <= kMaxBands && (bands & (bands - 1)) == 0;
 }
 
 FrequencyAnalyzer::Plan& FrequencyAnalyzer::PlanFor(std::size_t bands) {
@@ -52,12 +54,15 @@ void FrequencyAnalyzer::Analyze(std::span<const float> samples, std::span<float>
                                 " samples, not " + std::to_string(samples.size()));
   }
   Plan& plan = PlanFor(bands.size());
-  for (std::size_t n = 0; n < samples.size(); ++n) {
-    plan.input[n] = window == FftWindow::Hamming ? samples[n] * plan.hamming[n] : samples[n];
+  if (window == FftWindow::Hamming) {
+    for (std::size_t n = 0; n < samples.size(); ++n) plan.input[n] = samples[n] * plan.hamming[n];
+  } else {
+    std::copy(samples.begin(), samples.end(), plan.input.begin());
   }
   plan.fft.Forward(plan.input, plan.spectrum);
   const float scale = 2.5f / static_cast<float>(plan.input.size());
   // sqrt of the squared magnitude: std::abs on a complex goes through the much slower hypot.
+  // The file is built without errno for math functions, so this loop is vectorised.
   for (std::size_t k = 0; k < bands.size(); ++k) {
     bands[k] = scale * std::sqrt(std::norm(plan.spectrum[k]));
   }
