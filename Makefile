@@ -45,7 +45,7 @@ test-armv7: deps
 
 # Each libFuzzer target for FUZZ_SECONDS (default 60).
 fuzz: deps
-	@bash scripts/fuzz.sh
+	@JOBS=$(JOBS) bash scripts/fuzz.sh
 
 # Release benchmarks, the web app's figures and the ARMv7 build's (emulated) in one table
 # with their budgets; fails when a budget is missed.

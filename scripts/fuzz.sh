@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (preset fuzz) and runs each for FUZZ_SECONDS (default 60).
+# Builds the libFuzzer targets (preset fuzz, JOBS jobs, default all cores) and runs each for
+# FUZZ_SECONDS (default 60).
 #
 # Seeds come from fuzz/corpus/TARGET (valid files, read only); what the fuzzer learns goes to
 # build/fuzz/corpus/TARGET and a crashing input to build/fuzz/artifacts/TARGET/. Any crash,
@@ -9,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-60}"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+cmake --build --preset fuzz -j "${JOBS:-$(nproc)}"
 
 for source in fuzz/*_fuzz.cpp; do
   name="$(basename "$source" .cpp)"
