@@ -1,6 +1,7 @@
 #include "dsp/audio_mixer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <type_traits>
 
@@ -141,8 +142,23 @@ void AudioMixer::Render(double seconds) {
 void AudioMixer::Keep(std::size_t count) {
   const float* left = block_[0].data();
   const float* right = block_[1].data();
-  // The block's last sound ends the run of silence; a silent block lengthens it.
+  // The block's last sound ends the run of silence; a silent block lengthens it. Silent runs
+  // are looked for several samples at a time (a voice may play a clip's silence), then the
+  // last sound is found sample by sample.
+  constexpr std::size_t kRun = 16;
   std::size_t silentTail = 0;
+  const bool endsSilent = left[count - 1] == 0 && right[count - 1] == 0;
+  while (endsSilent && silentTail + kRun <= count) {
+    const std::size_t start = count - silentTail - kRun;
+    // A sample is silent when it is 0 of either sign: no bit set but the sign bit.
+    std::uint32_t bits = 0;
+    for (std::size_t k = 0; k < kRun; ++k) {
+      bits |= std::bit_cast<std::uint32_t>(left[start + k]) |
+              std::bit_cast<std::uint32_t>(right[start + k]);
+    }
+    if ((bits << 1) != 0) break;
+    silentTail += kRun;
+  }
   while (silentTail < count && left[count - 1 - silentTail] == 0 &&
          right[count - 1 - silentTail] == 0) {
     ++silentTail;
