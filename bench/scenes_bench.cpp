@@ -1,13 +1,15 @@
 // A steady-state frame of the app's own scenes on the headless backend.
 //
 // BM_CallFrame: the call, answered: camera live, the timer counting, the ad manager started
-// and its interstitials loaded (under 5 µs). BM_CallVideoFrame: the same call with a caller
-// video picked in the set-up screen filling the screen; it costs no more than BM_CallFrame.
-// BM_MenuFrame: the menu with its music playing through the mixer, the output spectrum read
-// every frame and the logo and glow pulsing on the beats (under 20 µs).
+// and its interstitials loaded. BM_CallRingingFrame: the same call before it is answered, its
+// ringtone sounding every three seconds through the mixer and the output spectrum analysed
+// while it sounds (a figure to compare, without a budget). BM_CallVideoFrame: the answered call
+// with a caller video picked in the set-up screen filling the screen. BM_MenuFrame: the menu
+// with its music playing through the mixer, the output spectrum read every frame and the logo
+// and glow pulsing on the beats. Their budgets are in bench/budgets.tsv.
 //
-// `scenes_bench --callgrind SCENE FRAMES` brings SCENE (call, call_video or menu) to the same
-// steady state and then runs FRAMES frames inside MeasuredFrames, which scripts/bench.sh has
+// `scenes_bench --callgrind SCENE FRAMES` brings SCENE (call, ringing, call_video or menu) to the
+// same steady state and then runs FRAMES frames inside MeasuredFrames, which scripts/bench.sh has
 // callgrind count.
 #include <benchmark/benchmark.h>
 
@@ -46,6 +48,7 @@ void BM_SceneFrame(benchmark::State& state, const char* scene) {
   for (auto _ : state) steady.player.engine().Frame(kFrameTime);
 }
 BENCHMARK_CAPTURE(BM_SceneFrame, call, "call")->Name("BM_CallFrame");
+BENCHMARK_CAPTURE(BM_SceneFrame, ringing, "ringing")->Name("BM_CallRingingFrame");
 BENCHMARK_CAPTURE(BM_SceneFrame, call_video, "call_video")->Name("BM_CallVideoFrame");
 BENCHMARK_CAPTURE(BM_SceneFrame, menu, "menu")->Name("BM_MenuFrame");
 
@@ -56,8 +59,9 @@ BENCHMARK_CAPTURE(BM_SceneFrame, menu, "menu")->Name("BM_MenuFrame");
 int CallgrindRun(const char* scene, const char* frames) {
   const int count = std::atoi(frames);
   const std::string_view name(scene);
-  if ((name != "call" && name != "call_video" && name != "menu") || count <= 0) {
-    std::fprintf(stderr, "usage: scenes_bench --callgrind call|call_video|menu FRAMES\n");
+  if ((name != "call" && name != "ringing" && name != "call_video" && name != "menu") ||
+      count <= 0) {
+    std::fprintf(stderr, "usage: scenes_bench --callgrind call|ringing|call_video|menu FRAMES\n");
     return 2;
   }
   SteadyScene steady(scene);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark program of a release build (five rounds each, medians), counts the
-# instructions of a steady-state frame of the call (with and without a caller video) and menu
-# scenes under callgrind, runs the web benchmark when the web app is built, and ends with the
+# instructions of a steady-state frame of the call (answered, ringing, and answered with a caller
+# video) and menu scenes under callgrind, runs the web benchmark when the web app is built, and ends with the
 # budget table (scripts/bench_table.py, budgets in bench/budgets.tsv); exits 1 when a budget is
 # missed. The ARMv7 cross build's benchmarks, when built, run under qemu-arm: emulated figures,
 # a trend to compare between versions, not a speed.
@@ -46,7 +46,7 @@ done
 echo
 echo "Instructions per steady-state frame (callgrind, average of $frames frames):"
 counts=()
-for scene in call call_video menu; do
+for scene in call ringing call_video menu; do
   valgrind --tool=callgrind --toggle-collect='*MeasuredFrames*' \
     --callgrind-out-file="$out/$scene.out" "$build/bench/scenes_bench" --callgrind "$scene" \
     "$frames" >/dev/null 2>"$out/$scene.log"

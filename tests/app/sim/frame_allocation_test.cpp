@@ -47,10 +47,11 @@ TEST_P(SceneFrameAllocation, ASteadyFrameAllocatesNothing) {
 }
 
 // The call: camera live, the answered call's timer counting, the ad manager started; the
-// same call with a caller video (picked in the set-up screen) filling the screen. The menu: music
-// playing through the mixer, its spectrum and the pulsing visuals.
+// same call ringing before it is answered; the same call with a caller video (picked in the set-up
+// screen) filling the screen. The menu: music playing through the mixer, its spectrum and the
+// pulsing visuals.
 INSTANTIATE_TEST_SUITE_P(AppScenes, SceneFrameAllocation,
-                         ::testing::Values("call", "call_video", "menu"),
+                         ::testing::Values("call", "ringing", "call_video", "menu"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
