@@ -146,8 +146,9 @@ CallStageWeb.inputs = (() => {
     control.setAttribute('aria-label', label);
   }
 
-  // Stored media on a raw image: a photo, or a muted looping video that gives way to the
-  // placeholder picture when the browser cannot play it.
+  // Stored media on a raw image: a photo, or a muted looping video. A video the browser
+  // cannot play gives way to the placeholder and is reported to the engine, whose caller
+  // components then show the chosen picture in its place.
   function media(id, key, video, placeholder) {
     const holderPart = CallStageWeb.dom.part(id, 'raw', 'div');
     const url = CallStageWeb.storage.url(key);
@@ -175,8 +176,8 @@ CallStageWeb.inputs = (() => {
     element.autoplay = true;
     element.playsInline = true;
     element.onerror = () => {
-      CallStageWeb.warn('web: the caller video cannot be played here; the picture is shown instead');
       fallback();
+      withStrings([key], (k) => module()._cs_web_video_unplayable(k));
     };
     element.src = url;
     holderPart.replaceChildren(element);

@@ -3,7 +3,9 @@
 #include "caller/caller_picture.h"
 #include "caller/profile_store.h"
 #include "platform/device_service.h"
+#include "platform/media_limits.h"
 #include "platform/services.h"
+#include "platform/storage_service.h"
 
 namespace cs {
 
@@ -31,11 +33,12 @@ void CallerCard::Awake() {
   incomingName->text = profile_.name;
   answeredName->text = profile_.name;
   ShowCallerPicture(*incomingPicture, profile_, false);
-  ShowCallerPicture(*callerView, profile_, true);
-  callerFit->aspectRatio = CallerPictureRatio(profile_, true);
-  // Only a picture without video gets the live look.
-  const bool live = profile_.video.key.empty();
-  if (liveLook->activeSelf() != live) engine().SetActive(*liveLook, live);
+  ShowLivePicture(true);
+  Subscribe(engine().storage().unplayable, "storage.unplayable", [this](const std::string& key) {
+    if (key != profile_.video.key) return;
+    engine().LogWarning(media::kVideoUnplayable);
+    ShowLivePicture(false);
+  });
   const Ringtone& tone = kRingtones[profile_.ringtone];
   rhythm_.assign(tone.vibration.begin(), tone.vibration.end());
   if (auto clip = engine().audio().LoadClip(tone.clip)) {
@@ -46,6 +49,14 @@ void CallerCard::Awake() {
   }
   message->text = profile_.message;
   reply->text = profile_.reply;
+}
+
+void CallerCard::ShowLivePicture(bool video) {
+  ShowCallerPicture(*callerView, profile_, video);
+  callerFit->aspectRatio = CallerPictureRatio(profile_, video);
+  // Only a picture without video gets the live look.
+  const bool live = !video || profile_.video.key.empty();
+  if (liveLook->activeSelf() != live) engine().SetActive(*liveLook, live);
 }
 
 void CallerCard::Update() {

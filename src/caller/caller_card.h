@@ -1,6 +1,7 @@
 // Shows the stored caller in the call: the name, the picture while it rings, the live
 // picture (video, photo or avatar) after answering, the ringtone and the caller's words.
-// While the incoming call shows, the phone vibrates in the ringtone's rhythm.
+// While the incoming call shows, the phone vibrates in the ringtone's rhythm. A video that
+// fails while playing gives way to the picture (the photo when one is chosen), with a warning.
 //
 // It reads the caller in its creation hook, so the ringtone is set before the ringing
 // screen's sound starts.
@@ -36,6 +37,9 @@ class CallerCard : public Component {
   Ref<Text> reply;
 
  private:
+  // The caller's video on `callerView` when `video` and there is one, else the picture.
+  void ShowLivePicture(bool video);
+
   CallerProfile profile_;
   std::vector<int> rhythm_;  // the ringtone's vibration, kept so a ring allocates nothing
   double nextRing_ = 0;

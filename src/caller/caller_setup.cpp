@@ -2,6 +2,7 @@
 
 #include "caller/caller_picture.h"
 #include "caller/profile_store.h"
+#include "platform/media_limits.h"
 #include "platform/storage_service.h"
 
 namespace cs {
@@ -24,6 +25,12 @@ void CallerSetup::Register(TypeBuilder<CallerSetup>& type) {
 void CallerSetup::Start() {
   Subscribe(engine().storage().failed, "storage.failed",
             [this](const std::string&, const std::string& why) { Tell(why); });
+  Subscribe(engine().storage().unplayable, "storage.unplayable", [this](const std::string& key) {
+    if (key != profile_.video.key) return;
+    videoPlays_ = false;
+    ShowPicture();
+    Tell(media::kVideoUnplayable);
+  });
   profile_ = LoadProfile(engine());
   photoPicks_ = photo->picks;
   videoPicks_ = video->picks;
@@ -32,6 +39,10 @@ void CallerSetup::Start() {
 
 void CallerSetup::Tell(std::string_view line) {
   status->text = std::string(line);
+}
+
+void CallerSetup::ShowPicture() {
+  ShowCallerPicture(*previewPicture, profile_, videoPlays_);
 }
 
 void CallerSetup::Show() {
@@ -43,7 +54,7 @@ void CallerSetup::Show() {
   reply->value = profile_.reply;
   delay->selected = profile_.delay;
   previewName->text = profile_.name;
-  ShowCallerPicture(*previewPicture, profile_, true);
+  ShowPicture();
 }
 
 void CallerSetup::ReadControls(CallerProfile& next) {
@@ -78,6 +89,7 @@ void CallerSetup::ReadControls(CallerProfile& next) {
       Tell(video->picked.error);
     } else {
       next.video = {video->picked.media, video->picked.width, video->picked.height};
+      videoPlays_ = true;
     }
   }
   next.ringtone = ringtone->selected;
@@ -95,7 +107,7 @@ void CallerSetup::Update() {
   Tell("Saved");  // a refusal, reported during the write, takes its place
   SaveProfile(engine(), profile_);
   previewName->text = profile_.name;
-  ShowCallerPicture(*previewPicture, profile_, true);
+  ShowPicture();
 }
 
 void CallerSetup::removeVideo() {
@@ -103,7 +115,7 @@ void CallerSetup::removeVideo() {
   profile_.video = {};
   Tell("Saved");
   SaveProfile(engine(), profile_);
-  ShowCallerPicture(*previewPicture, profile_, true);
+  ShowPicture();
 }
 
 }  // namespace cs

@@ -2,7 +2,9 @@
 // caller whenever the user changes one, with a live preview of the incoming call.
 //
 // A change that cannot be taken (an empty name, a refused file, the photo chosen before one
-// was picked) shows why on `status` and leaves the stored caller as it was.
+// was picked) shows why on `status` and leaves the stored caller as it was. A video that
+// fails only once it plays stays stored (another device may play it); the preview shows the
+// picture instead and `status` says so.
 #pragma once
 
 #include "caller/caller_profile.h"
@@ -37,11 +39,13 @@ class CallerSetup : public Component {
   // Reads the controls into `next`; false (with the reason on `status`) for what it refused.
   void ReadControls(CallerProfile& next);
   void Show();
+  void ShowPicture();
   void Tell(std::string_view line);
 
   CallerProfile profile_;
   int photoPicks_ = 0;
   int videoPicks_ = 0;
+  bool videoPlays_ = true;  // false once the stored video failed while playing
 };
 
 }  // namespace cs

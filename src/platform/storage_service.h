@@ -35,6 +35,9 @@ class StorageService : public Service {
 
   // A write that was refused: the record's key and what went wrong, for the user.
   Event<std::string, std::string> failed;
+  // A stored video that this device could not play, found only once it played: its key. What
+  // shows it puts the caller's picture in its place.
+  Event<std::string> unplayable;
 
  protected:
   virtual std::optional<std::string> DoRead(std::string_view key) = 0;
@@ -44,6 +47,11 @@ class StorageService : public Service {
   void Refuse(const std::string& key, const std::string& message) {
     trace().Event("storage.failed", {key, message});
     failed.Raise(key, message);
+  }
+  // For the backends: reports a stored video that failed while playing.
+  void ReportUnplayable(const std::string& key) {
+    trace().Event("storage.unplayable", {key});
+    unplayable.Raise(key);
   }
 };
 

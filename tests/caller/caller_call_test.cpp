@@ -6,6 +6,7 @@
 
 #include "caller/caller_profile.h"
 #include "caller/profile_store.h"
+#include "platform/media_limits.h"
 #include "platform/storage_service.h"
 #include "support/test_app.h"
 
@@ -108,6 +109,61 @@ TEST(CallerSetup, APickedPhotoBecomesThePictureAndAFullStorageKeepsThePreviousCa
       h.app.Object("Canvas/Preview/PreviewPicture").Get<RawImage>()->texture.get());
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->key(), key);
+}
+
+// A stored video that fails only once it plays: the set-up preview and the answered call
+// show the chosen picture instead (the photo when there is one, else the avatar), the set-up
+// screen says why, and the video stays stored.
+TEST(CallerPicture, AVideoThatCannotBePlayedGivesWayToTheChosenPicture) {
+  const struct {
+    const char* scene;
+    const char* view;
+    bool photo;
+  } cases[] = {
+      {"setup", "Canvas/Preview/PreviewPicture", true},
+      {"setup", "Canvas/Preview/PreviewPicture", false},
+      {"call", "Canvas/CallAnsweredPanel/CallerFrame/CallerLook/CallerView", true},
+      {"call", "Canvas/CallAnsweredPanel/CallerFrame/CallerLook/CallerView", false},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.scene) + (c.photo ? " with a photo" : " with an avatar");
+    CallerProfile profile;
+    profile.avatar = c.photo ? static_cast<int>(CallerProfile::kAvatarCount) : 1;
+    if (c.photo) profile.photo = {"media-photo", 800, 600};
+    profile.video = {"media-video", 640, 360};
+    CallerHarness h(c.scene, &profile);
+    const RawImage& view = *h.app.Object(c.view).Get<RawImage>();
+    auto shownKey = [&] {
+      const auto* media = dynamic_cast<const MediaTexture*>(view.texture.get());
+      return media ? media->key() : std::string("(none)");
+    };
+    EXPECT_EQ(shownKey(), "media-video") << what;
+    h.app.backend().headlessStorage().FailPlayback("media-other");
+    h.app.Frames(1);
+    EXPECT_EQ(shownKey(), "media-video") << what << ": another video failed";
+
+    h.app.backend().headlessStorage().FailPlayback("media-video");
+    h.app.Frames(1);
+    EXPECT_EQ(h.Lines("event storage.unplayable \"media-video\""), 1u) << what;
+    EXPECT_EQ(shownKey(), c.photo ? "media-photo" : "(none)") << what;
+    if (!c.photo) EXPECT_EQ(view.placeholder, kAvatars[1].sprite) << what;
+    if (std::string(c.scene) == "setup") {
+      EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, media::kVideoUnplayable)
+          << what;
+    } else {
+      EXPECT_EQ(h.app.Texts(TraceKind::Warn), std::vector<std::string>{media::kVideoUnplayable})
+          << what;
+      EXPECT_TRUE(h.app.Object("Canvas/CallAnsweredPanel/CallerFrame/CallerLook").activeSelf())
+          << what << ": a still picture gets the live look";
+      EXPECT_FLOAT_EQ(h.app.Object(c.view).Get<AspectRatioFitter>()->aspectRatio,
+                      c.photo ? 800.f / 600 : 1)
+          << what;
+    }
+    std::string problem;
+    const auto stored = ProfileFromRecord(h.Stored(), problem);
+    ASSERT_TRUE(stored) << problem;
+    EXPECT_EQ(stored->video.key, "media-video") << what << ": the video stays stored";
+  }
 }
 
 TEST(CallerCard, TheCallShowsTheStoredCallerAndVibratesInItsRingtonesRhythm) {

@@ -1,6 +1,7 @@
 // The caller in the browser at phone size: set up a name and a photo, kept across reloads and
-// offline; refused files leave the old picture; Back ends the call; the caller fills the
-// screen after answering with the self-view mirrored in the corner (screenshots saved).
+// offline; refused files leave the old picture; a video that fails once it plays gives way to
+// the photo; Back ends the call; the caller fills the screen after answering with the
+// self-view mirrored in the corner (screenshots saved).
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -46,6 +47,29 @@ function makePng(width, height) {
   }
   return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
                         chunk('IHDR', header), chunk('IDAT', deflateSync(rows)), chunk('IEND', Buffer.alloc(0))]);
+}
+
+// A WebM whose header describes a 64 x 48 VP8 video, whose frames are not VP8: the browser
+// reads its size, then fails once it decodes.
+function makeUndecodableWebm() {
+  const vint = (n) => Buffer.from([0x01, 0, 0, 0, n >>> 24, (n >>> 16) & 0xff, (n >>> 8) & 0xff, n & 0xff]);
+  const element = (id, ...body) => {
+    const data = Buffer.concat(body);
+    return Buffer.concat([Buffer.from(id.toString(16).padStart(2 * Math.ceil(id.toString(16).length / 2), '0'), 'hex'),
+                          vint(data.length), data]);
+  };
+  const uint = (id, v) => element(id, Buffer.from([v >> 8, v & 0xff]));
+  const text = (id, s) => element(id, Buffer.from(s, 'ascii'));
+  const frame = (time) => element(0xa3, Buffer.from([0x81, 0, time, 0x80]), Buffer.alloc(200, 0x5a));
+  return Buffer.concat([
+    element(0x1a45dfa3, uint(0x4286, 1), uint(0x42f7, 1), uint(0x42f2, 4), uint(0x42f3, 8), text(0x4282, 'webm'),
+            uint(0x4287, 2), uint(0x4285, 2)),
+    element(0x18538067,
+            element(0x1549a966, element(0x2ad7b1, Buffer.from([0x0f, 0x42, 0x40])), text(0x4d80, 'test'), text(0x5741, 'test')),
+            element(0x1654ae6b, element(0xae, uint(0xd7, 1), uint(0x73c5, 1), uint(0x83, 1), text(0x86, 'V_VP8'),
+                                        element(0xe0, uint(0xb0, 64), uint(0xba, 48)))),
+            element(0x1f43b675, uint(0xe7, 0), frame(0), frame(33), frame(66))),
+  ]);
 }
 
 let browser;
@@ -133,6 +157,29 @@ describe('the caller set-up', () => {
       await reloadApp(app);
       await openSetup(app);
       assert.match(await previewSrc(app), /^blob:/);
+    } finally {
+      await app.close();
+    }
+  });
+  test('a video that fails once it plays gives way to the chosen photo, with the message, in the preview and the call', async () => {
+    const app = await openApp(browser, { viewport: kPhone });
+    try {
+      await setNameAndPhoto(app);
+      const photo = await previewSrc(app);
+      await named(app, 'Video').locator('input[type=file]').setInputFiles(
+        { name: 'caller.webm', mimeType: 'video/webm', buffer: makeUndecodableWebm() });
+      await app.page.waitForFunction(() => /cannot be played/.test(document.querySelector('[data-name="Status"]').innerText));
+      assert.equal(await statusText(app), "This video cannot be played here; the caller's picture is shown instead.");
+      // Taken when picked (the browser read its size); refused only once it played.
+      assert.ok(traceLines(app).some((l) => l.startsWith('event input.file "Canvas/Form/Video" "caller.webm" "media-')));
+      assert.ok(traceLines(app).some((l) => l.startsWith('event storage.unplayable "media-')));
+      await app.page.waitForFunction((src) => document.querySelector('[data-name="PreviewPicture"] .cs-raw img')?.src === src, photo);
+
+      await button(app, 'Start call').click();
+      await button(app, 'Answer').click();
+      await app.page.waitForFunction((src) => document.querySelector('[data-name="CallerView"] .cs-raw img')?.src === src, photo);
+      assert.equal(await named(app, 'CallerView').locator('video').count(), 0);
+      assert.ok(app.console.some((m) => m.text.includes("This video cannot be played here; the caller's picture is shown instead.")));
     } finally {
       await app.close();
     }

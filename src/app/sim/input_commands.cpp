@@ -52,7 +52,13 @@ void Back(ScenarioPlayer& p, const std::string&, const Words&) {
 }
 
 void Storage(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "full" && a[0] != "ok") Fail(where, "expected 'storage full|ok'");
+  if (a.size() == 2 && a[0] == "unplayable") {
+    p.backend().headlessStorage().FailPlayback(a[1]);
+    return;
+  }
+  if (a.size() != 1 || (a[0] != "full" && a[0] != "ok")) {
+    Fail(where, "expected 'storage full|ok' or 'storage unplayable KEY'");
+  }
   p.backend().headlessStorage().full = a[0] == "full";
 }
 
@@ -61,7 +67,7 @@ constexpr CommandSpec kCommands[] = {
     {"choose", "choose PATH INDEX", 2, 2, Choose},
     {"pick", "pick PATH FILE", 2, 2, Pick},
     {"back", "back", 0, 0, Back},
-    {"storage", "storage full|ok", 1, 1, Storage},
+    {"storage", "storage full|ok|unplayable KEY", 1, 2, Storage},
 };
 
 }  // namespace

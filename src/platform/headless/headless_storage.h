@@ -5,7 +5,8 @@
 // written before the record that names them; files no record names any more are removed
 // after the switch). Without a folder, records and media are kept in memory for the run
 // only. Picked files are checked and stored by ImportPickedFile (headless_media.h). A full
-// disk can be scripted (`full`). The device's vibration, screen, full screen and Back
+// disk can be scripted (`full`); so can a stored video that cannot be played (nothing plays
+// video here). The device's vibration, screen, full screen and Back
 // capture are the trace lines their fronts write: there is no phone to drive.
 #pragma once
 
@@ -31,6 +32,8 @@ class HeadlessStorage : public StorageService {
 
   // Scripted: every write is refused as if the storage were full.
   bool full = false;
+  // Scripted: the stored video `key` failed while playing.
+  void FailPlayback(const std::string& key) { ReportUnplayable(key); }
 
  protected:
   std::optional<std::string> DoRead(std::string_view key) override;
@@ -43,8 +46,8 @@ class HeadlessStorage : public StorageService {
   void DropUnnamedMedia();
 
   std::string directory_;
-  std::map<std::string, std::string> records_;  // without a folder
-  std::map<std::string, std::string> media_;    // picked, and kept without a folder
+  std::map<std::string, std::string> records_;         // without a folder
+  std::map<std::string, std::string> media_;           // picked, and kept without a folder
   mutable std::map<std::string, std::string> loaded_;  // read back from the folder
 };
 

@@ -80,9 +80,8 @@ EMSCRIPTEN_KEEPALIVE void cs_web_ad_watched() {
 // page has checked and stored the file: its media key and size, or why it was refused).
 EMSCRIPTEN_KEEPALIVE void cs_web_text(int element, const char* text) {
   if (cs::running != nullptr) {
-    cs::running->QueueInput([element, value = std::string(text)] {
-      cs::running->webScreen().Type(element, value);
-    });
+    cs::running->QueueInput(
+        [element, value = std::string(text)] { cs::running->webScreen().Type(element, value); });
   }
 }
 EMSCRIPTEN_KEEPALIVE void cs_web_choice(int element, int index) {
@@ -105,6 +104,13 @@ EMSCRIPTEN_KEEPALIVE void cs_web_back() {
 }
 EMSCRIPTEN_KEEPALIVE void cs_web_storage_failed(const char* key, const char* message) {
   if (cs::running != nullptr) cs::running->webStorage().ReportFailure(key, message);
+}
+// A stored video that failed while playing.
+EMSCRIPTEN_KEEPALIVE void cs_web_video_unplayable(const char* key) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput(
+        [key = std::string(key)] { cs::running->webStorage().VideoUnplayable(key); });
+  }
 }
 
 // A line of the page's own (a camera that cannot start, a sound that cannot load).

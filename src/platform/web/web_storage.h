@@ -21,6 +21,8 @@ class WebStorage : public StorageService {
  public:
   // The page reports a write it could not complete.
   void ReportFailure(const std::string& key, const std::string& message) { Refuse(key, message); }
+  // The page reports a stored video the browser could not play.
+  void VideoUnplayable(const std::string& key) { ReportUnplayable(key); }
 
  protected:
   std::optional<std::string> DoRead(std::string_view key) override;
