@@ -6,6 +6,7 @@
 #include "app/sim/command_table.h"
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
+#include "engine/excerpt.h"
 #include "platform/headless/headless_media.h"
 
 namespace cs {
@@ -17,7 +18,7 @@ template <class C>
 GameObject& Holding(ScenarioPlayer& p, const std::string& where, const std::string& path,
                     const char* kind) {
   GameObject& object = p.Object(where, path);
-  if (object.Get<C>() == nullptr) Fail(where, "'" + path + "' has no " + kind);
+  if (object.Get<C>() == nullptr) Fail(where, QuoteExcerpt(path) + " has no " + kind);
   return object;
 }
 
@@ -29,7 +30,7 @@ void Choose(ScenarioPlayer& p, const std::string& where, const Words& a) {
   GameObject& object = Holding<Choice>(p, where, a[0], "choice");
   const int index = ParseNumber<int>(where, a[1], "an option index");
   if (index < 0 || index >= static_cast<int>(object.Get<Choice>()->options.size())) {
-    Fail(where, "'" + a[0] + "' has no option " + a[1]);
+    Fail(where, QuoteExcerpt(a[0]) + " has no option " + std::to_string(index));
   }
   p.engine().Choose(object, index);
 }
@@ -38,13 +39,13 @@ void Pick(ScenarioPlayer& p, const std::string& where, const Words& a) {
   GameObject& object = Holding<FilePicker>(p, where, a[0], "file picker");
   const std::string path = p.FilePath(a[1]);
   std::ifstream in(path, std::ios::binary);
-  if (!in) Fail(where, "cannot read the file '" + path + "'");
+  if (!in) Fail(where, "cannot read the file " + QuoteExcerpt(path));
   std::ostringstream bytes;
   bytes << in.rdbuf();
   const std::string fileName = path.substr(path.find_last_of('/') + 1);
-  p.engine().PickFile(object, ImportPickedFile(fileName, bytes.str(),
-                                               object.Get<FilePicker>()->accept,
-                                               p.backend().headlessStorage()));
+  p.engine().PickFile(object,
+                      ImportPickedFile(fileName, bytes.str(), object.Get<FilePicker>()->accept,
+                                       p.backend().headlessStorage()));
 }
 
 void Back(ScenarioPlayer& p, const std::string&, const Words&) {

@@ -163,6 +163,30 @@ TEST_F(ScenarioTest, CommandsThatCannotRunNameTheFileAndLine) {
   EXPECT_EQ(player->engine().activeSceneName(), "menu");
 }
 
+// What a message quotes from the scenario (a path, a file name) is a JSON string, so control
+// characters reach the terminal escaped.
+TEST_F(ScenarioTest, InputCommandsThatCannotRunQuoteWhatTheyName) {
+  Write("scenes/form.json", R"({"objects": [
+    {"name": "Ring", "choice": {"options": ["a", "b"]}},
+    {"name": "Photo", "filePicker": {}},
+    {"name": "Bell\u0007"}]})");
+  ASSERT_EQ(Play("load form\nframes 1"), "");
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"type Photo x", R"(t.scn:1: "Photo" has no text field)"},
+      {R"(type "Bell\u0007" x)", R"(t.scn:1: "Bell\u0007" has no text field)"},
+      {"choose Photo 0", R"(t.scn:1: "Photo" has no choice)"},
+      {"choose Ring 2", R"(t.scn:1: "Ring" has no option 2)"},
+      {"pick Ring face.png", R"(t.scn:1: "Ring" has no file picker)"},
+      {R"(pick Photo "\u001b[2J.png")", R"(t.scn:1: cannot read the file "\u001b[2J.png")"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Play(c.text), c.error) << c.text;
+  EXPECT_TRUE(TraceTexts(TraceKind::Event).empty());
+}
+
 TEST_F(ScenarioTest, WorkWithoutEndIsRefusedBeforeItStarts) {
   // Each scenario starts at engine time 1 with the default frame time.
   struct Case {
