@@ -6,24 +6,40 @@ set(CALLSTAGE_WEB_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web ap
 set(CALLSTAGE_NATIVE_ASSETS ${CMAKE_SOURCE_DIR}/build/debug/assets CACHE PATH
     "The sounds made by the native build's make-assets")
 
-add_executable(callstage src/app/main/web_main.cpp)
+# Scenes and configuration are packed into the module, minified, as a C++ source: the module
+# carries no file system.
+file(GLOB CALLSTAGE_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*.json)
+set(CALLSTAGE_PACKED_FILES "/config/app.json=${CMAKE_SOURCE_DIR}/config/app.json")
+foreach(scene ${CALLSTAGE_SCENE_FILES})
+  get_filename_component(scene_file ${scene} NAME)
+  list(APPEND CALLSTAGE_PACKED_FILES "/scenes/${scene_file}=${scene}")
+endforeach()
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/packed_files.cpp
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/pack_text_files.py
+          --out ${CMAKE_BINARY_DIR}/packed_files.cpp ${CALLSTAGE_PACKED_FILES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/pack_text_files.py ${CALLSTAGE_SCENE_FILES}
+          ${CMAKE_SOURCE_DIR}/config/app.json
+  COMMENT "Packing the scenes and configuration into the web module"
+  VERBATIM)
+
+add_executable(callstage src/app/main/web_main.cpp ${CMAKE_BINARY_DIR}/packed_files.cpp)
 target_link_libraries(callstage PRIVATE callstage_app callstage_web)
 set_target_properties(callstage PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CALLSTAGE_WEB_DIR})
-
-# Scenes and configuration are packed into the module; a change to them relinks it.
-file(GLOB CALLSTAGE_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*.json)
-set_property(TARGET callstage APPEND PROPERTY LINK_DEPENDS
-  ${CALLSTAGE_SCENE_FILES} ${CMAKE_SOURCE_DIR}/config/app.json)
+# Small as it can be: no file system, only the Module settings web/boot.js gives, and a second
+# round of the size optimisations (about 1 KB gzipped more).
 target_link_options(callstage PRIVATE
   -fwasm-exceptions
   -sENVIRONMENT=web
+  -sFILESYSTEM=0
+  -sSUPPORT_ERRNO=0
+  -sINCOMING_MODULE_JS_API=instantiateWasm,print,printErr,onAbort
+  -sBINARYEN_EXTRA_PASSES=-Oz
   -sALLOW_MEMORY_GROWTH=1
   -sDYNAMIC_EXECUTION=0
   -sMALLOC=emmalloc
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=lengthBytesUTF8,stringToUTF8
-  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/scenes@/scenes"
-  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/config/app.json@/config/app.json")
+  -sEXPORTED_RUNTIME_METHODS=lengthBytesUTF8,stringToUTF8)
 
 # The page, icons, sounds and service worker next to the module; runs on every build (it
 # rewrites only what changed).

@@ -16,6 +16,8 @@ packages=(
 packages+=(libfftw3-dev)
 # The web app and its browser tests: Emscripten, Chromium, node (npm only where node lacks it).
 packages+=(emscripten chromium nodejs python3)
+# The page's scripts and style sheet are minified when the web app is staged.
+packages+=(esbuild)
 if ! command -v npm >/dev/null; then packages+=(npm); fi
 # The 32-bit ARM cross build: compiler, emulator and the target's libraries (multiarch).
 packages+=(g++-arm-linux-gnueabihf qemu-user libsndfile1-dev:armhf)

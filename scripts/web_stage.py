@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Stages the web app next to the compiled module: the page (web/), the app's sounds, the
-icons and a service worker listing every file. Only files whose content changed are
-rewritten. Usage: web_stage.py --page web --sounds BUILD/assets --out build/web
+"""Stages the web app next to the compiled module: the page (web/, its scripts and style sheet
+minified by esbuild), the app's sounds, the icons and a service worker listing every file.
+Only files whose content changed are rewritten.
+Usage: web_stage.py --page web --sounds BUILD/assets --out build/web
 
 The icons are the logo (web/assets/logo.svg) rendered by rsvg-convert at the sizes the
 manifest lists; maskable icons and the Apple touch icon, which are cropped by the system,
@@ -23,6 +24,15 @@ def write_if_changed(path, data):
         return
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(data)
+
+
+def minified(source):
+    """The page's scripts and style sheet as they are served: minified, same behaviour."""
+    loader = {".js": "js", ".css": "css"}.get(source.suffix)
+    if loader is None:
+        return source.read_bytes()
+    return subprocess.run(["esbuild", "--minify", f"--loader={loader}", "--log-level=warning"],
+                          input=source.read_bytes(), stdout=subprocess.PIPE, check=True).stdout
 
 
 def icons_of(manifest):
@@ -65,7 +75,7 @@ def main():
 
     for source in sorted(args.page.rglob("*")):
         if source.is_file() and source.name != "sw.js":
-            write_if_changed(out / source.relative_to(args.page), source.read_bytes())
+            write_if_changed(out / source.relative_to(args.page), minified(source))
     for sound in sounds:
         write_if_changed(out / "assets" / sound.name, sound.read_bytes())
     # Sounds of an earlier build that this one does not ship (the worker would cache them).

@@ -25,7 +25,8 @@ std::string CountdownText(int seconds) {
 
 void CallCountdown::Awake() {
   engine().device().KeepScreenOn();
-  auto* card = dynamic_cast<CallerCard*>(caller->FindComponent("CallerCard"));
+  // The registry builds only CallerCards under that type name.
+  auto* card = static_cast<CallerCard*>(caller->FindComponent("CallerCard"));
   if (card == nullptr) {
     engine().LogError("CallCountdown: '" + caller.Object().Path() + "' carries no CallerCard");
     return;

@@ -20,7 +20,7 @@ void ShowCallerPicture(RawImage& image, const CallerProfile& profile, bool video
   const int avatar = profile.avatar < static_cast<int>(kAvatars.size()) ? profile.avatar : 0;
   image.placeholder = kAvatars[avatar].sprite;
   const StoredMedia* media = Shown(profile, video);
-  const auto* current = dynamic_cast<const MediaTexture*>(image.texture.get());
+  const MediaTexture* current = image.texture ? image.texture->media() : nullptr;
   if (media == nullptr) {
     image.texture.reset();
   } else if (current == nullptr || current->key() != media->key) {

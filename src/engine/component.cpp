@@ -18,8 +18,7 @@ void Component::TraceSubscription(std::string_view event) const {
   engine_->trace().Call("ads.subscribe", {event});
 }
 
-void Component::StartRoutineWith(std::string_view name, const std::type_info* type,
-                                 const void* argument) {
+void Component::StartRoutineWith(std::string_view name, TypeTag type, const void* argument) {
   engine_->StartRoutine(*this, name, type, argument);
 }
 

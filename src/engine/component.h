@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/event.h"
+#include "engine/type_tag.h"
 
 namespace cs {
 
@@ -48,7 +48,7 @@ class Component : public std::enable_shared_from_this<Component> {
   void StartRoutine(std::string_view name) { StartRoutineWith(name, nullptr, nullptr); }
   template <class A>
   void StartRoutine(std::string_view name, const A& argument) {
-    StartRoutineWith(name, &typeid(A), &argument);
+    StartRoutineWith(name, TypeTagFor<A>(), &argument);
   }
   // Ends every routine of this component started under `name`.
   void StopRoutine(std::string_view name);
@@ -76,7 +76,7 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class Engine;
   friend class GameObject;
   void TraceSubscription(std::string_view event) const;
-  void StartRoutineWith(std::string_view name, const std::type_info* type, const void* argument);
+  void StartRoutineWith(std::string_view name, TypeTag type, const void* argument);
 
   // The flags come first, beside the virtual table pointer: the frame loop reads the
   // component's first bytes only.

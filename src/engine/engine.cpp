@@ -332,15 +332,14 @@ void Engine::CancelInvoke(Component& component, std::string_view method) {
 
 // ---- Routines
 
-void Engine::StartRoutine(Component& component, std::string_view name, const std::type_info* type,
+void Engine::StartRoutine(Component& component, std::string_view name, TypeTag type,
                           const void* argument) {
   auto it = component.type().routines.find(name);
   if (it == component.type().routines.end()) {
     ReportError(component, "StartRoutine", "no routine named '" + std::string(name) + "'");
     return;
   }
-  const std::type_info* wanted = it->second.argument;
-  if ((wanted == nullptr) != (type == nullptr) || (wanted != nullptr && *wanted != *type)) {
+  if (it->second.argument != type) {
     ReportError(component, name, "wrong argument type for the routine");
     return;
   }

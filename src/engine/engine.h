@@ -27,7 +27,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/delayed_calls.h"
@@ -37,6 +36,7 @@
 #include "engine/scene_loader.h"
 #include "engine/settings.h"
 #include "engine/trace.h"
+#include "engine/type_tag.h"
 
 namespace cs {
 
@@ -152,7 +152,7 @@ class Engine {
   void CancelInvoke(Component& component, std::string_view method);
   const DelayedCalls& delayedCalls() const { return delayed_; }
   // `type` and `argument` describe the routine's one argument (both null for none).
-  void StartRoutine(Component& component, std::string_view name, const std::type_info* type,
+  void StartRoutine(Component& component, std::string_view name, TypeTag type,
                     const void* argument);
   void StopRoutine(Component& component, std::string_view name);
   std::size_t runningRoutines() const;

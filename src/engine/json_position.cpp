@@ -1,7 +1,5 @@
 #include "engine/json_position.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/excerpt.h"
 
 namespace cs {
@@ -19,9 +17,11 @@ std::string LineColumn(std::string_view text, std::size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-std::string JsonParseProblem(std::string_view text, const std::exception& error) {
-  if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
-    return LineColumn(text, parse->byte) + ": malformed JSON";
+std::string JsonParseProblem(std::string_view text, const nlohmann::json::exception& error) {
+  // The library numbers its parse errors 101 to 199.
+  if (error.id / 100 == 1) {
+    return LineColumn(text, static_cast<const nlohmann::json::parse_error&>(error).byte) +
+           ": malformed JSON";
   }
   // The library's own words without its "[json.exception.KIND.ID] " prefix; the text they
   // quote ('...', as long as the file's number) as an excerpt.

@@ -24,7 +24,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -34,6 +33,7 @@
 #include "engine/math_types.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "engine/type_tag.h"
 
 namespace cs {
 
@@ -112,7 +112,7 @@ struct OperationInfo {
 // A routine and the type of its one argument (none for a routine without one). The start
 // function reads the argument through a pointer of that type; nothing is copied to the heap.
 struct RoutineInfo {
-  const std::type_info* argument = nullptr;
+  TypeTag argument = nullptr;
   std::function<Routine(Component&, const void* argument)> start;
 };
 
@@ -198,7 +198,7 @@ class TypeBuilder {
   TypeBuilder& RoutineMethod(std::string name, Routine (Owner::*routine)(A)) {
     using Argument = std::decay_t<A>;
     info_.routines[std::move(name)] =
-        RoutineInfo{&typeid(Argument), [routine](Component& c, const void* arg) {
+        RoutineInfo{TypeTagFor<Argument>(), [routine](Component& c, const void* arg) {
                       return (static_cast<T&>(c).*routine)(*static_cast<const Argument*>(arg));
                     }};
     return *this;

@@ -104,17 +104,24 @@ class ScreenService : public Service {
   virtual ScreenSize DoSize() const = 0;
 };
 
-// Something a raw image can show.
+class CameraTexture;
+class MediaTexture;
+
+// Something a raw image can show: a live camera picture or stored media.
 class Texture {
  public:
   virtual ~Texture() = default;
   virtual int width() const = 0;
   virtual int height() const = 0;
+  // This texture as what it is, else nullptr (the web module has no dynamic_cast).
+  virtual const CameraTexture* camera() const { return nullptr; }
+  virtual const MediaTexture* media() const { return nullptr; }
 };
 
 // A live camera picture. Size, mirroring and rotation are read afresh on every call.
 class CameraTexture : public Texture {
  public:
+  const CameraTexture* camera() const override { return this; }
   virtual const std::string& deviceName() const = 0;
   virtual void Play() = 0;
   virtual bool videoVerticallyMirrored() const = 0;

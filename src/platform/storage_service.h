@@ -69,6 +69,7 @@ class MediaTexture : public Texture {
   bool video() const { return video_; }
   int width() const override { return width_; }
   int height() const override { return height_; }
+  const MediaTexture* media() const override { return this; }
 
  private:
   std::string key_;

@@ -1,6 +1,6 @@
 // The web app: the app's components on the web backend, which runs the engine one frame per
 // animation frame. The scenes and the configuration are packed into the module (/scenes,
-// /config/app.json).
+// /config/app.json: platform/web/packed_files.h).
 #include "app/app_config.h"
 #include "app/registration.h"
 #include "engine/engine.h"

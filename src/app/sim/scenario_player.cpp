@@ -123,7 +123,7 @@ void ScenarioPlayer::Dump(GameObject& object, bool withPrivate) {
   }
   if (const RawImage* raw = object.Get<RawImage>()) {
     line += " texture=";
-    if (const auto* media = dynamic_cast<const MediaTexture*>(raw->texture.get())) {
+    if (const MediaTexture* media = raw->texture ? raw->texture->media() : nullptr) {
       line += "media:" + media->key();
     } else {
       line += raw->texture ? "live" : "none";

@@ -75,7 +75,7 @@ bool WebInputs::Draw(const GameObject& object, int id) {
     }
   }
   const RawImage* raw = object.Get<RawImage>();
-  const auto* media = raw ? dynamic_cast<const MediaTexture*>(raw->texture.get()) : nullptr;
+  const MediaTexture* media = raw && raw->texture ? raw->texture->media() : nullptr;
   if (media == nullptr) {
     if (auto it = shown_.find(id); it != shown_.end()) it->second.media.clear();
     return false;

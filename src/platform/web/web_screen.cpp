@@ -159,7 +159,9 @@ void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool
   const bool media = inputs_.Draw(object, id);
   if (media) shown.texture = -1;  // drawn by WebInputs; redrawn here once it is gone
   if (const RawImage* raw = object.Get<RawImage>(); raw && !media) {
-    const auto* camera = dynamic_cast<const WebCameraTexture*>(raw->texture.get());
+    // Every camera texture of the web backend is a WebCameraTexture.
+    const auto* camera =
+        static_cast<const WebCameraTexture*>(raw->texture ? raw->texture->camera() : nullptr);
     // The camera's picture while its stream plays, else the placeholder.
     const int texture = camera != nullptr && camera->live() ? camera->id() : 0;
     if (texture != shown.texture || raw->placeholder != shown.placeholder) {
