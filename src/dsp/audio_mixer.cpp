@@ -1,8 +1,9 @@
 #include "dsp/audio_mixer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace cs {
@@ -10,6 +11,13 @@ namespace cs {
 namespace {
 // Voices reserved up front, so starting one rarely allocates.
 constexpr std::size_t kReservedVoices = 32;
+
+// A sample's bits (the web build's C++ library has no std::bit_cast).
+std::uint32_t BitsOf(float sample) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &sample, sizeof bits);
+  return bits;
+}
 }  // namespace
 
 AudioMixer::AudioMixer() {
@@ -153,8 +161,7 @@ void AudioMixer::Keep(std::size_t count) {
     // A sample is silent when it is 0 of either sign: no bit set but the sign bit.
     std::uint32_t bits = 0;
     for (std::size_t k = 0; k < kRun; ++k) {
-      bits |= std::bit_cast<std::uint32_t>(left[start + k]) |
-              std::bit_cast<std::uint32_t>(right[start + k]);
+      bits |= BitsOf(left[start + k]) | BitsOf(right[start + k]);
     }
     if ((bits << 1) != 0) break;
     silentTail += kRun;
