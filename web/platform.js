@@ -362,7 +362,7 @@ const CallStageWeb = (() => {
       const device = camera.list.find((d) => d.name === name);
       if (!device) return 0;
       const id = nextTexture++;
-      textures.set(id, { device, width, height, stream: null, started: false, closed: false });
+      textures.set(id, { device, width, height, stream: null, started: false, closed: false, opening: 0 });
       return id;
     },
     play(id) {
@@ -376,8 +376,9 @@ const CallStageWeb = (() => {
       }
       const video = { width: { ideal: t.width }, height: { ideal: t.height } };
       if (t.device.deviceId) video.deviceId = { exact: t.device.deviceId };
+      const opening = ++t.opening;  // a stream that arrives after a stop or a later play is dropped
       navigator.mediaDevices.getUserMedia({ video, audio: false }).then((stream) => {
-        if (t.closed) {
+        if (t.closed || !t.started || opening !== t.opening) {
           stream.getTracks().forEach((track) => track.stop());
           return;
         }
@@ -400,6 +401,16 @@ const CallStageWeb = (() => {
         if (error.name === 'NotAllowedError') permission.state = 'denied';
         warn(`web: camera '${t.device.name}' unavailable (${error.name}); the placeholder picture stays`);
       });
+    },
+    // Turns the camera off: the stream's tracks end; a later play opens a new stream.
+    stop(id) {
+      const t = textures.get(id);
+      if (!t || !t.started) return;
+      t.started = false;
+      if (t.stream) t.stream.getTracks().forEach((track) => track.stop());
+      if (t.probe) t.probe.srcObject = null;
+      t.stream = null;
+      t.probe = null;
     },
     stream: (id) => (textures.get(id) || {}).stream || null,
     close(id) {

@@ -27,6 +27,15 @@ void CallControls::toggleMute() {
 void CallControls::toggleCamera() {
   GameObject& view = *selfView;
   const bool on = !view.activeSelf();
+  // The camera itself goes off (its light too), not only its picture.
+  const RawImage* image = view.Get<RawImage>();
+  if (auto camera = image ? std::dynamic_pointer_cast<CameraTexture>(image->texture) : nullptr) {
+    if (on) {
+      engine().camera().Play(*camera);
+    } else {
+      engine().camera().Stop(*camera);
+    }
+  }
   engine().SetActive(view, on);
   engine().SetActive(*cameraOff, !on);
   cameraButton->label = on ? "Camera off" : "Camera on";

@@ -1,5 +1,6 @@
 // The in-call buttons users expect beside End call: mute (the call's sounds fall silent and
-// the button says so) and the camera off and on (the self-view shows its placeholder).
+// the button says so) and the camera off and on (the camera showing on the self-view stops,
+// and the self-view shows its placeholder, until it is turned on again).
 #pragma once
 
 #include "engine/component.h"
@@ -16,7 +17,7 @@ class CallControls : public Component {
 
   Ref<AudioSource> sound;  // the call's sounds
   Ref<Button> muteButton;
-  Ref<GameObject> selfView;   // the live self-view, hidden while the camera is off
+  Ref<GameObject> selfView;   // the live self-view (its camera), hidden while the camera is off
   Ref<GameObject> cameraOff;  // shown instead
   Ref<Button> cameraButton;
 

@@ -124,6 +124,8 @@ class CameraTexture : public Texture {
   const CameraTexture* camera() const override { return this; }
   virtual const std::string& deviceName() const = 0;
   virtual void Play() = 0;
+  // Ends the stream: the device's camera turns off until the next Play.
+  virtual void Stop() = 0;
   virtual bool videoVerticallyMirrored() const = 0;
   virtual int videoRotationAngle() const = 0;  // degrees
 };
@@ -145,6 +147,12 @@ class CameraService : public Service {
   void Play(CameraTexture& texture) {
     trace().Call("camera.play", {texture.deviceName()});
     texture.Play();
+  }
+  // Turns the device's camera off; the texture keeps its last size and shows no picture
+  // until it plays again.
+  void Stop(CameraTexture& texture) {
+    trace().Call("camera.stop", {texture.deviceName()});
+    texture.Stop();
   }
 
  protected:

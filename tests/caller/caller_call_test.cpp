@@ -263,7 +263,7 @@ TEST(CallViews, TheCameraIsTheMirroredCornerViewAndATapSwapsTheViews) {
   EXPECT_EQ(app.Object(self).rect().layout.offsetMin[0], corner.offsetMin[0]);
 }
 
-TEST(CallControls, MuteSilencesTheCallAndTheCameraButtonShowsThePlaceholder) {
+TEST(CallControls, MuteSilencesTheCallAndCameraOffStopsTheCameraAndShowsThePlaceholder) {
   CallerHarness h("call");
   h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
   h.app.Frames(1);
@@ -275,13 +275,20 @@ TEST(CallControls, MuteSilencesTheCallAndTheCameraButtonShowsThePlaceholder) {
   EXPECT_EQ(h.app.Object("Logic").Get<AudioSource>()->volume, 1.0f);
   EXPECT_EQ(mute.Get<Button>()->label, "Mute");
 
+  // The camera itself stops while it is off, and plays again when it is turned on.
   GameObject& camera = h.app.Object(std::string(kPanel) + "/Camera");
+  const std::size_t plays = h.Lines("call camera.play \"Front Camera\"");
+  ASSERT_EQ(plays, 1u);
   h.app.engine().Press(camera);
   EXPECT_FALSE(h.app.Object(std::string(kPanel) + "/SelfFrame/SelfMirror/SelfView").activeSelf());
   EXPECT_TRUE(h.app.Object(std::string(kPanel) + "/SelfFrame/CameraOff").activeSelf());
   EXPECT_EQ(camera.Get<Button>()->label, "Camera on");
+  EXPECT_EQ(h.Lines("call camera.stop \"Front Camera\""), 1u);
   h.app.engine().Press(camera);
   EXPECT_TRUE(h.app.Object(std::string(kPanel) + "/SelfFrame/SelfMirror/SelfView").activeSelf());
+  EXPECT_FALSE(h.app.Object(std::string(kPanel) + "/SelfFrame/CameraOff").activeSelf());
+  EXPECT_EQ(h.Lines("call camera.play \"Front Camera\""), plays + 1);
+  EXPECT_EQ(h.Lines("call camera.stop \"Front Camera\""), 1u);
 }
 
 TEST(CallerCall, WhatNewsIsHiddenOnceAskedUntilRestart) {

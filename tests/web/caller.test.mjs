@@ -1,7 +1,7 @@
 // The caller in the browser at phone size: set up a name and a photo, kept across reloads and
 // offline; refused files leave the old picture; a video that fails once it plays gives way to
 // the photo; Back ends the call; the caller fills the screen after answering with the
-// self-view mirrored in the corner (screenshots saved).
+// self-view mirrored in the corner (screenshots saved); Camera off stops the camera.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -211,6 +211,36 @@ describe('the call with the chosen caller', () => {
       await app.page.waitForFunction(() => document.querySelector('[data-name="CallerFrame"]').getBoundingClientRect().width < 200);
       await app.page.waitForTimeout(300);
       await app.page.screenshot({ path: join(artifactDir, 'phone-390x844-views-swapped.png') });
+    } finally {
+      await app.close();
+    }
+  });
+
+  test('Camera off stops the camera (its track ends) and shows the placeholder; Camera on starts it again', async () => {
+    const app = await openApp(browser, { viewport: kPhone });
+    // The camera tracks the scene's videos show, by state.
+    const liveTracks = () => app.page.evaluate(() => [...document.querySelectorAll('#cs-scene video')]
+      .flatMap((v) => (v.srcObject ? v.srcObject.getVideoTracks() : [])).filter((t) => t.readyState === 'live').length);
+    try {
+      await button(app, 'Start video call').click();
+      await button(app, 'Answer').click();
+      await app.page.waitForFunction(() => document.querySelector('[data-name="SelfView"] video')?.videoWidth > 0);
+      await app.page.evaluate(() => { window.selfTrack = document.querySelector('[data-name="SelfView"] video').srcObject.getVideoTracks()[0]; });
+
+      await button(app, 'Camera off').click();
+      await app.page.waitForFunction(() => window.selfTrack.readyState === 'ended');
+      assert.ok(traceLines(app).some((l) => l.startsWith('call camera.stop ')), 'no camera.stop');
+      assert.equal(await liveTracks(), 0);
+      assert.ok(await named(app, 'CameraOff').isVisible(), 'the placeholder is not shown');
+      assert.ok(!(await named(app, 'SelfView').isVisible()), 'the self-view still shows');
+
+      await button(app, 'Camera on').click();
+      await app.page.waitForFunction(() => {
+        const track = document.querySelector('[data-name="SelfView"] video')?.srcObject?.getVideoTracks()[0];
+        return track && track.readyState === 'live' && track !== window.selfTrack;
+      });
+      assert.ok(await named(app, 'SelfView').isVisible());
+      assert.ok(!(await named(app, 'CameraOff').isVisible()));
     } finally {
       await app.close();
     }

@@ -15,8 +15,9 @@ class HeadlessCameraTexture : public CameraTexture {
   HeadlessCameraTexture(std::string device, const CameraPicture& picture)
       : device_(std::move(device)), picture_(&picture) {}
   const std::string& deviceName() const override { return device_; }
-  // A scripted picture needs no starting; the service front traces the call.
+  // A scripted picture needs no starting or stopping; the service front traces the call.
   void Play() override {}
+  void Stop() override {}
   int width() const override { return picture_->width; }
   int height() const override { return picture_->height; }
   bool videoVerticallyMirrored() const override { return picture_->mirrored; }

@@ -21,12 +21,18 @@ EM_JS(char*, js_camera_devices, (), {
 EM_JS(int, js_camera_open, (const char* device, int width, int height),
       { return CallStageWeb.camera.open(UTF8ToString(device), width, height); });
 EM_JS(void, js_camera_play, (int id), { CallStageWeb.camera.play(id); });
+EM_JS(void, js_camera_stop, (int id), { CallStageWeb.camera.stop(id); });
 EM_JS(void, js_camera_close, (int id), { CallStageWeb.camera.close(id); });
 
 }  // namespace
 
 void WebCameraTexture::Play() {
   js_camera_play(id_);
+}
+
+void WebCameraTexture::Stop() {
+  live_ = false;
+  js_camera_stop(id_);
 }
 
 void WebCameraTexture::Update(int width, int height, bool live) {

@@ -5,7 +5,9 @@
 // told counts as front-facing, as on a laptop. A live texture is a getUserMedia stream for
 // the chosen device at the requested size (as an ideal, the camera picks the nearest); its
 // width and height are the stream's actual ones once it plays, the requested ones before.
-// The picture is never mirrored or turned: browsers deliver upright video.
+// The picture is never mirrored or turned: browsers deliver upright video. Stopping a
+// texture stops its stream's tracks (the camera's light goes out); playing it again opens a
+// new stream.
 // Lacks: nothing of the interface. A denied or missing camera leaves the texture without a
 // picture, and raw images showing it keep their placeholder.
 #pragma once
@@ -25,6 +27,7 @@ class WebCameraTexture : public CameraTexture {
 
   const std::string& deviceName() const override { return device_; }
   void Play() override;
+  void Stop() override;
   int width() const override { return width_; }
   int height() const override { return height_; }
   bool videoVerticallyMirrored() const override { return false; }
