@@ -32,7 +32,10 @@ class DeviceService : public Service {
     DoRequestFullscreen();
   }
   // Until the next scene load, the phone's Back button raises `back` instead of leaving.
+  // Every component that needs it asks; the first one in a scene captures it.
   void CaptureBack() {
+    if (backCaptured_) return;
+    backCaptured_ = true;
     trace().Call("device.captureBack");
     DoCaptureBack();
   }
@@ -44,7 +47,14 @@ class DeviceService : public Service {
     back.Raise();
   }
 
+  // A scene load ends what the last scene asked for: the screen kept on, Back captured.
+  void OnSceneLoaded(std::string_view) final {
+    backCaptured_ = false;
+    DoRelease();
+  }
+
  protected:
+  virtual void DoRelease() = 0;
   virtual void DoVibrate(const std::vector<int>& pattern) = 0;
   virtual void DoKeepScreenOn() = 0;
   virtual void DoRequestFullscreen() = 0;
@@ -52,6 +62,7 @@ class DeviceService : public Service {
 
  private:
   std::string pattern_;  // the traced pattern, one buffer reused
+  bool backCaptured_ = false;
 };
 
 }  // namespace cs

@@ -327,5 +327,18 @@ TEST(BackButton, BackDoesWhatTheShownScreensButtonDoes) {
   }
 }
 
+// The call scene's three Back buttons (Decline, Cancel, End call) capture Back once; each
+// scene load releases it, and the next scene that wants it captures it again.
+TEST(BackButton, BackIsCapturedOncePerScene) {
+  CallerHarness h("call");
+  EXPECT_EQ(h.Lines("call device.captureBack"), 1u);
+  h.app.LoadAppScene("menu");
+  h.app.Frames(1);
+  EXPECT_EQ(h.Lines("call device.captureBack"), 1u);
+  h.app.LoadAppScene("call");
+  h.app.Frames(1);
+  EXPECT_EQ(h.Lines("call device.captureBack"), 2u);
+}
+
 }  // namespace
 }  // namespace cs

@@ -53,6 +53,7 @@ class HeadlessStorage : public StorageService {
 
 class HeadlessDevice : public DeviceService {
  protected:
+  void DoRelease() override {}
   void DoVibrate(const std::vector<int>&) override {}
   void DoKeepScreenOn() override {}
   void DoRequestFullscreen() override {}

@@ -47,7 +47,7 @@ void WebStorage::DoWrite(std::string_view key, std::string_view record,
   js_storage_write(std::string(key).c_str(), std::string(record).c_str(), list.c_str());
 }
 
-void WebDevice::OnSceneLoaded(std::string_view) {
+void WebDevice::DoRelease() {
   js_device_keep_screen_on(0);
   js_device_capture_back(0);
 }

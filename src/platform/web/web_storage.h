@@ -31,10 +31,8 @@ class WebStorage : public StorageService {
 };
 
 class WebDevice : public DeviceService {
- public:
-  void OnSceneLoaded(std::string_view scene) override;
-
  protected:
+  void DoRelease() override;
   void DoVibrate(const std::vector<int>& pattern) override;
   void DoKeepScreenOn() override;
   void DoRequestFullscreen() override;
