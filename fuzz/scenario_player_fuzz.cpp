@@ -2,8 +2,8 @@
 // configuration: each one runs to its end or stops with ScenarioError.
 //
 // The work is capped so an input takes milliseconds: at most kMostFrames frames and kMostTime
-// simulated seconds in all (the player's own limits are far higher). `scenes` and `config`
-// commands are left out: the player runs the shipped files, not whatever the input names.
+// simulated seconds in all (the player's own limits are far higher). `scenes`, `config` and
+// `pick` commands are left out: the player reads the shipped files, not whatever the input names.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +32,7 @@ bool WithinCaps(const cs::Scenario& scenario) {
   double frameTime = 1.0 / 60.0, frames = 0, time = 0;
   for (const cs::ScenarioCommand& command : scenario.commands) {
     const std::string& name = command.words[0];
-    if (name == "scenes" || name == "config") return false;
+    if (name == "scenes" || name == "config" || name == "pick") return false;
     if (command.words.size() < 2) continue;
     const double value = Number(command.words[1]);
     if (name == "dt" && value > 0) frameTime = value;
