@@ -29,11 +29,13 @@ void CallControls::toggleCamera() {
   const bool on = !view.activeSelf();
   // The camera itself goes off (its light too), not only its picture.
   const RawImage* image = view.Get<RawImage>();
-  if (auto camera = image ? std::dynamic_pointer_cast<CameraTexture>(image->texture) : nullptr) {
+  Texture* texture = image ? image->texture.get() : nullptr;
+  if (texture != nullptr && texture->camera() != nullptr) {
+    auto& camera = static_cast<CameraTexture&>(*texture);  // what camera() said it is
     if (on) {
-      engine().camera().Play(*camera);
+      engine().camera().Play(camera);
     } else {
-      engine().camera().Stop(*camera);
+      engine().camera().Stop(camera);
     }
   }
   engine().SetActive(view, on);
