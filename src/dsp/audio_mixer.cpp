@@ -128,10 +128,11 @@ void AudioMixer::Render(double seconds) {
     return;
   }
   while (rendered_ < target) {
-    const auto count =
-        static_cast<std::size_t>(std::min<std::uint64_t>(target - rendered_, kBlock));
-    float* left = block_[0].data();
-    float* right = block_[1].data();
+    // Each block is mixed in place in the history, up to the ring's end at most.
+    const auto count = static_cast<std::size_t>(
+        std::min<std::uint64_t>({target - rendered_, kBlock, kHistory - cursor_}));
+    float* left = history_[0].data() + cursor_;
+    float* right = history_[1].data() + cursor_;
     std::fill_n(left, count, 0.0f);
     std::fill_n(right, count, 0.0f);
     for (std::size_t i = 0; i < voices_.size();) {
@@ -148,8 +149,8 @@ void AudioMixer::Render(double seconds) {
 }
 
 void AudioMixer::Keep(std::size_t count) {
-  const float* left = block_[0].data();
-  const float* right = block_[1].data();
+  const float* left = history_[0].data() + cursor_;
+  const float* right = history_[1].data() + cursor_;
   // The block's last sound ends the run of silence; a silent block lengthens it. Silent runs
   // are looked for several samples at a time (a voice may play a clip's silence), then the
   // last sound is found sample by sample.
@@ -171,15 +172,9 @@ void AudioMixer::Keep(std::size_t count) {
     ++silentTail;
   }
   silentSamples_ = silentTail == count ? silentSamples_ + count : silentTail;
-  // Into both copies of the mirrored history, in at most two runs around the ring's end.
-  const std::size_t first = std::min(count, kHistory - cursor_);
-  for (std::size_t channel = 0; channel < block_.size(); ++channel) {
-    const float* block = block_[channel].data();
-    float* history = history_[channel].data();
-    std::copy_n(block, first, history + cursor_);
-    std::copy_n(block, first, history + cursor_ + kHistory);
-    std::copy_n(block + first, count - first, history);
-    std::copy_n(block + first, count - first, history + kHistory);
+  // The block into the mirror copy.
+  for (auto& history : history_) {
+    std::copy_n(history.data() + cursor_, count, history.data() + cursor_ + kHistory);
   }
   cursor_ = (cursor_ + count) % kHistory;
 }

@@ -88,11 +88,11 @@ class AudioMixer {
   // Adds the voice's next sample to left/right, interpolating between clip frames; false
   // once a one-shot has passed its end.
   static bool MixSample(Voice& voice, float& left, float& right);
-  // Appends the mixed block to the history and counts its silence.
+  // Counts the silence of the block just mixed at the history's cursor, copies it into the
+  // mirror and moves the cursor past it.
   void Keep(std::size_t count);
 
   std::vector<Voice> voices_;
-  std::array<std::array<float, kBlock>, kChannels> block_{};
   // Each channel holds its history twice over (mirrored), so the latest samples are always
   // one contiguous run.
   std::array<std::vector<float>, kChannels> history_;
