@@ -62,30 +62,29 @@ CallStageWeb.device = (() => {
     });
   }
 
-  // Back: while captured, one history entry of ours sits on top; Back pops it and the app
-  // hears `back`. Released, the entry goes (and its popstate is not Back).
+  // Back: a scene that captures it puts one history entry of ours on top; Back pops it, the
+  // app hears `back` and the entry is put back. A release leaves the entry where it is (going back from it while the
+  // next scene pushes its own would race the browser's traversal and could leave the app);
+  // Back on it with nothing captured goes on back, out of the app, as the user asked.
   let captured = false;
   let ours = false;
-  let leaving = false;
   function captureBack(on) {
     captured = on;
     if (on && !ours) {
       history.pushState({ callstage: 'back' }, '');
       ours = true;
-    } else if (!on && ours) {
-      ours = false;
-      leaving = true;
-      history.back();
     }
   }
   window.addEventListener('popstate', () => {
-    if (leaving) {
-      leaving = false;
-      return;
-    }
     if (!ours) return;
     ours = false;
-    if (captured && window.Module && window.Module._cs_web_back) window.Module._cs_web_back();
+    if (!captured) {
+      history.back();
+      return;
+    }
+    // The scene may stay a while (an ad after End call): the next Back is its too.
+    captureBack(true);
+    if (window.Module && window.Module._cs_web_back) window.Module._cs_web_back();
   });
 
   // A hidden page is silent: the ringtone pauses and resumes where it was.

@@ -257,6 +257,28 @@ describe('the call with the chosen caller', () => {
       await waitForTrace(app, 'call scene.load "menu"');
       assert.ok(traceLines(app).some((l) => l.startsWith('call ads.showInterstitial') || l === 'call net2.isInterstitialReady false'));
       assert.ok(app.page.url().startsWith(app.server.url), 'Back left the app');
+      await button(app, 'Start video call').waitFor();
+    } finally {
+      await app.close();
+    }
+  });
+
+  test('leaving screens that capture Back keeps the app; Back on the menu then leaves it', async () => {
+    const app = await openApp(browser, { viewport: kPhone });
+    try {
+      // The set-up screen and the call both capture Back; each scene load releases it.
+      await openSetup(app);
+      await named(app, 'Delay').locator('select').selectOption({ label: 'In 30 s' });
+      await button(app, 'Start call').click();
+      await button(app, 'Cancel').click();
+      await button(app, 'Start video call').waitFor();
+      await app.page.waitForTimeout(300);
+      assert.ok(app.page.url().startsWith(app.server.url), 'the app was left');
+      assert.ok(await button(app, 'Start video call').isVisible());
+      const before = traceLines(app).filter((l) => l === 'event device.back').length;
+      await app.page.goBack();
+      await app.page.waitForURL((url) => !url.href.startsWith(app.server.url));
+      assert.equal(traceLines(app).filter((l) => l === 'event device.back').length, before);
     } finally {
       await app.close();
     }

@@ -48,6 +48,16 @@ for (const [width, height, mobile] of kScreens) {
       await button(app, 'Set up the call').click();
       await named(app, 'Name').locator('input').waitFor();
       await check('set-up');
+      // A scheduled call waits on its own quiet screen; the caller rings at once again after.
+      const ring = named(app, 'Delay').locator('select');
+      await ring.selectOption({ label: 'In 30 s' });
+      await button(app, 'Start call').click();
+      await named(app, 'Countdown').waitFor();
+      await app.page.waitForTimeout(150);
+      await check('waiting');
+      await button(app, 'Cancel').click();
+      await button(app, 'Set up the call').click();
+      await ring.selectOption({ label: 'Now' });
       await button(app, 'Back').click();
       await button(app, 'Start video call').waitFor();
       // The developer sheet, opened with the developer panel, over the menu.
