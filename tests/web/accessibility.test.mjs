@@ -41,6 +41,12 @@ const screens = {
     await button(app, 'Set up the call').click();
     await named(app, 'Name').locator('input').waitFor();
   },
+  'waiting for a scheduled call': async (app) => {
+    await button(app, 'Set up the call').click();
+    await named(app, 'Delay').locator('select').selectOption({ label: 'In 30 s' });
+    await button(app, 'Start call').click();
+    await named(app, 'Countdown').waitFor();
+  },
   'incoming call': async (app) => {
     await button(app, 'Start video call').click();
     await button(app, 'Answer').waitFor();

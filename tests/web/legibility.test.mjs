@@ -95,7 +95,7 @@ for (const [picture, luma] of [['bright', 255], ['dark', 0]]) {
     before(async () => { browser = await launch([`--use-file-for-fake-video-capture=${pictureFile(picture, luma)}`]); });
     after(async () => { await browser.close(); });
 
-    test('every text of the menu, share sheet, set-up screen and call meets its contrast', async () => {
+    test('every text of the menu, share sheet, set-up and waiting screens and call meets its contrast', async () => {
       const app = await openApp(browser, { viewport: { width: 390, height: 844 }, mobile: true });
       const blank = await app.context.newPage();
       const faults = [];
@@ -123,6 +123,14 @@ for (const [picture, luma] of [['bright', 255], ['dark', 0]]) {
         await button(app, 'Set up the call').click();
         await app.page.locator('[data-name="Name"] input').waitFor();
         await check('set-up');
+        const ring = app.page.locator('[data-name="Delay"] select');
+        await ring.selectOption({ label: 'In 30 s' });
+        await button(app, 'Start call').click();
+        await app.page.locator('[data-name="Countdown"]').waitFor();
+        await check('waiting');
+        await button(app, 'Cancel').click();
+        await button(app, 'Set up the call').click();
+        await ring.selectOption({ label: 'Now' });
         await button(app, 'Back').click();
         await button(app, 'Start video call').click();
         await app.page.waitForFunction(() => document.querySelector('[data-name="CameraView"] video')?.videoWidth > 0);
