@@ -67,7 +67,7 @@ fi
 touch "$out/web.txt"
 if [ -d build/web ]; then
   echo
-  node scripts/web_bench.mjs | tee "$out/web.txt"
+  node --experimental-websocket scripts/web_bench.mjs | tee "$out/web.txt"
 fi
 
 if [ -d "$armv7/bench" ]; then

@@ -9,12 +9,14 @@
 // - the first frame on localhost, unthrottled;
 // - main-thread work per frame as Chromium counts it (Performance.getMetrics: TaskDuration,
 //   which holds script, style, layout and paint) over a steady 10 s of the menu and of the
-//   answered call, beside the C++ plus DOM work of a frame that the page measures itself.
-// Usage: node scripts/web_bench.mjs   (build the web app first: make web)
+//   answered call, beside the C++ plus DOM work of a frame that the page measures itself;
+//   timed in a browser no client listens to (tests/web/bare_page.mjs), as a user's runs.
+// Usage: node --experimental-websocket scripts/web_bench.mjs   (build the web app first: make web)
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { button, launch, openApp, serve, webDir } from '../tests/web/support.mjs';
+import { openBarePage } from '../tests/web/bare_page.mjs';
+import { launch, serve, webDir } from '../tests/web/support.mjs';
 
 const kShellBudgetKb = 150;
 const kFirstVisitBudgetKb = 300;
@@ -33,7 +35,15 @@ const percentile = (values, p) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 };
-const recentFrames = (app) => app.page.evaluate(() => CallStageWeb.stats.recentMs.splice(0));
+const recentFrames = (page) => page.evaluate('CallStageWeb.stats.recentMs.splice(0)');
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// Presses the visible button of that name.
+async function press(page, name) {
+  const visible = `[...document.querySelectorAll('button')].find((b) => b.checkVisibility() &&
+    (b.getAttribute('aria-label') || b.textContent).trim() === ${JSON.stringify(name)})`;
+  await page.waitFor(visible);
+  await page.evaluate(`${visible}.click()`);
+}
 
 // A first visit on a fresh context: ms to the first frame, and the bytes the page received
 // until its sounds have arrived.
@@ -62,18 +72,17 @@ async function firstVisit(browser, network) {
 }
 
 // Main-thread milliseconds per frame over kSteadySeconds, as Chromium counts them.
-async function mainThreadPerFrame(app) {
-  const cdp = await app.context.newCDPSession(app.page);
-  await cdp.send('Performance.enable');
+async function mainThreadPerFrame(page) {
+  await page.send('Performance.enable');
   const sample = async () => {
-    const { metrics } = await cdp.send('Performance.getMetrics');
+    const { metrics } = await page.send('Performance.getMetrics');
     const task = metrics.find((m) => m.name === 'TaskDuration').value;
-    return { task, frames: await app.page.evaluate(() => CallStageWeb.stats.frames) };
+    return { task, frames: await page.evaluate('CallStageWeb.stats.frames') };
   };
   const start = await sample();
-  await app.page.waitForTimeout(kSteadySeconds * 1000);
+  await sleep(kSteadySeconds * 1000);
   const end = await sample();
-  await cdp.detach();
+  await page.send('Performance.disable');
   return ((end.task - start.task) * 1000) / (end.frames - start.frames);
 }
 
@@ -84,18 +93,21 @@ try {
   const local = [];
   for (let i = 0; i < 5; i++) local.push(await firstVisit(browser, null));
 
-  const app = await openApp(browser, { listen: false });
-  await app.page.waitForTimeout(1000);
-  await recentFrames(app);
-  const menuMainThread = await mainThreadPerFrame(app);
-  const menu = await recentFrames(app);
-  await button(app, 'Start video call').click();
-  await button(app, 'Answer').click();
-  await app.page.waitForTimeout(1000);
-  await recentFrames(app);
-  const callMainThread = await mainThreadPerFrame(app);
-  const call = await recentFrames(app);
-  await app.close();
+  const server = await serve();
+  const page = await openBarePage(server.url, { width: 360, height: 740 });
+  await page.waitFor("document.documentElement.hasAttribute('data-ready')");
+  await sleep(1000);
+  await recentFrames(page);
+  const menuMainThread = await mainThreadPerFrame(page);
+  const menu = await recentFrames(page);
+  await press(page, 'Start video call');
+  await press(page, 'Answer');
+  await sleep(1000);
+  await recentFrames(page);
+  const callMainThread = await mainThreadPerFrame(page);
+  const call = await recentFrames(page);
+  await page.close();
+  server.stop();
 
   // A budget row of the table of make bench (scripts/bench_table.py formats and judges it).
   const row = (label, value, budget, unit) =>

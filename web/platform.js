@@ -161,6 +161,13 @@ const CallStageWeb = (() => {
     };
   })();
 
+  // An element moved or scaled a second time is one the app animates: it gets a compositing
+  // layer of its own, so that a move repaints nothing.
+  function moved(entry) {
+    entry.moves = (entry.moves || 0) + 1;
+    if (entry.moves === 2) entry.el.style.willChange = 'transform, translate';
+  }
+
   const dom = {
     root: null,
     part,
@@ -206,8 +213,20 @@ const CallStageWeb = (() => {
       if (!visible) focusCheck = true;
       if (visible && entry.live) announce(entry.el.textContent);
     },
+    // A move without a resize is drawn as a translation from where the element was laid
+    // out, which the browser does without laying the page out again (the caller's picture
+    // drifts on every frame of the call).
     box(id, x, y, w, h) {
-      const s = elements.get(id).el.style;
+      const entry = elements.get(id);
+      const s = entry.el.style;
+      const laid = entry.box;
+      if (laid && laid.w === w && laid.h === h) {
+        s.translate = x === laid.x && y === laid.y ? '' : `${x - laid.x}px ${y - laid.y}px`;
+        moved(entry);
+        return;
+      }
+      entry.box = { x, y, w, h };
+      s.translate = '';
       s.left = x + 'px';
       s.top = y + 'px';
       s.width = w + 'px';
@@ -239,6 +258,7 @@ const CallStageWeb = (() => {
       const entry = elements.get(id);
       if (entry.pulse && reducedMotion.matches) transform = gentle(transform);
       entry.el.style.transform = transform === 'none' ? '' : transform;
+      moved(entry);
     },
     text(id, text, size) {
       const node = part(id, 'text', 'span');

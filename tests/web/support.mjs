@@ -11,7 +11,7 @@ export const webDir = join(root, 'build', 'web');
 export const artifactDir = join(root, 'build', 'web-screenshots');
 export const storePageLink = JSON.parse(readFileSync(join(root, 'config', 'app.json'), 'utf8')).storePageLink;
 
-const kChromiumFlags = [
+export const chromiumFlags = [
   '--use-fake-device-for-media-stream',
   '--use-fake-ui-for-media-stream',
   '--autoplay-policy=no-user-gesture-required',
@@ -41,7 +41,7 @@ export function serve(options = []) {
 
 // `args`: more Chromium flags (for example a file for the fake camera to show).
 export function launch(args = []) {
-  return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: [...kChromiumFlags, ...args] });
+  return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: [...chromiumFlags, ...args] });
 }
 
 // A fresh context and page on a fresh server, with the app loaded and its first frame drawn.
