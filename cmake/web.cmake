@@ -26,13 +26,15 @@ add_custom_command(
 add_executable(callstage src/app/main/web_main.cpp ${CMAKE_BINARY_DIR}/packed_files.cpp)
 target_link_libraries(callstage PRIVATE callstage_app callstage_web)
 set_target_properties(callstage PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CALLSTAGE_WEB_DIR})
-# Small as it can be: no file system, only the Module settings web/boot.js gives, and a second
-# round of the size optimisations (about 1 KB gzipped more).
+# Small as it can be: no file system, only the Module settings web/boot.js gives, the
+# browser's own TextDecoder (every browser with wasm exceptions has it), and a second round of
+# the size optimisations (about 1 KB gzipped more).
 target_link_options(callstage PRIVATE
   -fwasm-exceptions
   -sENVIRONMENT=web
   -sFILESYSTEM=0
   -sSUPPORT_ERRNO=0
+  -sTEXTDECODER=2
   -sINCOMING_MODULE_JS_API=instantiateWasm,print,printErr,onAbort
   -sBINARYEN_EXTRA_PASSES=-Oz
   -sALLOW_MEMORY_GROWTH=1
