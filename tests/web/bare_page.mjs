@@ -15,7 +15,7 @@ export async function openBarePage(url, viewport) {
   const chromium = spawn('/usr/bin/chromium', [
     '--headless', '--no-sandbox', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
     `--window-size=${viewport.width},${viewport.height}`, ...chromiumFlags, 'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'pipe'] });
+  ], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });  // its own process group
   const browserUrl = await new Promise((resolve, reject) => {
     let text = '';
     chromium.stderr.setEncoding('utf8');
@@ -66,9 +66,10 @@ export async function openBarePage(url, viewport) {
     },
     close() {
       socket.close();
-      chromium.kill();
+      // The whole group: Chromium's helper processes write the profile too.
+      process.kill(-chromium.pid, 'SIGTERM');
       return new Promise((resolve) => chromium.on('exit', () => {
-        rmSync(profile, { recursive: true, force: true });
+        rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
         resolve();
       }));
     },
