@@ -14,7 +14,6 @@ void RewardedVideoButton::Register(TypeBuilder<RewardedVideoButton>& type) {
 }
 
 void RewardedVideoButton::Start() {
-  baseStyle_ = gameObject().style;
   AdMediationSdk& sdk = engine().ads();
   const auto on = [this](State state) {
     return [this, state](const std::string& unit, const auto&...) {
@@ -39,7 +38,7 @@ void RewardedVideoButton::Show(State state) {
   if (Button* button = gameObject().Get<Button>()) {
     button->label = state == State::Loading ? loadingLabel : readyLabel;
   }
-  gameObject().style = state == State::Loading ? baseStyle_ + " busy" : baseStyle_;
+  gameObject().SetStyleClass("busy", state == State::Loading);
 }
 
 }  // namespace cs

@@ -31,7 +31,6 @@ class RewardedVideoButton : public Component {
   void Show(State state);
 
   State state_ = State::Loading;
-  std::string baseStyle_;
 };
 
 }  // namespace cs

@@ -21,6 +21,7 @@ void CallControls::toggleMute() {
   source.volume = muted_ ? 0.0f : volume_;
   if (muted_) engine().audio().Stop(source);
   muteButton->label = muted_ ? "Unmute" : "Mute";
+  muteButton.Object().SetStyleClass("off", muted_);
   engine().LogInfo(muted_ ? "call muted" : "call unmuted");
 }
 
@@ -41,6 +42,7 @@ void CallControls::toggleCamera() {
   engine().SetActive(view, on);
   engine().SetActive(*cameraOff, !on);
   cameraButton->label = on ? "Camera off" : "Camera on";
+  cameraButton.Object().SetStyleClass("off", !on);
 }
 
 }  // namespace cs

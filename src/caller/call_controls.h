@@ -1,6 +1,7 @@
-// The in-call buttons users expect beside End call: mute (the call's sounds fall silent and
-// the button says so) and the camera off and on (the camera showing on the self-view stops,
-// and the self-view shows its placeholder, until it is turned on again).
+// The in-call buttons users expect beside End call: mute (the call's sounds fall silent) and
+// the camera off and on (the camera showing on the self-view stops, and the self-view shows
+// its placeholder, until it is turned on again). Each button says its state by its label and,
+// while muted or off, the style class `off`.
 #pragma once
 
 #include "engine/component.h"

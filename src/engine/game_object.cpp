@@ -1,5 +1,7 @@
 #include "engine/game_object.h"
 
+#include <algorithm>
+
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/registry.h"
@@ -50,6 +52,25 @@ void GameObject::RefreshActiveInHierarchy() {
   activeInHierarchy_ = now;
   for (const auto& component : components_) component->inActiveObject_ = now;
   for (const auto& child : children_) child->RefreshActiveInHierarchy();
+}
+
+void GameObject::SetStyleClass(std::string_view name, bool on) {
+  std::string kept;
+  const std::string_view classes = style;
+  for (std::size_t start = 0; start < classes.size();) {
+    const std::size_t end = std::min(classes.find(' ', start), classes.size());
+    const std::string_view word = classes.substr(start, end - start);
+    if (!word.empty() && word != name) {
+      if (!kept.empty()) kept += ' ';
+      kept += word;
+    }
+    start = end + 1;
+  }
+  if (on) {
+    if (!kept.empty()) kept += ' ';
+    kept += name;
+  }
+  style = std::move(kept);
 }
 
 void GameObject::SetActive(bool active) {

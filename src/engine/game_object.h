@@ -65,8 +65,10 @@ class GameObject {
   RectTransform& rect() { return rect_; }
   const RectTransform& rect() const { return rect_; }
   bool hasRect = false;     // drawn by the backends as a rectangle
-  std::string style;        // style class for the renderer (CSS class on the web)
+  std::string style;        // style classes, space-separated (CSS classes on the web)
   bool persistent = false;  // survives scene loads
+  // Adds the style class `name` to `style` or removes it; the other classes stay as they are.
+  void SetStyleClass(std::string_view name, bool on);
 
   // The control of kind C on this object, or nullptr.
   template <class C>

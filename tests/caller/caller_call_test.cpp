@@ -271,9 +271,11 @@ TEST(CallControls, MuteSilencesTheCallAndCameraOffStopsTheCameraAndShowsThePlace
   h.app.engine().Press(mute);
   EXPECT_EQ(h.app.Object("Logic").Get<AudioSource>()->volume, 0.0f);
   EXPECT_EQ(mute.Get<Button>()->label, "Unmute");
+  EXPECT_EQ(mute.style, "button round icon mute off");
   h.app.engine().Press(mute);
   EXPECT_EQ(h.app.Object("Logic").Get<AudioSource>()->volume, 1.0f);
   EXPECT_EQ(mute.Get<Button>()->label, "Mute");
+  EXPECT_EQ(mute.style, "button round icon mute");
 
   // The camera itself stops while it is off, and plays again when it is turned on.
   GameObject& camera = h.app.Object(std::string(kPanel) + "/Camera");
@@ -283,10 +285,12 @@ TEST(CallControls, MuteSilencesTheCallAndCameraOffStopsTheCameraAndShowsThePlace
   EXPECT_FALSE(h.app.Object(std::string(kPanel) + "/SelfFrame/SelfMirror/SelfView").activeSelf());
   EXPECT_TRUE(h.app.Object(std::string(kPanel) + "/SelfFrame/CameraOff").activeSelf());
   EXPECT_EQ(camera.Get<Button>()->label, "Camera on");
+  EXPECT_EQ(camera.style, "button round icon camera-toggle off");
   EXPECT_EQ(h.Lines("call camera.stop \"Front Camera\""), 1u);
   h.app.engine().Press(camera);
   EXPECT_TRUE(h.app.Object(std::string(kPanel) + "/SelfFrame/SelfMirror/SelfView").activeSelf());
   EXPECT_FALSE(h.app.Object(std::string(kPanel) + "/SelfFrame/CameraOff").activeSelf());
+  EXPECT_EQ(camera.style, "button round icon camera-toggle");
   EXPECT_EQ(h.Lines("call camera.play \"Front Camera\""), plays + 1);
   EXPECT_EQ(h.Lines("call camera.stop \"Front Camera\""), 1u);
 }
