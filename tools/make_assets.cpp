@@ -139,10 +139,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[1];
   try {
     std::filesystem::create_directories(out);
-    for (const auto& [name, clip] : {std::pair{"music", Music()}, std::pair{"answer", Answer()},
-                                     std::pair{"ringtone", Ringtone()},
-                                     std::pair{"ringtone-chime", ChimeRingtone()},
-                                     std::pair{"ringtone-pulse", PulseRingtone()}}) {
+    for (const auto& [name, clip] :
+         {std::pair{"music", Music()}, std::pair{"answer", Answer()},
+          std::pair{"ringtone", Ringtone()}, std::pair{"ringtone-chime", ChimeRingtone()},
+          std::pair{"ringtone-pulse", PulseRingtone()}}) {
       const std::string stem = (out / name).string();
       cs::WriteSoundFile(stem + ".wav", clip, cs::SoundFormat::Wav16);
       cs::WriteSoundFile(stem + ".ogg", clip, cs::SoundFormat::OggOpus);

@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/ad_mediation_sdk.h"
 #include "engine/component.h"
 #include "engine/registry.h"
+#include "platform/ad_mediation_sdk.h"
 #include "platform/secondary_ad_network.h"
 
 namespace cs {

@@ -298,8 +298,7 @@ class SceneBuilder : public SceneResolver {
       Expect(c.contains("options") && c["options"].is_array() && !c["options"].empty(),
              at + "/options", "a choice needs a non-empty list of option labels");
       for (std::size_t i = 0; i < c["options"].size(); ++i) {
-        choice.options.push_back(
-            ReadText(c["options"][i], at + "/options/" + std::to_string(i)));
+        choice.options.push_back(ReadText(c["options"][i], at + "/options/" + std::to_string(i)));
       }
       if (c.contains("selected")) {
         const json& s = c["selected"];

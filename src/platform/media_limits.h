@@ -12,10 +12,12 @@ inline constexpr int kMaxPhotoSide = 1024;
 // A video: at most 100 MB, kept as picked.
 inline constexpr std::size_t kMaxVideoBytes = 100u * 1024u * 1024u;
 
-inline constexpr const char* kPhotoTooLarge = "This photo is larger than 25 MB. Pick a smaller one.";
+inline constexpr const char* kPhotoTooLarge =
+    "This photo is larger than 25 MB. Pick a smaller one.";
 inline constexpr const char* kNotAPicture = "This file is not a picture. Pick a photo.";
 inline constexpr const char* kPictureUnreadable = "This picture cannot be opened. Pick another.";
-inline constexpr const char* kVideoTooLarge = "This video is larger than 100 MB. Pick a shorter one.";
+inline constexpr const char* kVideoTooLarge =
+    "This video is larger than 100 MB. Pick a shorter one.";
 inline constexpr const char* kVideoUnplayable =
     "This video cannot be played here; the caller's picture is shown instead.";
 

@@ -55,7 +55,6 @@
 #include "platform/web/web_screen.h"
 #include "platform/web/web_services.h"
 #include "platform/web/web_storage.h"
-#include "platform/web/web_storage.h"
 
 namespace cs {
 

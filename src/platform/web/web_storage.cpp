@@ -21,11 +21,11 @@ EM_JS(char*, js_storage_read, (const char* key), {
   return buffer;
 });
 EM_JS(void, js_storage_write, (const char* key, const char* record, const char* media), {
-  CallStageWeb.storage.write(UTF8ToString(key), UTF8ToString(record), JSON.parse(UTF8ToString(media)));
+  CallStageWeb.storage.write(UTF8ToString(key), UTF8ToString(record),
+                             JSON.parse(UTF8ToString(media)));
 });
-EM_JS(void, js_device_vibrate, (const char* pattern), {
-  CallStageWeb.device.vibrate(JSON.parse(UTF8ToString(pattern)));
-});
+EM_JS(void, js_device_vibrate, (const char* pattern),
+      { CallStageWeb.device.vibrate(JSON.parse(UTF8ToString(pattern))); });
 EM_JS(void, js_device_keep_screen_on, (int on), { CallStageWeb.device.keepScreenOn(on != 0); });
 EM_JS(void, js_device_fullscreen, (), { CallStageWeb.device.fullscreen(); });
 EM_JS(void, js_device_capture_back, (int on), { CallStageWeb.device.captureBack(on != 0); });
@@ -58,8 +58,14 @@ void WebDevice::DoVibrate(const std::vector<int>& pattern) {
   js_device_vibrate((list + "]").c_str());
 }
 
-void WebDevice::DoKeepScreenOn() { js_device_keep_screen_on(1); }
-void WebDevice::DoRequestFullscreen() { js_device_fullscreen(); }
-void WebDevice::DoCaptureBack() { js_device_capture_back(1); }
+void WebDevice::DoKeepScreenOn() {
+  js_device_keep_screen_on(1);
+}
+void WebDevice::DoRequestFullscreen() {
+  js_device_fullscreen();
+}
+void WebDevice::DoCaptureBack() {
+  js_device_capture_back(1);
+}
 
 }  // namespace cs
