@@ -29,7 +29,9 @@ TEST(CallFlow, MenuAnswerRevealRestartAndBack) {
   const std::vector<TraceEntry> trace = PlayDemo();
   std::vector<std::string> lines;
   for (const TraceEntry& e : trace) {
-    if (e.kind != TraceKind::Warn) EXPECT_NE(e.kind, TraceKind::Error) << e.text;
+    if (e.kind != TraceKind::Warn) {
+      EXPECT_NE(e.kind, TraceKind::Error) << e.text;
+    }
     lines.push_back(std::string(TraceKindName(e.kind)) + " " + e.text);
   }
   auto count = [&](const std::string& line) {

@@ -146,7 +146,9 @@ TEST(CallerPicture, AVideoThatCannotBePlayedGivesWayToTheChosenPicture) {
     h.app.Frames(1);
     EXPECT_EQ(h.Lines("event storage.unplayable \"media-video\""), 1u) << what;
     EXPECT_EQ(shownKey(), c.photo ? "media-photo" : "(none)") << what;
-    if (!c.photo) EXPECT_EQ(view.placeholder, kAvatars[1].sprite) << what;
+    if (!c.photo) {
+      EXPECT_EQ(view.placeholder, kAvatars[1].sprite) << what;
+    }
     if (std::string(c.scene) == "setup") {
       EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, media::kVideoUnplayable)
           << what;

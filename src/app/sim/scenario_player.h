@@ -17,10 +17,10 @@
 namespace cs {
 
 struct PlayerPaths {
-  std::string scenes;  // default scene directory
-  std::string assets;  // the app's sounds
-  std::string config;  // default app configuration
-  std::string data;    // the folder kept data lives in; empty: nothing is kept between runs
+  std::string scenes;     // default scene directory
+  std::string assets;     // the app's sounds
+  std::string config;     // default app configuration
+  std::string data = {};  // the folder kept data lives in; empty: nothing is kept between runs
 };
 
 class ScenarioPlayer {

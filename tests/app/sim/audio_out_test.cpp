@@ -40,7 +40,7 @@ TEST(AudioOut, WritesTheMixedOutputOfTheRun) {
   EXPECT_GT(std::abs(*loudest), 0.3f);
 
   // A file that cannot be created, and one whose writes fail: exit status 1, naming it.
-  for (const std::string bad :
+  for (const std::string& bad :
        {(dir / "no-such-folder" / "out.wav").string(), std::string("/dev/full")}) {
     EXPECT_EQ(Sim(dir, bad), 1) << bad;
     std::ifstream err(dir / "err.txt");

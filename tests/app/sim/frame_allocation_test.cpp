@@ -43,7 +43,9 @@ TEST_P(SceneFrameAllocation, ASteadyFrameAllocatesNothing) {
   }
   EXPECT_EQ(allocations, 0u);
   EXPECT_GT(sink.lines, lines) << "the scene kept working";
-  if (GetParam() == "menu") EXPECT_GT(beats, 10u) << "the music beat";
+  if (GetParam() == "menu") {
+    EXPECT_GT(beats, 10u) << "the music beat";
+  }
 }
 
 // The call: camera live, the answered call's timer counting, the ad manager started; the
