@@ -91,29 +91,28 @@ cs::AudioClip Answer() {
   return track.clip;
 }
 
-cs::AudioClip Ringtone() {
+// Two rings of `length` seconds, the second `gap` seconds after the first: two tones over a
+// 40 Hz buzz, as a phone rings, in a 3 s cycle.
+cs::AudioClip TwoRings(double gap, double length, double low, double high, double level,
+                       double attack, double decay) {
   Track track(3.0);
-  for (double start : {0.0, 0.6}) {
-    track.Add(start, 0.4, [](double t) {
-      const double ring = 0.15 * (std::sin(kTau * 400 * t) + std::sin(kTau * 450 * t));
+  for (double start : {0.0, gap}) {
+    track.Add(start, length, [=](double t) {
+      const double ring = level * (std::sin(kTau * low * t) + std::sin(kTau * high * t));
       const double buzz = 0.5 * std::sin(kTau * 40 * t);
-      return Envelope(t, 0.01, 0.4, 10.0) * (ring + buzz);
+      return Envelope(t, attack, length, decay) * (ring + buzz);
     });
   }
   return track.clip;
 }
 
+cs::AudioClip Ringtone() {
+  return TwoRings(0.6, 0.4, 400, 450, 0.15, 0.01, 10.0);
+}
+
 // Two 0.2 s chimes, 0.3 s apart: a bright ring for the second built-in ringtone.
 cs::AudioClip ChimeRingtone() {
-  Track track(3.0);
-  for (double start : {0.0, 0.3}) {
-    track.Add(start, 0.2, [](double t) {
-      const double chime = 0.18 * (std::sin(kTau * 880 * t) + std::sin(kTau * 1320 * t));
-      const double buzz = 0.5 * std::sin(kTau * 40 * t);
-      return Envelope(t, 0.005, 0.2, 14.0) * (chime + buzz);
-    });
-  }
-  return track.clip;
+  return TwoRings(0.3, 0.2, 880, 1320, 0.18, 0.005, 14.0);
 }
 
 // Two 0.8 s swells, 1.2 s apart: a slow pulse for the third built-in ringtone.
