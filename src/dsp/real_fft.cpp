@@ -38,37 +38,88 @@ RealFft::RealFft(std::size_t length)
 
 namespace {
 
-// `count` butterflies of one stage on runs that do not overlap (so the loop vectorises):
-// e = a + b, o = (a - b) w, with o right after e. A count known at compile time (the short
-// runs of the early stages) lets the compiler vectorise across the run instead.
-template <std::size_t kCount = 0>
-void Butterflies(const float* __restrict ar, const float* __restrict ai, const float* __restrict br,
-                 const float* __restrict bi, float* __restrict er, float* __restrict ei,
-                 std::size_t count, float wr, float wi) {
-  if constexpr (kCount > 0) count = kCount;
-  float* __restrict or_ = er + count;
-  float* __restrict oi = ei + count;
-  for (std::size_t q = 0; q < count; ++q) {
-    const float dr = ar[q] - br[q], di = ai[q] - bi[q];
-    er[q] = ar[q] + br[q];
-    ei[q] = ai[q] + bi[q];
-    or_[q] = dr * wr - di * wi;
-    oi[q] = dr * wi + di * wr;
+struct Complex {
+  float re, im;
+};
+
+struct Butterfly {
+  Complex e, o;
+};
+
+// One butterfly: e = a + b, o = (a - b) w.
+inline Butterfly Butterfly2(Complex a, Complex b, Complex w) {
+  const float dr = a.re - b.re, di = a.im - b.im;
+  return {{a.re + b.re, a.im + b.im}, {dr * w.re - di * w.im, dr * w.im + di * w.re}};
+}
+
+// Two stages at once, strides s and 2s, on four inputs x_j a quarter of the transform apart:
+// stage s pairs x_0 with x_2 (twiddle w1) and x_1 with x_3 (w2); stage 2s pairs the two sums and
+// the two differences (w3). z_j is the result that belongs j s after z_0. Each value is computed
+// by the same expressions as in two separate stages, so the results are the same to the bit.
+struct Four {
+  Complex z0, z1, z2, z3;
+};
+inline Four TwoStages(Complex x0, Complex x1, Complex x2, Complex x3, Complex w1, Complex w2,
+                      Complex w3) {
+  const Butterfly first = Butterfly2(x0, x2, w1);
+  const Butterfly second = Butterfly2(x1, x3, w2);
+  const Butterfly sums = Butterfly2(first.e, second.e, w3);
+  const Butterfly differences = Butterfly2(first.o, second.o, w3);
+  return {sums.e, differences.e, sums.o, differences.o};
+}
+
+// The first two stages (s = 1): runs of one, so vectorised across p < quarter.
+void FirstTwoStages(const float* __restrict xr, const float* __restrict xi, float* __restrict zr,
+                    float* __restrict zi, std::size_t quarter, const float* __restrict twr,
+                    const float* __restrict twi) {
+  for (std::size_t p = 0; p < quarter; ++p) {
+    const std::size_t b = p + quarter, c = b + quarter, d = c + quarter;
+    const Four z = TwoStages({xr[p], xi[p]}, {xr[b], xi[b]}, {xr[c], xi[c]}, {xr[d], xi[d]},
+                             {twr[p], twi[p]}, {twr[b], twi[b]}, {twr[2 * p], twi[2 * p]});
+    zr[4 * p] = z.z0.re;
+    zi[4 * p] = z.z0.im;
+    zr[4 * p + 1] = z.z1.re;
+    zi[4 * p + 1] = z.z1.im;
+    zr[4 * p + 2] = z.z2.re;
+    zi[4 * p + 2] = z.z2.im;
+    zr[4 * p + 3] = z.z3.re;
+    zi[4 * p + 3] = z.z3.im;
   }
 }
 
-// The first stage (runs of one): e and o interleave.
-void FirstStage(const float* __restrict xr, const float* __restrict xi, float* __restrict yr,
-                float* __restrict yi, std::size_t m, const float* __restrict twiddleRe,
-                const float* __restrict twiddleIm) {
-  for (std::size_t p = 0; p < m; ++p) {
-    const float ar = xr[p], ai = xi[p], br = xr[p + m], bi = xi[p + m];
-    const float wr = twiddleRe[p], wi = twiddleIm[p];
-    const float dr = ar - br, di = ai - bi;
-    yr[2 * p] = ar + br;
-    yi[2 * p] = ai + bi;
-    yr[2 * p + 1] = dr * wr - di * wi;
-    yi[2 * p + 1] = dr * wi + di * wr;
+// Two stages on one run, q < count, with its three twiddle factors: vectorised across q. Each
+// result run is a parameter of its own, so that the compiler knows they do not overlap.
+void TwoStagesRun(const float* __restrict xr, const float* __restrict xi, std::size_t quarter,
+                  float* __restrict z0r, float* __restrict z0i, float* __restrict z1r,
+                  float* __restrict z1i, float* __restrict z2r, float* __restrict z2i,
+                  float* __restrict z3r, float* __restrict z3i, std::size_t count, Complex w1,
+                  Complex w2, Complex w3) {
+  for (std::size_t q = 0; q < count; ++q) {
+    const std::size_t b = q + quarter, c = b + quarter, d = c + quarter;
+    const Four z =
+        TwoStages({xr[q], xi[q]}, {xr[b], xi[b]}, {xr[c], xi[c]}, {xr[d], xi[d]}, w1, w2, w3);
+    z0r[q] = z.z0.re;
+    z0i[q] = z.z0.im;
+    z1r[q] = z.z1.re;
+    z1i[q] = z.z1.im;
+    z2r[q] = z.z2.re;
+    z2i[q] = z.z2.im;
+    z3r[q] = z.z3.re;
+    z3i[q] = z.z3.im;
+  }
+}
+
+// One stage on one run of `count` with the twiddle factor w: e to z, o to z + count.
+void StageRun(const float* __restrict xr, const float* __restrict xi, float* __restrict zr,
+              float* __restrict zi, std::size_t count, Complex w) {
+  float* __restrict or_ = zr + count;
+  float* __restrict oi = zi + count;
+  for (std::size_t q = 0; q < count; ++q) {
+    const Butterfly b = Butterfly2({xr[q], xi[q]}, {xr[q + count], xi[q + count]}, w);
+    zr[q] = b.e.re;
+    zi[q] = b.e.im;
+    or_[q] = b.o.re;
+    oi[q] = b.o.im;
   }
 }
 
@@ -79,27 +130,35 @@ std::pair<const float*, const float*> RealFft::Transform() {
   float* xi = im_.data();
   float* yr = workRe_.data();
   float* yi = workIm_.data();
-  // Stage with `stride` s: y[q + s(2p)] = a + b, y[q + s(2p + 1)] = (a - b) w^(p s), where
-  // a = x[q + s p] and b = x[q + s (p + m)], for p < m = N / 2s and q < s.
-  for (std::size_t stride = 1; stride < half_; stride *= 2) {
-    const std::size_t m = half_ / (2 * stride);
-    // The stage's butterflies, as runs of `stride` at once with one twiddle factor each.
-    auto stage = [&](auto butterflies) {
-      for (std::size_t p = 0; p < m; ++p) {
-        butterflies(xr + stride * p, xi + stride * p, xr + stride * (p + m), xi + stride * (p + m),
-                    yr + stride * 2 * p, yi + stride * 2 * p, stride, twiddleRe_[p * stride],
-                    twiddleIm_[p * stride]);
-      }
-    };
-    if (stride == 1) {
-      FirstStage(xr, xi, yr, yi, m, twiddleRe_.data(), twiddleIm_.data());
-    } else if (stride == 2) {
-      stage(Butterflies<2>);
-    } else if (stride == 4) {
-      stage(Butterflies<4>);
+  auto twiddle = [&](std::size_t j) { return Complex{twiddleRe_[j], twiddleIm_[j]}; };
+  // Stage with stride s: y[q + s(2p)] = a + b, y[q + s(2p + 1)] = (a - b) w^(p s), where
+  // a = x[q + s p] and b = x[q + s (p + m)], for p < m = N / 2s and q < s. Stages are taken two
+  // at a time (s = 1, 4, 16, ...), which halves the passes over memory; an odd last stage
+  // (s = N / 2) runs alone.
+  const std::size_t quarter = half_ / 4;
+  std::size_t s = 1;
+  for (; 4 * s <= half_; s *= 4) {
+    if (s == 1) {
+      FirstTwoStages(xr, xi, yr, yi, quarter, twiddleRe_.data(), twiddleIm_.data());
     } else {
-      stage(Butterflies<>);
+      const std::size_t m = quarter / s;  // p < m: stage s's butterflies of the first half
+      // Runs of 4 (the costly case: many short runs) get their length as a constant.
+      auto runs = [&](std::size_t count) {
+        for (std::size_t p = 0; p < m; ++p) {
+          float* zr = yr + 4 * s * p;
+          float* zi = yi + 4 * s * p;
+          TwoStagesRun(xr + s * p, xi + s * p, quarter, zr, zi, zr + s, zi + s, zr + 2 * s,
+                       zi + 2 * s, zr + 3 * s, zi + 3 * s, count, twiddle(p * s),
+                       twiddle((p + m) * s), twiddle(2 * p * s));
+        }
+      };
+      s == 4 ? runs(4) : runs(s);
     }
+    std::swap(xr, yr);
+    std::swap(xi, yi);
+  }
+  if (s < half_) {
+    StageRun(xr, xi, yr, yi, s, twiddle(0));
     std::swap(xr, yr);
     std::swap(xi, yi);
   }
