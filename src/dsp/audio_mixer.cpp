@@ -47,7 +47,8 @@ void AudioMixer::Stop(Owner owner) {
   std::erase_if(voices_, [owner](const Voice& v) { return v.owner == owner; });
 }
 
-bool AudioMixer::MixBlock(Voice& voice, float* left, float* right, std::size_t count) {
+bool AudioMixer::MixBlock(Voice& voice, float* __restrict left, float* __restrict right,
+                          std::size_t count) {
   // A clip at the output rate, on a whole frame, plays sample for sample: the interpolation
   // would add nothing, so whole runs of frames are added at once.
   if (voice.step == 1.0 && voice.position == std::floor(voice.position)) {

@@ -82,9 +82,11 @@ class AudioMixer {
   static constexpr std::size_t kBlock = 256;
 
   void Add(Voice voice);
-  // Adds the voice's next `count` samples to left/right; false once a one-shot has passed
-  // its end (the rest of the block gets nothing from it).
-  static bool MixBlock(Voice& voice, float* left, float* right, std::size_t count);
+  // Adds the voice's next `count` samples to left/right (two runs apart from each other and
+  // from the clip); false once a one-shot has passed its end (the rest of the block gets
+  // nothing from it).
+  static bool MixBlock(Voice& voice, float* __restrict left, float* __restrict right,
+                       std::size_t count);
   // Adds the voice's next sample to left/right, interpolating between clip frames; false
   // once a one-shot has passed its end.
   static bool MixSample(Voice& voice, float& left, float& right);
