@@ -22,7 +22,8 @@ std::uint32_t BitsOf(float sample) {
 
 AudioMixer::AudioMixer() {
   voices_.reserve(kReservedVoices);
-  for (auto& channel : history_) channel.assign(2 * kHistory, 0.0f);
+  for (auto& channel : history_) channel.assign(kHistory, 0.0f);
+  for (auto& channel : unwrapped_) channel.assign(kHistory, 0.0f);
 }
 
 void AudioMixer::Add(Voice voice) {
@@ -173,17 +174,20 @@ void AudioMixer::Keep(std::size_t count) {
     ++silentTail;
   }
   silentSamples_ = silentTail == count ? silentSamples_ + count : silentTail;
-  // The block into the mirror copy.
-  for (auto& history : history_) {
-    std::copy_n(history.data() + cursor_, count, history.data() + cursor_ + kHistory);
-  }
   cursor_ = (cursor_ + count) % kHistory;
 }
 
 std::span<const float> AudioMixer::Latest(int channel, std::size_t count) const {
   count = std::min(count, kHistory);
   const std::vector<float>& history = history_[static_cast<std::size_t>(channel)];
-  return std::span<const float>(history).subspan(cursor_ + kHistory - count, count);
+  if (count <= cursor_) return std::span<const float>(history).subspan(cursor_ - count, count);
+  // The run's older part ends the ring and its newer part starts it: both are copied, in order.
+  std::vector<float>& unwrapped = unwrapped_[static_cast<std::size_t>(channel)];
+  const std::size_t older = count - cursor_;
+  const auto newer = std::copy(history.end() - static_cast<std::ptrdiff_t>(older), history.end(),
+                               unwrapped.end() - static_cast<std::ptrdiff_t>(count));
+  std::copy_n(history.begin(), cursor_, newer);
+  return std::span<const float>(unwrapped).last(count);
 }
 
 }  // namespace cs

@@ -58,7 +58,8 @@ class AudioMixer {
   void Render(double seconds);
 
   // The latest `count` (at most kHistory) samples of channel 0 (left) or 1 (right), oldest
-  // first; silence before the first rendered sample.
+  // first; silence before the first rendered sample. The span stays valid until the next
+  // Render.
   std::span<const float> Latest(int channel, std::size_t count) const;
   // Whether the latest `count` samples of both channels are all silence (0).
   bool LatestSilent(std::size_t count) const { return silentSamples_ >= count; }
@@ -90,14 +91,16 @@ class AudioMixer {
   // Adds the voice's next sample to left/right, interpolating between clip frames; false
   // once a one-shot has passed its end.
   static bool MixSample(Voice& voice, float& left, float& right);
-  // Counts the silence of the block just mixed at the history's cursor, copies it into the
-  // mirror and moves the cursor past it.
+  // Counts the silence of the block just mixed at the history's cursor and moves the cursor
+  // past it.
   void Keep(std::size_t count);
 
   std::vector<Voice> voices_;
-  // Each channel holds its history twice over (mirrored), so the latest samples are always
-  // one contiguous run.
+  // Each channel's latest kHistory samples, a ring whose oldest sample is at the cursor.
   std::array<std::vector<float>, kChannels> history_;
+  // Per channel, Latest's copy of a run that wraps around the ring's end, ending at the copy's
+  // end (a run that does not wrap is read from the ring itself).
+  mutable std::array<std::vector<float>, kChannels> unwrapped_;
   std::size_t cursor_ = 0;
   std::size_t silentSamples_ = kHistory;  // the latest run of silent output samples
   double time_ = 0;

@@ -117,6 +117,38 @@ TEST(AudioMixer, LatestHoldsTheNewestSamplesOldestFirst) {
   EXPECT_EQ(late.back(), 20000.0f);
 }
 
+// Latest is right wherever the run lies against the ring's end (before it, ending at the
+// cursor, wrapping around it), on both channels, and a span stays right after another Latest
+// of the same channel until the next Render.
+TEST(AudioMixer, LatestIsRightWhereverTheRunLiesInTheRing) {
+  const int owner = 0;
+  const std::size_t history = AudioMixer::kHistory;
+  std::vector<float> ramp;  // output sample n is n + 1
+  for (std::size_t n = 0; n < 3 * history; ++n) ramp.push_back(static_cast<float>(n + 1));
+  for (std::size_t total :
+       {std::size_t{300}, history - 1, history, history + 1, history + 300, 2 * history + 5000}) {
+    AudioMixer mixer;
+    mixer.PlayOneShot(&owner, Clip(48000, 1, ramp), 1.0f);
+    mixer.Render(static_cast<double>(total) / 48000);
+    const std::size_t cursor = total % history;
+    // The latest `count` samples: n + 1 for output sample n, silence before the first one.
+    auto expectLatest = [&](std::span<const float> latest, std::size_t count, const char* what) {
+      ASSERT_EQ(latest.size(), count);
+      for (std::size_t i = 0; i < count; ++i) {
+        const float expected = total + i >= count ? static_cast<float>(total - count + i + 1) : 0;
+        ASSERT_EQ(latest[i], expected)
+            << total << " rendered, " << count << " latest, " << what << ", at " << i;
+      }
+    };
+    const auto all = mixer.Latest(0, history);
+    for (std::size_t count : {std::size_t{1}, std::size_t{256}, cursor, cursor + 1, history}) {
+      expectLatest(mixer.Latest(0, count), count, "channel 0");
+      expectLatest(mixer.Latest(1, count), count, "channel 1");
+      expectLatest(all, history, "the earlier span");
+    }
+  }
+}
+
 // Whatever time a frame claims, one Render mixes at most kMaxRender seconds; NaN mixes
 // nothing. The frames after it mix as usual.
 TEST(AudioMixer, RendersAtMostWhatAFrameHolds) {
