@@ -79,8 +79,9 @@ class AudioMixer {
     double step = 1;      // clip frames per output sample
   };
 
-  // Output samples mixed at a time.
-  static constexpr std::size_t kBlock = 256;
+  // Output samples mixed at a time: a frame at 60 frames a second (800 samples) is one block,
+  // and a block of both channels (8 KB) stays in the first-level cache while voices add to it.
+  static constexpr std::size_t kBlock = 1024;
 
   void Add(Voice voice);
   // Adds the voice's next `count` samples to left/right (two runs apart from each other and

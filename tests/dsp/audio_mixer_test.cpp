@@ -182,6 +182,7 @@ TEST(AudioMixer, HistoryFollowsTheOutputThroughSoundAndSilence) {
   const std::vector<std::vector<std::size_t>> cuts = {
       {loud, history - 1, 1, 5},           // the last loud sample leaves the history
       {1, 255, 1, 300, history, 7},        // block edges
+      {1, 1023, 1, 1100, 7},               // block edges of a frame's length
       {history + 11, 3 * history + 5, 1},  // around the ring several times
   };
   for (const auto& renders : cuts) {
