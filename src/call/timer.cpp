@@ -34,6 +34,22 @@ void Timer::Register(TypeBuilder<Timer>& type) {
 
 void FormatCallDuration(double seconds, std::string& text) {
   text.clear();
+  // From 0 to 2^53 the whole seconds' integer minutes and seconds are exactly
+  // floor(seconds / 60) and floor(fmod(seconds, 60)) (the division cannot round up to the next
+  // whole minute there), so they are counted in integers, without the library calls.
+  if (seconds >= 0 && seconds < 0x1p53) {
+    const auto whole = static_cast<std::uint64_t>(seconds);
+    const auto second = static_cast<char>(whole % 60);
+    char digits[24];
+    char* end = digits;
+    if (whole < 600) *end++ = '0';  // a single digit of minutes
+    end = std::to_chars(end, std::end(digits), whole / 60).ptr;
+    *end++ = ':';
+    *end++ = static_cast<char>('0' + second / 10);
+    *end++ = static_cast<char>('0' + second % 10);
+    text.append(digits, end);
+    return;
+  }
   AppendTwoDigits(std::floor(seconds / 60.0), text);
   text += ':';
   AppendTwoDigits(std::floor(std::fmod(seconds, 60.0)), text);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "call/timer.h"
 #include "call_app.h"
 
@@ -25,6 +28,24 @@ TEST(Timer, FormatsMinutesAndSecondsCutOff) {
                {6000.0f, "100:00"},
                {604800.0f, "10080:00"},
                {3e38f, "5000000009162926105551183809030914048:32"}};
+  for (const Case& c : cases) EXPECT_EQ(FormatCallDuration(c.seconds), c.text) << c.seconds;
+}
+
+// Where whole seconds turn into minutes, and around 2^53, where a double stops holding every
+// whole number: the text is that of floor(seconds / 60) and floor(fmod(seconds, 60)).
+TEST(Timer, FormatsExactlyAtMinuteEdgesAndLargeCounts) {
+  struct Case {
+    double seconds;
+    const char* text;
+  } cases[] = {{std::nextafter(60.0, 0.0), "00:59"},
+               {60.0, "01:00"},
+               {std::nextafter(3600.0, 0.0), "59:59"},
+               {-0.0, "00:00"},
+               {-1.5, "-01:-02"},
+               {9007199254740991.0, "150119987579016:31"},  // 2^53 - 1
+               {9007199254740992.0, "150119987579016:32"},  // 2^53
+               {9007199254740994.0, "150119987579016:34"},
+               {std::numeric_limits<double>::denorm_min(), "00:00"}};
   for (const Case& c : cases) EXPECT_EQ(FormatCallDuration(c.seconds), c.text) << c.seconds;
 }
 
