@@ -1,6 +1,5 @@
 #include "dsp/frequency_analyzer.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -11,11 +10,10 @@
 
 namespace cs {
 
-// The tables and buffers of one band count N: the Hamming window, the FFT of 2N samples, the
-// windowed input (2N) and the half spectrum (N + 1 bins).
+// The tables and buffers of one band count N: the Hamming window, the FFT of 2N samples and
+// the half spectrum (N + 1 bins).
 struct FrequencyAnalyzer::Plan {
-  explicit Plan(std::size_t bands)
-      : hamming(2 * bands), fft(2 * bands), input(2 * bands), spectrum(bands + 1) {
+  explicit Plan(std::size_t bands) : hamming(2 * bands), fft(2 * bands), spectrum(bands + 1) {
     const double length = static_cast<double>(2 * bands);
     for (std::size_t n = 0; n < hamming.size(); ++n) {
       hamming[n] = static_cast<float>(
@@ -24,7 +22,6 @@ struct FrequencyAnalyzer::Plan {
   }
   std::vector<float> hamming;
   RealFft fft;
-  std::vector<float> input;
   std::vector<std::complex<float>> spectrum;
 };
 
@@ -55,12 +52,11 @@ void FrequencyAnalyzer::Analyze(std::span<const float> samples, std::span<float>
   }
   Plan& plan = PlanFor(bands.size());
   if (window == FftWindow::Hamming) {
-    for (std::size_t n = 0; n < samples.size(); ++n) plan.input[n] = samples[n] * plan.hamming[n];
+    plan.fft.Forward(samples, plan.hamming, plan.spectrum);
   } else {
-    std::copy(samples.begin(), samples.end(), plan.input.begin());
+    plan.fft.Forward(samples, plan.spectrum);
   }
-  plan.fft.Forward(plan.input, plan.spectrum);
-  const float scale = 2.5f / static_cast<float>(plan.input.size());
+  const float scale = 2.5f / static_cast<float>(samples.size());
   // sqrt of the squared magnitude: std::abs on a complex goes through the much slower hypot.
   // The file is built without errno for math functions, so this loop is vectorised.
   for (std::size_t k = 0; k < bands.size(); ++k) {

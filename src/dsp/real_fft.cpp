@@ -166,15 +166,39 @@ std::pair<const float*, const float*> RealFft::Transform() {
 }
 
 void RealFft::Forward(std::span<const float> input, std::span<std::complex<float>> spectrum) {
+  Check(input, spectrum);
+  for (std::size_t n = 0; n < half_; ++n) {
+    re_[n] = input[2 * n];
+    im_[n] = input[2 * n + 1];
+  }
+  Split(spectrum);
+}
+
+void RealFft::Forward(std::span<const float> input, std::span<const float> window,
+                      std::span<std::complex<float>> spectrum) {
+  Check(input, spectrum);
+  if (window.size() != length()) {
+    throw std::invalid_argument("a real FFT of " + std::to_string(length()) +
+                                " samples takes a window of as many, not " +
+                                std::to_string(window.size()));
+  }
+  for (std::size_t n = 0; n < half_; ++n) {
+    re_[n] = input[2 * n] * window[2 * n];
+    im_[n] = input[2 * n + 1] * window[2 * n + 1];
+  }
+  Split(spectrum);
+}
+
+void RealFft::Check(std::span<const float> input,
+                    std::span<const std::complex<float>> spectrum) const {
   if (input.size() != length() || spectrum.size() != half_ + 1) {
     throw std::invalid_argument("a real FFT of " + std::to_string(length()) + " samples takes " +
                                 std::to_string(length()) + " samples and gives " +
                                 std::to_string(half_ + 1) + " values");
   }
-  for (std::size_t n = 0; n < half_; ++n) {
-    re_[n] = input[2 * n];
-    im_[n] = input[2 * n + 1];
-  }
+}
+
+void RealFft::Split(std::span<std::complex<float>> spectrum) {
   const auto [zr, zi] = Transform();
   // X_k = E_k + w^k O_k, with E_k = (Z_k + conj Z_(N-k)) / 2 the transform of the even
   // samples and O_k = (Z_k - conj Z_(N-k)) / 2i that of the odd ones.

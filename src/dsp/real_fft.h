@@ -3,7 +3,8 @@
 // The 2N real samples are taken as N complex ones (even samples real, odd imaginary), whose
 // transform a radix-2 Stockham FFT computes on separate real and imaginary arrays (so that
 // the compiler vectorises every stage), its stages taken two at a time, and the half spectrum
-// of the real input is split off from it. All tables are made by the constructor; Forward allocates nothing.
+// of the real input is split off from it. All tables are made by the constructor; Forward allocates
+// nothing.
 #pragma once
 
 #include <complex>
@@ -22,8 +23,16 @@ class RealFft {
   // spectrum[k] = sum_n input[n] e^(-2 pi i k n / length), k = 0 ... length / 2; the spans
   // hold length() and length() / 2 + 1 values.
   void Forward(std::span<const float> input, std::span<std::complex<float>> spectrum);
+  // The same of input[n] * window[n] (length() values each), weighted as the samples are read.
+  void Forward(std::span<const float> input, std::span<const float> window,
+               std::span<std::complex<float>> spectrum);
 
  private:
+  // Raises std::invalid_argument unless the spans hold length() and length() / 2 + 1 values.
+  void Check(std::span<const float> input, std::span<const std::complex<float>> spectrum) const;
+  // Transforms (re_, im_), the samples taken as complex numbers, and splits the half spectrum of
+  // the real samples off it.
+  void Split(std::span<std::complex<float>> spectrum);
   // The complex FFT of (re_, im_) of length half_; returns the buffers holding the result.
   std::pair<const float*, const float*> Transform();
 

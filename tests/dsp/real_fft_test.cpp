@@ -64,6 +64,21 @@ TEST(RealFft, SpectrumBandsMatchTheEarlierOnesToOneMillionth) {
   }
 }
 
+// A window weighs the samples as they are read: the very same spectrum, bit for bit, as that of
+// the weighted samples, at every length.
+TEST(RealFft, AWindowGivesTheSpectrumOfTheWeightedSamples) {
+  for (std::size_t length = 4; length <= 16384; length *= 2) {
+    const std::vector<float> x = Noise(length, 1), window = Noise(length, 2);
+    std::vector<float> weighted(length);
+    for (std::size_t n = 0; n < length; ++n) weighted[n] = x[n] * window[n];
+    RealFft fft(length);
+    std::vector<std::complex<float>> expected(length / 2 + 1), got(length / 2 + 1);
+    fft.Forward(weighted, expected);
+    fft.Forward(x, window, got);
+    ASSERT_EQ(got, expected) << length;
+  }
+}
+
 TEST(RealFft, RefusesLengthsAndSpansThatDoNotFit) {
   for (std::size_t length : {0u, 1u, 2u, 3u, 6u, 100u}) {
     EXPECT_THROW(RealFft{length}, std::invalid_argument) << length;
@@ -74,6 +89,9 @@ TEST(RealFft, RefusesLengthsAndSpansThatDoNotFit) {
   EXPECT_NO_THROW(fft.Forward(input, spectrum));
   EXPECT_THROW(fft.Forward(input, wrong), std::invalid_argument);
   EXPECT_THROW(fft.Forward(std::vector<float>(16), spectrum), std::invalid_argument);
+  EXPECT_NO_THROW(fft.Forward(input, input, spectrum));
+  EXPECT_THROW(fft.Forward(input, std::vector<float>(7), spectrum), std::invalid_argument);
+  EXPECT_THROW(fft.Forward(input, input, wrong), std::invalid_argument);
 }
 
 }  // namespace
