@@ -99,17 +99,13 @@ const CallStageWeb = (() => {
   const assetUrl = (name) => 'assets/' + encodeURIComponent(name) + '.svg';
   const cssUrl = (url) => 'url("' + CSS.escape(url) + '")';
   const channel = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
+  // A single-precision number from the C++ as CSS writes it: 1.18, not 1.1799999475479126.
+  const cssNumber = (v) => String(Number(v.toPrecision(7)));
 
   // ---- Motion and announcements.
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
   const kGentleScale = 1.02;
-  // A transform whose scale is held within kGentleScale of 1.
-  function gentle(transform) {
-    return transform.replace(/scale\(([^,)]+), ([^)]+)\)/, (_, x, y) => {
-      const hold = (v) => Math.min(kGentleScale, Math.max(1 / kGentleScale, Number(v)));
-      return `scale(${hold(x)}, ${hold(y)})`;
-    });
-  }
+  const gentle = (scale) => Math.min(kGentleScale, Math.max(1 / kGentleScale, scale));
   // The page's live region: what is written here is read out by screen readers.
   function announce(text) {
     $('cs-live').textContent = text;
@@ -254,10 +250,20 @@ const CallStageWeb = (() => {
       entry.live = el.classList.contains('live');
       entry.pulse = el.classList.contains('pulse');
     },
-    transform(id, transform) {
+    // Rotation in degrees about x, y and z (counter-clockwise on screen, as on the phone;
+    // CSS turns clockwise) and scale in x and y.
+    transform(id, rx, ry, rz, sx, sy) {
       const entry = elements.get(id);
-      if (entry.pulse && reducedMotion.matches) transform = gentle(transform);
-      entry.el.style.transform = transform === 'none' ? '' : transform;
+      if (entry.pulse && reducedMotion.matches) {
+        sx = gentle(sx);
+        sy = gentle(sy);
+      }
+      const parts = [];
+      if (rx) parts.push(`rotateX(${cssNumber(rx)}deg)`);
+      if (ry) parts.push(`rotateY(${cssNumber(ry)}deg)`);
+      if (rz) parts.push(`rotate(${cssNumber(-rz)}deg)`);
+      if (sx !== 1 || sy !== 1) parts.push(`scale(${cssNumber(sx)}, ${cssNumber(sy)})`);
+      entry.el.style.transform = parts.join(' ');
       moved(entry);
     },
     text(id, text, size) {
@@ -270,24 +276,30 @@ const CallStageWeb = (() => {
     label(id, label) {
       part(id, 'label', 'span').textContent = label;
     },
-    // A solid colour, or a picture tinted by it; all four channels apply. With reduced
-    // motion a pulsing element keeps its first colour: no flashing.
-    image(id, r, g, b, a, sprite) {
+    // A picture of the app's assets, tinted by the element's colour (tint), or none: a
+    // solid colour.
+    sprite(id, sprite) {
       const entry = elements.get(id);
-      if (entry.pulse && reducedMotion.matches && entry.parts.fill) return;
       const s = part(id, 'fill', 'i').style;
-      if (sprite) {
-        const url = cssUrl(assetUrl(sprite));
-        s.backgroundImage = url;
+      entry.sprite = Boolean(sprite);
+      const url = sprite ? cssUrl(assetUrl(sprite)) : '';
+      s.backgroundImage = s.webkitMaskImage = s.maskImage = url;
+      s.backgroundBlendMode = sprite ? 'multiply' : '';
+      s.opacity = '';
+    },
+    // The image's colour; all four channels apply. With reduced motion a pulsing element
+    // keeps its first colour: no flashing.
+    tint(id, r, g, b, a) {
+      const entry = elements.get(id);
+      if (entry.pulse && reducedMotion.matches && entry.tinted) return;
+      entry.tinted = true;
+      const s = entry.parts.fill.style;
+      const alpha = Math.min(1, Math.max(0, a));
+      if (entry.sprite) {
         s.backgroundColor = `rgb(${channel(r)}, ${channel(g)}, ${channel(b)})`;
-        s.backgroundBlendMode = 'multiply';
-        s.webkitMaskImage = s.maskImage = url;
-        s.opacity = String(Math.min(1, Math.max(0, a)));
+        s.opacity = String(alpha);
       } else {
-        s.backgroundImage = s.webkitMaskImage = s.maskImage = '';
-        s.backgroundBlendMode = '';
-        s.opacity = '';
-        s.backgroundColor = `rgba(${channel(r)}, ${channel(g)}, ${channel(b)}, ${Math.min(1, Math.max(0, a))})`;
+        s.backgroundColor = `rgba(${channel(r)}, ${channel(g)}, ${channel(b)}, ${alpha})`;
       }
     },
     // The camera's live picture (texture > 0), else the placeholder picture.

@@ -225,6 +225,18 @@ describe('call', () => {
     assert.match(await durationText(app), /^00:0[2-9]$/);
   });
 
+  journey('the timer line logged on every frame reaches the console once per run, with its length', async (app) => {
+    await answer(app);
+    await waitForTrace(app, 'log 00:02');
+    const lines = traceLines(app);
+    // Other lines may cut a second's run in two; together its runs count every frame.
+    const written = lines.filter((l) => l === 'log 00:01');
+    const repeats = lines.map((l) => /^log 00:01 \(repeated (\d+) more times?\)$/.exec(l)).filter(Boolean);
+    const frames = written.length + repeats.reduce((sum, m) => sum + Number(m[1]), 0);
+    assert.ok(written.length >= 1 && written.length <= 5, `'log 00:01' written ${written.length} times`);
+    assert.ok(frames >= 20, `the second's ${frames} frames were not all counted`);
+  });
+
   journey('asking for the answer shows it two seconds later with its sound', async (app) => {
     await answer(app);
     const reply = named(app, 'Reply');

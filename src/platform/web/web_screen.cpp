@@ -27,40 +27,21 @@ EM_JS(void, js_dom_box, (int id, float x, float y, float w, float h),
       { CallStageWeb.dom.box(id, x, y, w, h); });
 EM_JS(void, js_dom_classes, (int id, const char* classes),
       { CallStageWeb.dom.classes(id, UTF8ToString(classes)); });
-EM_JS(void, js_dom_transform, (int id, const char* transform),
-      { CallStageWeb.dom.transform(id, UTF8ToString(transform)); });
+// Rotation in degrees about x, y, z and scale in x, y: numbers, so that a frame that turns or
+// scales an element formats no text.
+EM_JS(void, js_dom_transform, (int id, float rx, float ry, float rz, float sx, float sy),
+      { CallStageWeb.dom.transform(id, rx, ry, rz, sx, sy); });
 EM_JS(void, js_dom_text, (int id, const char* text, float size),
       { CallStageWeb.dom.text(id, UTF8ToString(text), size); });
 EM_JS(void, js_dom_label, (int id, const char* label),
       { CallStageWeb.dom.label(id, UTF8ToString(label)); });
-EM_JS(void, js_dom_image, (int id, float r, float g, float b, float a, const char* sprite),
-      { CallStageWeb.dom.image(id, r, g, b, a, UTF8ToString(sprite)); });
+// An image's picture and its colour apart: a colour that changes on every frame passes no text.
+EM_JS(void, js_dom_sprite, (int id, const char* sprite),
+      { CallStageWeb.dom.sprite(id, UTF8ToString(sprite)); });
+EM_JS(void, js_dom_tint, (int id, float r, float g, float b, float a),
+      { CallStageWeb.dom.tint(id, r, g, b, a); });
 EM_JS(void, js_dom_raw, (int id, int texture, const char* placeholder),
       { CallStageWeb.dom.raw(id, texture, UTF8ToString(placeholder)); });
-
-// Local scale and rotation as a CSS transform. Angles about z turn counter-clockwise on
-// screen, as on the phone; CSS turns clockwise, so the sign flips.
-std::string TransformOf(const RectTransform& rect) {
-  const Vec3& s = rect.localScale;
-  const Vec3& r = rect.localRotation;
-  std::string css;
-  auto add = [&](const char* name, float value, const char* unit) {
-    if (!css.empty()) css += ' ';
-    css += name;
-    css += '(';
-    css += FormatNumber(value);
-    css += unit;
-    css += ')';
-  };
-  if (r.x != 0) add("rotateX", r.x, "deg");
-  if (r.y != 0) add("rotateY", r.y, "deg");
-  if (r.z != 0) add("rotate", -r.z, "deg");
-  if (s.x != 1 || s.y != 1) {
-    css += css.empty() ? "scale(" : " scale(";
-    css += FormatNumber(s.x) + ", " + FormatNumber(s.y) + ")";
-  }
-  return css.empty() ? "none" : css;
-}
 
 }  // namespace
 
@@ -135,9 +116,12 @@ void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool
     shown.classes = object.style;
     js_dom_classes(id, shown.classes.c_str());
   }
-  if (std::string transform = TransformOf(object.rect()); transform != shown.transform) {
-    shown.transform = std::move(transform);
-    js_dom_transform(id, shown.transform.c_str());
+  if (const RectTransform& rect = object.rect();
+      rect.localScale != shown.scale || rect.localRotation != shown.rotation) {
+    shown.scale = rect.localScale;
+    shown.rotation = rect.localRotation;
+    js_dom_transform(id, shown.rotation.x, shown.rotation.y, shown.rotation.z, shown.scale.x,
+                     shown.scale.y);
   }
   if (const Text* text = object.Get<Text>();
       text && (text->text != shown.text || text->fontSize != shown.fontSize)) {
@@ -149,12 +133,18 @@ void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool
     shown.label = button->label;
     js_dom_label(id, shown.label.c_str());
   }
-  if (const Image* image = object.Get<Image>();
-      image && (!(image->color == shown.color) || image->sprite != shown.sprite)) {
-    shown.color = image->color;
-    shown.sprite = image->sprite;
-    const Rgba& c = image->color;
-    js_dom_image(id, c.r, c.g, c.b, c.a, shown.sprite.c_str());
+  if (const Image* image = object.Get<Image>()) {
+    const bool newSprite = image->sprite != shown.sprite || !shown.tinted;
+    if (newSprite) {
+      shown.sprite = image->sprite;
+      js_dom_sprite(id, shown.sprite.c_str());
+    }
+    if (newSprite || image->color != shown.color) {
+      shown.color = image->color;
+      shown.tinted = true;
+      const Rgba& c = shown.color;
+      js_dom_tint(id, c.r, c.g, c.b, c.a);
+    }
   }
   const bool media = inputs_.Draw(object, id);
   if (media) shown.texture = -1;  // drawn by WebInputs; redrawn here once it is gone

@@ -50,9 +50,11 @@ class WebScreen : public ScreenService {
     std::uint64_t seen = 0;
     bool visible = true;
     Rect box;
-    std::string classes, transform, text, label, sprite, placeholder;
+    std::string classes, text, label, sprite, placeholder;
+    Vec3 scale{1, 1, 1}, rotation{0, 0, 0};
     float fontSize = 0;
-    Rgba color{-1, -1, -1, -1};
+    Rgba color;
+    bool tinted = false;  // whether the image has been drawn
     int texture = -1;
   };
 

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string>
+
 namespace cs {
 
 namespace {
@@ -9,10 +11,26 @@ namespace {
 EM_JS(void, js_log_line, (const char* kind, const char* line),
       { CallStageWeb.log(UTF8ToString(kind), UTF8ToString(line)); });
 
+void WriteLine(const TraceEntry& entry, const std::string& line) {
+  js_log_line(std::string(TraceKindName(entry.kind)).c_str(), line.c_str());
+}
+
 }  // namespace
 
 void WebTraceSink::Write(const TraceEntry& entry) {
-  js_log_line(std::string(TraceKindName(entry.kind)).c_str(), FormatTraceLine(entry).c_str());
+  if (started_ && entry.kind == last_.kind && entry.text == last_.text) {
+    ++repeats_;
+    last_.time = entry.time;
+    return;
+  }
+  if (repeats_ > 0) {
+    WriteLine(last_, FormatTraceLine(last_) + " (repeated " + std::to_string(repeats_) +
+                         (repeats_ == 1 ? " more time)" : " more times)"));
+  }
+  WriteLine(entry, FormatTraceLine(entry));
+  last_ = entry;
+  repeats_ = 0;
+  started_ = true;
 }
 
 }  // namespace cs
