@@ -19,9 +19,12 @@ void LiveLook::Start() {
 
 void LiveLook::Update() {
   const double phase = 2 * std::numbers::pi * engine().time() / kPeriodSeconds;
-  const auto scale = static_cast<float>(1.0 + zoom * (0.5 + 0.5 * std::sin(phase)));
-  const auto dx = static_cast<float>(drift * std::sin(phase * 0.5));
-  const auto dy = static_cast<float>(drift * 0.6 * std::cos(phase * 0.5));
+  // The zoom's sine of the phase from the drift's sine and cosine of the half phase (one
+  // library call for the three).
+  const double halfSin = std::sin(phase * 0.5), halfCos = std::cos(phase * 0.5);
+  const auto scale = static_cast<float>(1.0 + zoom * (0.5 + 0.5 * (2 * halfSin * halfCos)));
+  const auto dx = static_cast<float>(drift * halfSin);
+  const auto dy = static_cast<float>(drift * 0.6 * halfCos);
   RectTransform& rect = gameObject().rect();
   rect.localScale = Vec3{scale, scale, 1};
   for (int axis = 0; axis < 2; ++axis) {
