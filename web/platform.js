@@ -164,6 +164,29 @@ const CallStageWeb = (() => {
     if (entry.moves === 2) entry.el.style.willChange = 'transform, translate';
   }
 
+  // A solid colour mixed from four lights over what lies behind it: black at the colour's
+  // alpha, then red, green and blue added (plus-lighter) at alpha times their channel; that is
+  // what drawing the colour over the same place gives. Only the lights' opacities change,
+  // which the compositor applies without a repaint or a new layer layout. The lights add to
+  // the page behind them, so none of their ancestors may be a group of its own (opacity,
+  // filter, transform).
+  function mixLights(entry, weights, alpha) {
+    const fill = entry.parts.fill;
+    if (!entry.lights) {
+      entry.lights = weights.map(() => Object.assign(document.createElement('b'), { className: 'cs-light' }));
+      entry.opacities = [];
+      fill.replaceChildren(...entry.lights);
+      fill.classList.add('cs-lit');
+      fill.style.backgroundColor = '';
+    }
+    weights.forEach((weight, i) => {
+      const opacity = String(alpha * weight);
+      if (entry.opacities[i] === opacity) return;
+      entry.opacities[i] = opacity;
+      entry.lights[i].style.opacity = opacity;
+    });
+  }
+
   const dom = {
     root: null,
     part,
@@ -280,24 +303,34 @@ const CallStageWeb = (() => {
     // solid colour.
     sprite(id, sprite) {
       const entry = elements.get(id);
-      const s = part(id, 'fill', 'i').style;
+      const fill = part(id, 'fill', 'i');
+      const s = fill.style;
       entry.sprite = Boolean(sprite);
+      entry.tints = 0;
+      if (entry.lights) {
+        fill.replaceChildren();
+        fill.classList.remove('cs-lit');
+        entry.lights = null;
+      }
       const url = sprite ? cssUrl(assetUrl(sprite)) : '';
       s.backgroundImage = s.webkitMaskImage = s.maskImage = url;
       s.backgroundBlendMode = sprite ? 'multiply' : '';
       s.opacity = '';
     },
     // The image's colour; all four channels apply. With reduced motion a pulsing element
-    // keeps its first colour: no flashing.
+    // keeps its first colour: no flashing. A solid colour that changes again is mixed from
+    // lights (mixLights), which the browser redraws without painting.
     tint(id, r, g, b, a) {
       const entry = elements.get(id);
-      if (entry.pulse && reducedMotion.matches && entry.tinted) return;
-      entry.tinted = true;
+      if (entry.pulse && reducedMotion.matches && entry.tints > 0) return;
+      entry.tints += 1;
       const s = entry.parts.fill.style;
       const alpha = Math.min(1, Math.max(0, a));
       if (entry.sprite) {
         s.backgroundColor = `rgb(${channel(r)}, ${channel(g)}, ${channel(b)})`;
         s.opacity = String(alpha);
+      } else if (entry.tints > 1) {
+        mixLights(entry, [1, channel(r) / 255, channel(g) / 255, channel(b) / 255], alpha);
       } else {
         s.backgroundColor = `rgba(${channel(r)}, ${channel(g)}, ${channel(b)}, ${alpha})`;
       }
