@@ -3,8 +3,8 @@
 // The 2N real samples are taken as N complex ones (even samples real, odd imaginary), whose
 // transform a radix-2 Stockham FFT computes on separate real and imaginary arrays (so that
 // the compiler vectorises every stage), its stages taken two at a time, and the half spectrum
-// of the real input is split off from it. All tables are made by the constructor; Forward allocates
-// nothing.
+// of the real input is split off from it. All tables are made by the constructor; Forward
+// allocates nothing.
 #pragma once
 
 #include <complex>
