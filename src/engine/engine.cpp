@@ -200,7 +200,7 @@ std::shared_ptr<Component> Engine::NewComponent(const TypeInfo& type, GameObject
   component->object_ = &object;
   component->type_ = &type;
   for (const FieldInfo& field : type.fields) {
-    if (field.bindName) field.bindName(*component);
+    if (field.bindName) field.bindName(*component, field.name);
   }
   return component;
 }

@@ -29,6 +29,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/controls.h"
+#include "engine/field_access.h"
 #include "engine/game_object.h"
 #include "engine/math_types.h"
 #include "engine/ref.h"
@@ -92,10 +93,10 @@ CS_DECLARE_CODEC(std::shared_ptr<AudioClip>, "an audio clip name or null");
 struct FieldInfo {
   std::string name;
   const char* description;
-  std::function<void(Component&, const nlohmann::json&, SceneResolver&)> assign;
-  std::function<void(Component&)> bindName;                   // names Ref fields for their errors
-  std::function<void(const Component&, std::string&)> write;  // appends the value
-  bool secret = false;  // its value is never written out (a key)
+  FieldAccess<Component&, const nlohmann::json&, SceneResolver&> assign;
+  FieldAccess<Component&, const std::string&> bindName;  // names a Ref field for its errors
+  FieldAccess<const Component&, std::string&> write;     // appends the value
+  bool secret = false;                                   // its value is never written out (a key)
 };
 
 // Private state a tester may read: its name and how to write its value.
@@ -142,15 +143,21 @@ class TypeBuilder {
     FieldInfo field;
     field.name = name;
     field.description = FieldCodec<M>::kDescription;
-    field.assign = [member](Component& c, const nlohmann::json& value, SceneResolver& r) {
-      FieldCodec<M>::Assign(static_cast<T&>(c).*member, value, r);
-    };
+    using Member = M Owner::*;
+    field.assign = {[](const void* m, Component& c, const nlohmann::json& value, SceneResolver& r) {
+                      FieldCodec<M>::Assign(static_cast<T&>(c).*ReadMember<Member>(m), value, r);
+                    },
+                    member};
     if constexpr (requires(M m) { m.SetName(name); }) {
-      field.bindName = [member, name](Component& c) { (static_cast<T&>(c).*member).SetName(name); };
+      field.bindName = {[](const void* m, Component& c, const std::string& fieldName) {
+                          (static_cast<T&>(c).*ReadMember<Member>(m)).SetName(fieldName);
+                        },
+                        member};
     }
-    field.write = [member](const Component& c, std::string& out) {
-      FieldCodec<M>::Write(static_cast<const T&>(c).*member, out);
-    };
+    field.write = {[](const void* m, const Component& c, std::string& out) {
+                     FieldCodec<M>::Write(static_cast<const T&>(c).*ReadMember<Member>(m), out);
+                   },
+                   member};
     info_.fields.push_back(std::move(field));
     return *this;
   }
