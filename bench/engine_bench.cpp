@@ -1,7 +1,9 @@
 // Engine frame and delayed-call costs on the headless backend.
 //
-// BM_Frame: a steady-state frame of N components whose hooks do nothing (linear in N; counter
-// per_component: the time per component, about the same at 10,000 as at 100). BM_DelayedCall:
+// BM_Frame: a steady-state frame of N components whose hooks do nothing, their empty Update
+// called every frame (linear in N; counter per_component: the time per component, about the
+// same at 10,000 as at 100). BM_FrameWithoutUpdate: the same with components that have no
+// Update hook, which the frame loop leaves out (about constant in N). BM_DelayedCall:
 // scheduling one delayed call and running it in the next frame while N others are pending (O(log
 // N)).
 #include <benchmark/benchmark.h>
@@ -21,22 +23,32 @@ class NullSink : public TraceSink {
   void Write(const TraceEntry&) override {}
 };
 
+// Updated every frame, doing nothing.
 class Idle : public Component {
  public:
   static void Register(TypeBuilder<Idle>& type) { type.Method("Tick", &Idle::Tick); }
+  void Update() override {}
 
  private:
   void Tick() {}
 };
 
-// A headless engine running a scene of `count` Idle components, after warm-up frames.
+// No Update hook of its own.
+class Passive : public Component {
+ public:
+  static void Register(TypeBuilder<Passive>&) {}
+};
+
+// A headless engine running a scene of `count` components of one type, after warm-up frames.
 struct Bench {
-  explicit Bench(int count) : backend("") {
+  explicit Bench(int count, const std::string& type = "Idle") : backend("") {
     registry.Add<Idle>("Idle");
+    registry.Add<Passive>("Passive");
     std::string scene = R"({"objects": [{"name": "Canvas", "children": [)";
     for (int i = 0; i < count; ++i) {
       if (i > 0) scene += ',';
-      scene += R"({"name": "O)" + std::to_string(i) + R"(", "components": [{"type": "Idle"}]})";
+      scene += R"({"name": "O)" + std::to_string(i) + R"(", "components": [{"type": ")" + type +
+               R"("}]})";
     }
     scene += "]}]}";
     engine.AddSceneText("bench", scene);
@@ -52,15 +64,24 @@ struct Bench {
   Engine engine{registry, backend, sink};
 };
 
-void BM_Frame(benchmark::State& state) {
-  Bench bench(static_cast<int>(state.range(0)));
+void RunFrames(benchmark::State& state, const std::string& type) {
+  Bench bench(static_cast<int>(state.range(0)), type);
   for (auto _ : state) bench.engine.Frame(Bench::kDeltaTime);
   state.SetComplexityN(state.range(0));
   state.counters["per_component"] = benchmark::Counter(
       static_cast<double>(state.range(0)),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_Frame(benchmark::State& state) {
+  RunFrames(state, "Idle");
+}
 BENCHMARK(BM_Frame)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+
+void BM_FrameWithoutUpdate(benchmark::State& state) {
+  RunFrames(state, "Passive");
+}
+BENCHMARK(BM_FrameWithoutUpdate)->Arg(100)->Arg(10000)->Complexity(benchmark::o1);
 
 void BM_DelayedCall(benchmark::State& state) {
   Bench bench(1);

@@ -91,17 +91,17 @@ void Engine::RunStarts() {
   }
   if (!started) return;
   // The components that update, in scene order, once more.
-  startedComponents_.clear();
+  updatingComponents_.clear();
   for (const auto& component : components_) {
-    if (component->started_ && !component->destroyed_)
-      startedComponents_.push_back(component.get());
+    if (component->started_ && !component->destroyed_ && component->type().updates)
+      updatingComponents_.push_back(component.get());
   }
 }
 
 void Engine::RunUpdates() {
   // An update may switch objects on or off for the components after it, so activity is read
   // as each one's turn comes.
-  for (Component* c : startedComponents_) {
+  for (Component* c : updatingComponents_) {
     if (c->inActiveObject_) RunGuarded(*c, "Update", [&] { c->Update(); });
   }
 }
@@ -168,7 +168,7 @@ void Engine::UnloadScene() {
   EraseStoppedRoutines();
   for (auto& root : roots_) StopAudioSources(*root);
   components_.clear();
-  startedComponents_.clear();
+  updatingComponents_.clear();
   awaitingStart_ = 0;
   roots_.clear();
 }
@@ -194,8 +194,9 @@ void Engine::Awake(Component& component) {
   RunGuarded(component, "Awake", [&] { component.Awake(); });
 }
 
-std::shared_ptr<Component> Engine::NewComponent(const TypeInfo& type, GameObject& object) {
-  std::shared_ptr<Component> component = type.create(*this);
+std::shared_ptr<Component> Engine::NewComponent(const TypeInfo& type, GameObject& object,
+                                                std::shared_ptr<ComponentArena> arena) {
+  std::shared_ptr<Component> component = type.create(*this, std::move(arena));
   component->engine_ = this;
   component->object_ = &object;
   component->type_ = &type;

@@ -6,7 +6,7 @@
 //      requested scene, run Awake on each component whose object is active in the hierarchy;
 //   2. Start, once, on every awake component that has not started;
 //   3. Update on every started component whose object is active in the hierarchy, in scene
-//      order;
+//      order (a type without an Update hook of its own has nothing to run and is passed over);
 //   4. the delayed calls that are due (by due time, then by request order);
 //   5. the routines waiting for this frame or whose wait has run out;
 //   6. the backend's work (audio, SDK events, rendering).
@@ -44,6 +44,7 @@ class AdMediationSdk;
 class AudioService;
 class Backend;
 class CameraService;
+class ComponentArena;
 class DeviceService;
 class Component;
 class PermissionService;
@@ -157,8 +158,10 @@ class Engine {
   void StopRoutine(Component& component, std::string_view name);
   std::size_t runningRoutines() const;
 
-  // Creates a component of a registered type on an object, without running any hook.
-  std::shared_ptr<Component> NewComponent(const TypeInfo& type, GameObject& object);
+  // Creates a component of a registered type on an object, in a scene's arena, without
+  // running any hook.
+  std::shared_ptr<Component> NewComponent(const TypeInfo& type, GameObject& object,
+                                          std::shared_ptr<ComponentArena> arena);
 
   // Runs one piece of work for a component; an error it raises is logged, naming the
   // component, its object and the work, and goes no further.
@@ -218,9 +221,10 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> persistent_;
   std::vector<std::shared_ptr<Component>> components_;  // scene order
-  // The started components, in scene order: the ones that update while their object is
-  // active. Components start only in RunStarts and leave only when the scene unloads.
-  std::vector<Component*> startedComponents_;
+  // The started components whose type has an Update hook, in scene order: the ones that
+  // update while their object is active. Components start only in RunStarts and leave only
+  // when the scene unloads.
+  std::vector<Component*> updatingComponents_;
   std::size_t awaitingStart_ = 0;  // awoken components whose start hook has not run
 
   DelayedCalls delayed_;

@@ -16,6 +16,7 @@
 // and `Secret` marks the field just added as one whose value is never written out.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/component_arena.h"
 #include "engine/controls.h"
 #include "engine/field_access.h"
 #include "engine/game_object.h"
@@ -119,12 +121,15 @@ struct RoutineInfo {
 
 struct TypeInfo {
   std::string name;
-  std::function<std::shared_ptr<Component>(Engine&)> create;
+  // Builds a component in a scene's arena.
+  std::function<std::shared_ptr<Component>(Engine&, std::shared_ptr<ComponentArena>)> create;
   std::vector<FieldInfo> fields;    // in declaration order
   std::vector<StateInfo> privates;  // private state, in declaration order
   std::map<std::string, OperationInfo, std::less<>> operations;  // public, for scene controls
   std::map<std::string, OperationInfo, std::less<>> methods;     // private, by delayed call
   std::map<std::string, RoutineInfo, std::less<>> routines;
+  // The type has an Update hook of its own; the frame loop skips the others' do-nothing one.
+  bool updates = true;
 
   const FieldInfo* FindField(std::string_view field) const;
   const OperationInfo* FindOperation(std::string_view operation) const;
@@ -222,6 +227,13 @@ class TypeBuilder {
   TypeInfo& info_;
 };
 
+// Whether T (or a base between it and Component) declares Update. Component's is public, so
+// an Update the registry cannot name is a private one of T's own.
+template <class T>
+constexpr bool kDeclaresUpdate = !requires {
+  { &T::Update } -> std::same_as<void (Component::*)()>;
+};
+
 class Registry {
  public:
   // Registers T under a type name; T::Register(TypeBuilder<T>&) lists its members. T is
@@ -230,11 +242,13 @@ class Registry {
   void Add(std::string name) {
     TypeInfo& info = types_[name];
     info.name = name;
-    info.create = [](Engine& engine) -> std::shared_ptr<Component> {
+    info.updates = kDeclaresUpdate<T>;
+    info.create = [](Engine& engine,
+                     std::shared_ptr<ComponentArena> arena) -> std::shared_ptr<Component> {
       if constexpr (std::is_constructible_v<T, Engine&>) {
-        return std::make_shared<T>(engine);
+        return ComponentArena::Make<T>(std::move(arena), engine);
       } else {
-        return std::make_shared<T>();
+        return ComponentArena::Make<T>(std::move(arena));
       }
     };
     TypeBuilder<T> builder(info);

@@ -396,7 +396,7 @@ class SceneBuilder : public SceneResolver {
       const auto typeName = c["type"].get<std::string>();
       const TypeInfo* type = engine_.registry().Find(typeName);
       Expect(type != nullptr, at + "/type", "unknown component type " + QuoteExcerpt(typeName));
-      std::shared_ptr<Component> component = engine_.NewComponent(*type, object);
+      std::shared_ptr<Component> component = engine_.NewComponent(*type, object, arena_);
       if (c.contains("fields")) {
         const json& fields = c["fields"];
         Expect(fields.is_object(), at + "/fields", "'fields' must be a JSON object");
@@ -422,6 +422,8 @@ class SceneBuilder : public SceneResolver {
   Engine& engine_;
   std::string file_;
   BuiltScene scene_;
+  // The scene's components lie together in memory (component_arena.h).
+  std::shared_ptr<ComponentArena> arena_ = std::make_shared<ComponentArena>();
   std::vector<std::function<void()>> deferred_;
 };
 

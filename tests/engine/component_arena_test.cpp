@@ -1,0 +1,91 @@
+// Components built in an arena: each aligned for its type in memory of its own, destroyed with
+// its last owner, and the arena kept until its last component is gone, not by weak references.
+#include "engine/component_arena.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/component.h"
+
+namespace cs::testing {
+namespace {
+
+int destroyed = 0;
+
+template <std::size_t Size, std::size_t Align>
+class Sized : public Component {
+ public:
+  ~Sized() override { ++destroyed; }
+  alignas(Align) std::byte bytes[Size];
+};
+
+struct Placed {
+  std::shared_ptr<Component> owner;
+  std::byte* bytes;
+  std::size_t size;
+  std::size_t alignment;
+};
+
+template <std::size_t Size, std::size_t Align>
+Placed Make(const std::shared_ptr<ComponentArena>& arena) {
+  auto component = ComponentArena::Make<Sized<Size, Align>>(arena);
+  std::byte* bytes = component->bytes;
+  return Placed{std::move(component), bytes, Size, Align};
+}
+
+TEST(ComponentArena, EachComponentIsAlignedInMemoryOfItsOwn) {
+  auto arena = std::make_shared<ComponentArena>();
+  // Small and large, one-byte and 16-byte aligned, and one larger than a first block.
+  std::vector<Placed> placed;
+  for (int round = 0; round < 40; ++round) {
+    placed.push_back(Make<1, 1>(arena));
+    placed.push_back(Make<24, 16>(arena));
+    placed.push_back(Make<3, 2>(arena));
+    placed.push_back(Make<200, 8>(arena));
+  }
+  placed.push_back(Make<20000, 8>(arena));
+  placed.push_back(Make<5, 1>(arena));
+
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const Placed& p = placed[i];
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p.bytes) % p.alignment, 0u) << i;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p.owner.get()) % alignof(Component), 0u) << i;
+    std::memset(p.bytes, static_cast<int>(i % 251), p.size);
+  }
+  // No component's bytes overlap another's: every pattern is intact.
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const Placed& p = placed[i];
+    const auto expected = static_cast<std::byte>(i % 251);
+    EXPECT_TRUE(std::all_of(p.bytes, p.bytes + p.size, [&](std::byte b) { return b == expected; }))
+        << i;
+  }
+}
+
+TEST(ComponentArena, TheArenaLastsAsLongAsItsComponents) {
+  destroyed = 0;
+  auto arena = std::make_shared<ComponentArena>();
+  const std::weak_ptr<ComponentArena> arenaAlive = arena;
+  std::shared_ptr<Component> first = ComponentArena::Make<Sized<8, 8>>(arena);
+  std::shared_ptr<Component> second = ComponentArena::Make<Sized<8, 8>>(arena);
+  arena.reset();
+  // A weak reference (a delayed call, an event handler) may outlive its component.
+  const std::weak_ptr<Component> later = second;
+
+  first.reset();
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(arenaAlive.expired()) << "the second component still lives in it";
+
+  second.reset();
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_TRUE(later.expired());
+  EXPECT_TRUE(arenaAlive.expired()) << "a weak reference does not hold the arena";
+}
+
+}  // namespace
+}  // namespace cs::testing
