@@ -40,6 +40,8 @@ class DelayedCalls {
 
   // Takes the earliest call that is due at `now` and was requested before `orderLimit`.
   bool PopDue(double now, std::uint64_t orderLimit, Call& out);
+  // Whether the earliest pending call is due at `now`.
+  bool AnyDue(double now) const { return !calls_.empty() && calls_.begin()->due <= now; }
   std::uint64_t nextOrder() const { return nextOrder_; }
   std::size_t size() const { return calls_.size(); }
   // Pending calls of one label, for diagnostics (the mediation debugger's pending retries).

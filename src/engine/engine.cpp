@@ -107,6 +107,8 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunDelayedCalls() {
+  // Most frames have no call due: they make no call record.
+  if (!delayed_.AnyDue(time_)) return;
   const std::uint64_t limit = delayed_.nextOrder();
   DelayedCalls::Call call;
   while (delayed_.PopDue(time_, limit, call)) {
@@ -402,6 +404,7 @@ void Engine::AfterRoutineStep(std::size_t index) {
 }
 
 void Engine::RunRoutines() {
+  if (routines_.empty()) return;
   ++routineStepDepth_;
   const std::size_t count = routines_.size();
   for (std::size_t i = 0; i < count; ++i) {
