@@ -41,11 +41,13 @@ Placed Make(const std::shared_ptr<ComponentArena>& arena) {
 
 TEST(ComponentArena, EachComponentIsAlignedInMemoryOfItsOwn) {
   auto arena = std::make_shared<ComponentArena>();
-  // Small and large, one-byte and 16-byte aligned, and one larger than a first block.
+  // Small and large, aligned from one byte to the strictest alignment a component may have
+  // (16 bytes on x86-64, 8 on ARMv7), and one larger than a first block.
+  constexpr std::size_t kStrictest = alignof(std::max_align_t);
   std::vector<Placed> placed;
   for (int round = 0; round < 40; ++round) {
     placed.push_back(Make<1, 1>(arena));
-    placed.push_back(Make<24, 16>(arena));
+    placed.push_back(Make<24, kStrictest>(arena));
     placed.push_back(Make<3, 2>(arena));
     placed.push_back(Make<200, 8>(arena));
   }
