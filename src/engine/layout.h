@@ -14,6 +14,8 @@
 // they are drawn about its centre.
 #pragma once
 
+#include "engine/math_types.h"
+
 namespace cs {
 
 class GameObject;
@@ -38,6 +40,19 @@ Rect PlaceInParent(const GameObject& object, const Rect& parent, Orientation ori
 // The rectangle of `object` on a screen of `width` × `height` pixels: placed in each of its
 // ancestors' rectangles in turn, from its root down.
 Rect ScreenRect(const GameObject& object, float width, float height);
+
+// Where and how an element is drawn: its rectangle, and its local scale and rotation (degrees
+// about x, y and z, applied after the scale) about the rectangle's centre.
+struct Placement {
+  Rect box;
+  Vec3 scale{1, 1, 1};
+  Vec3 rotation;
+  friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// The farthest any corner of the element moves on the screen from `from` to `to`, in pixels
+// (a turn out of the screen's plane seen flat, as a drawing without perspective shows it).
+float LargestCornerShift(const Placement& from, const Placement& to);
 
 // `rect` with each value rounded to a hundredth of a pixel, so that the float noise of the
 // arithmetic above stays out of what is drawn and printed.

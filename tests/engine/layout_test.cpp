@@ -174,5 +174,39 @@ TEST_P(LayoutTest, RectangleOnTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ShiftCase {
+  const char* name;
+  Placement from, to;
+  float expected;
+};
+
+Placement At(Rect box, Vec3 scale = {1, 1, 1}, Vec3 rotation = {0, 0, 0}) {
+  return {box, scale, rotation};
+}
+
+const ShiftCase kShiftCases[] = {
+    {"Unmoved", At({10, 20, 100, 50}), At({10, 20, 100, 50}), 0},
+    {"Moved", At({10, 20, 100, 50}), At({13, 24, 100, 50}), 5},
+    // Each corner moves a tenth of the half diagonal, sqrt(50^2 + 25^2).
+    {"Grown", At({0, 0, 100, 50}), At({0, 0, 100, 50}, {1.1f, 1.1f, 1}), 5.5901699f},
+    {"StretchedAcross", At({0, 0, 100, 50}), At({0, 0, 100, 50}, {1.2f, 1, 1}), 10},
+    // A corner 50 * sqrt(2) from the centre turned by a quarter: the chord of 90 degrees.
+    {"TurnedAQuarter", At({0, 0, 100, 100}), At({0, 0, 100, 100}, {1, 1, 1}, {0, 0, 90}), 100},
+    // Seen flat, a turn of 60 degrees about x halves the height.
+    {"TippedBack", At({0, 0, 100, 100}), At({0, 0, 100, 100}, {1, 1, 1}, {60, 0, 0}), 25},
+    {"FlippedOver", At({0, 0, 100, 100}), At({0, 0, 100, 100}, {1, 1, 1}, {0, 180, 0}), 100},
+};
+
+class CornerShiftTest : public ::testing::TestWithParam<ShiftCase> {};
+
+TEST_P(CornerShiftTest, FarthestCornerMove) {
+  const ShiftCase& c = GetParam();
+  EXPECT_NEAR(LargestCornerShift(c.from, c.to), c.expected, 1e-4);
+  EXPECT_NEAR(LargestCornerShift(c.to, c.from), c.expected, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CornerShiftTest, ::testing::ValuesIn(kShiftCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace cs::testing

@@ -256,6 +256,24 @@ describe('call', () => {
     assert.match(await durationText(app), /^00:0[2-9]$/);
   });
 
+  journey("the caller's picture drifts on, redrawn only when it has moved a visible step", async (app) => {
+    await answer(app);
+    // The picture's position and scale as the page draws them, on each of 180 frames (3 s).
+    const drawn = await named(app, 'CallerLook').evaluate((el) => new Promise((resolve) => {
+      const frames = [];
+      const sample = () => {
+        frames.push(`${el.style.translate} ${el.style.transform}`);
+        if (frames.length < 180) requestAnimationFrame(sample);
+        else resolve(frames);
+      };
+      requestAnimationFrame(sample);
+    }));
+    const redrawn = drawn.filter((placement, i) => i > 0 && placement !== drawn[i - 1]).length;
+    assert.ok(redrawn >= 3, `the picture stood still: redrawn on ${redrawn} of 180 frames`);
+    // It moves a few hundredths of a pixel per frame: most frames leave it as it is.
+    assert.ok(redrawn < 90, `the picture was redrawn on ${redrawn} of 180 frames`);
+  });
+
   journey('the timer line logged on every frame reaches the console once per run, with its length', async (app) => {
     await answer(app);
     await waitForTrace(app, 'log 00:02');

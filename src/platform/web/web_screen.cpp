@@ -17,6 +17,7 @@ EM_JS(int, js_screen_width, (), { return CallStageWeb.screen.width(); });
 EM_JS(int, js_screen_height, (), { return CallStageWeb.screen.height(); });
 EM_JS(float, js_stage_width, (), { return CallStageWeb.screen.stageWidth(); });
 EM_JS(float, js_stage_height, (), { return CallStageWeb.screen.stageHeight(); });
+EM_JS(float, js_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 // The object's name goes on the element as data-name, for styling and the browser tests.
 EM_JS(void, js_dom_create, (int id, int parent, int button, const char* name),
       { CallStageWeb.dom.create(id, parent, button != 0, UTF8ToString(name)); });
@@ -43,6 +44,9 @@ EM_JS(void, js_dom_tint, (int id, float r, float g, float b, float a),
 EM_JS(void, js_dom_raw, (int id, int texture, const char* placeholder),
       { CallStageWeb.dom.raw(id, texture, UTF8ToString(placeholder)); });
 
+// The least shift of an element's corner worth a redraw, in device pixels.
+constexpr float kLeastVisibleShift = 0.5f;
+
 }  // namespace
 
 ScreenSize WebScreen::DoSize() const {
@@ -64,6 +68,7 @@ void WebScreen::Render(Engine& engine) {
   ++pass_;
   const Rect stage{0, 0, js_stage_width(), js_stage_height()};
   orientation_ = OrientationOf(stage.w, stage.h);
+  pixelRatio_ = js_device_pixel_ratio();
   for (const auto& root : engine.sceneRoots()) Draw(*root, 0, stage, true);
   for (const auto& root : engine.persistentRoots()) Draw(*root, 0, stage, true);
   // Objects that are gone take their elements with them.
@@ -105,24 +110,31 @@ void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool
   const bool visible = parentVisible && object.activeSelf();
   if (visible != shown.visible) js_dom_visible(id, (shown.visible = visible) ? 1 : 0);
 
-  const Rect box = PlaceInParent(object, parentBox, orientation_);
-  const Rect local = Snapped({box.x - parentBox.x, box.y - parentBox.y, box.w, box.h});
-  if (local != shown.box) {
-    shown.box = local;
-    js_dom_box(id, local.x, local.y, local.w, local.h);
-  }
-
+  // Classes first: how the page draws a transform depends on them.
   if (object.style != shown.classes) {
     shown.classes = object.style;
     js_dom_classes(id, shown.classes.c_str());
   }
-  if (const RectTransform& rect = object.rect();
-      rect.localScale != shown.scale || rect.localRotation != shown.rotation) {
-    shown.scale = rect.localScale;
-    shown.rotation = rect.localRotation;
-    js_dom_transform(id, shown.rotation.x, shown.rotation.y, shown.rotation.z, shown.scale.x,
-                     shown.scale.y);
+  const Rect box = PlaceInParent(object, parentBox, orientation_);
+  const RectTransform& rect = object.rect();
+  const Placement now{Snapped({box.x - parentBox.x, box.y - parentBox.y, box.w, box.h}),
+                      rect.localScale, rect.localRotation};
+  if (now != shown.drawn) {
+    const Placement& drawn = shown.drawn;
+    const bool resized = now.box.w != drawn.box.w || now.box.h != drawn.box.h;
+    const bool stoodStill = now == shown.latest;
+    if (resized || stoodStill ||
+        LargestCornerShift(drawn, now) * pixelRatio_ >= kLeastVisibleShift) {
+      if (now.box != drawn.box) js_dom_box(id, now.box.x, now.box.y, now.box.w, now.box.h);
+      if (now.scale != drawn.scale || now.rotation != drawn.rotation) {
+        js_dom_transform(id, now.rotation.x, now.rotation.y, now.rotation.z, now.scale.x,
+                         now.scale.y);
+      }
+      shown.drawn = now;
+    }
   }
+  shown.latest = now;
+
   if (const Text* text = object.Get<Text>();
       text && (text->text != shown.text || text->fontSize != shown.fontSize)) {
     shown.text = text->text;

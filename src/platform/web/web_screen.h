@@ -5,8 +5,12 @@
 // at the rectangle the engine's layout gives it (in CSS pixels of the stage), with its
 // style classes, own active flag, text, image tint (all four channels) and picture, raw
 // image (the camera's <video> while its stream plays, else the placeholder picture),
-// and local scale and rotation as a CSS transform. Buttons are
-// <button> elements with their labels; a press runs the button's bindings in the engine.
+// and local scale and rotation as a CSS transform. Buttons are <button> elements with their
+// labels; a press runs the button's bindings in the engine. A move, turn or scale that shifts
+// no corner of the element by half a device pixel waits until it adds up to that, or until
+// the object stands still; a resize is drawn at once. (Each frame that writes a style costs
+// the browser about half a millisecond, and the caller's drifting picture moves a few
+// hundredths of a pixel per frame.)
 // Text fields, choices, file pickers and stored media are drawn by WebInputs. Each element
 // keeps a copy of what it shows, so a frame writes only what changed.
 // Lacks: nothing of the interface.
@@ -49,9 +53,9 @@ class WebScreen : public ScreenService {
     int id = 0;
     std::uint64_t seen = 0;
     bool visible = true;
-    Rect box;
+    Placement drawn;   // as the page draws it
+    Placement latest;  // as the object stood in the last frame
     std::string classes, text, label, sprite, placeholder;
-    Vec3 scale{1, 1, 1}, rotation{0, 0, 0};
     float fontSize = 0;
     Rgba color;
     bool tinted = false;  // whether the image has been drawn
@@ -66,6 +70,7 @@ class WebScreen : public ScreenService {
   std::unordered_map<const GameObject*, Shown> shown_;
   std::unordered_map<int, GameObject*> objects_;
   Orientation orientation_ = Orientation::Portrait;  // of the stage, this render
+  float pixelRatio_ = 1;                             // device pixels per stage pixel
   std::uint64_t pass_ = 0;
   int nextId_ = 1;
 };
