@@ -12,4 +12,4 @@ if [ ! -d "$root/tests/web/node_modules/playwright-core" ]; then
   exit 1
 fi
 cd "$root/tests/web"
-exec node --test --test-concurrency=3 app.test.mjs page.test.mjs layout.test.mjs legibility.test.mjs accessibility.test.mjs caller.test.mjs
+exec node --test --test-concurrency=3 app.test.mjs page.test.mjs layout.test.mjs legibility.test.mjs accessibility.test.mjs caller.test.mjs pictures.test.mjs

@@ -82,6 +82,7 @@ const CallStageWeb = (() => {
   function part(id, name, tag) {
     const entry = elements.get(id);
     if (entry.parts[name]) return entry.parts[name];
+    if (name !== 'fill') pictures.leave(entry);
     const node = document.createElement(tag);
     node.className = 'cs-' + name;
     node.dataset.rank = partRank[name];
@@ -164,28 +165,37 @@ const CallStageWeb = (() => {
     if (entry.moves === 2) entry.el.style.willChange = 'transform, translate';
   }
 
-  // A solid colour mixed from four lights over what lies behind it: black at the colour's
-  // alpha, then red, green and blue added (plus-lighter) at alpha times their channel; that is
-  // what drawing the colour over the same place gives. Only the lights' opacities change,
-  // which the compositor applies without a repaint or a new layer layout. The lights add to
-  // the page behind them, so none of their ancestors may be a group of its own (opacity,
-  // filter, transform).
-  function mixLights(entry, weights, alpha) {
-    const fill = entry.parts.fill;
-    if (!entry.lights) {
-      entry.lights = weights.map(() => Object.assign(document.createElement('b'), { className: 'cs-light' }));
-      entry.opacities = [];
-      fill.replaceChildren(...entry.lights);
-      fill.classList.add('cs-lit');
-      fill.style.backgroundColor = '';
-    }
-    weights.forEach((weight, i) => {
-      const opacity = String(alpha * weight);
-      if (entry.opacities[i] === opacity) return;
-      entry.opacities[i] = opacity;
-      entry.lights[i].style.opacity = opacity;
-    });
+  // The element's transform and colour as style: rotation in degrees about x, y and z
+  // (counter-clockwise on screen, as on the phone; CSS turns clockwise) and scale in x and y;
+  // a sprite tinted by the colour (the colour's alpha as the sprite's opacity), or the colour.
+  function styleTransform(entry) {
+    const { rx, ry, rz, sx, sy } = entry.turn;
+    const parts = [];
+    if (rx) parts.push(`rotateX(${cssNumber(rx)}deg)`);
+    if (ry) parts.push(`rotateY(${cssNumber(ry)}deg)`);
+    if (rz) parts.push(`rotate(${cssNumber(-rz)}deg)`);
+    if (sx !== 1 || sy !== 1) parts.push(`scale(${cssNumber(sx)}, ${cssNumber(sy)})`);
+    entry.el.style.transform = parts.join(' ');
   }
+  function styleColour(entry) {
+    const [r, g, b, a] = entry.colour;
+    const s = entry.parts.fill.style;
+    if (entry.sprite) {
+      s.backgroundColor = `rgb(${r}, ${g}, ${b})`;
+      s.opacity = String(a);
+    } else {
+      s.backgroundColor = `rgba(${r}, ${g}, ${b}, ${a})`;
+    }
+  }
+  // Pictures that change on every frame are drawn by a worker instead (pictures.js).
+  const pictures = CallStagePictures.create({
+    warn,
+    restyle(entry) {
+      if (entry.turn) styleTransform(entry);
+      if (entry.colour) styleColour(entry);
+    },
+    spriteUrl: assetUrl,
+  });
 
   const dom = {
     root: null,
@@ -198,16 +208,19 @@ const CallStageWeb = (() => {
       }
       el.dataset.name = name;
       el.className = 'cs-obj';
+      if (parent) pictures.leave(elements.get(parent));
       (parent ? elements.get(parent).el : dom.root).appendChild(el);
       elements.set(id, { el, parts: {}, classes: '' });
     },
     remove(id) {
       const entry = elements.get(id);
       if (!entry) return;
+      pictures.forget(entry);
       entry.el.remove();
       elements.delete(id);
     },
     clear() {
+      pictures.clear();
       dom.root.replaceChildren();
       elements.clear();
       focusCheck = true;
@@ -245,6 +258,7 @@ const CallStageWeb = (() => {
         return;
       }
       entry.box = { x, y, w, h };
+      pictures.resized(entry);
       s.translate = '';
       s.left = x + 'px';
       s.top = y + 'px';
@@ -257,6 +271,7 @@ const CallStageWeb = (() => {
     classes(id, classes) {
       const entry = elements.get(id);
       const el = entry.el;
+      pictures.reset(entry);  // the fill's style may change with them
       el.className = 'cs-obj' + (classes ? ' ' + classes : '');
       const level = el.classList.contains('heading') ? 1 : el.classList.contains('subheading') ? 2 : 0;
       if (level) {
@@ -273,20 +288,16 @@ const CallStageWeb = (() => {
       entry.live = el.classList.contains('live');
       entry.pulse = el.classList.contains('pulse');
     },
-    // Rotation in degrees about x, y and z (counter-clockwise on screen, as on the phone;
-    // CSS turns clockwise) and scale in x and y.
+    // Rotation in degrees about x, y and z and scale in x and y (styleTransform).
     transform(id, rx, ry, rz, sx, sy) {
       const entry = elements.get(id);
       if (entry.pulse && reducedMotion.matches) {
         sx = gentle(sx);
         sy = gentle(sy);
       }
-      const parts = [];
-      if (rx) parts.push(`rotateX(${cssNumber(rx)}deg)`);
-      if (ry) parts.push(`rotateY(${cssNumber(ry)}deg)`);
-      if (rz) parts.push(`rotate(${cssNumber(-rz)}deg)`);
-      if (sx !== 1 || sy !== 1) parts.push(`scale(${cssNumber(sx)}, ${cssNumber(sy)})`);
-      entry.el.style.transform = parts.join(' ');
+      entry.turn = { rx, ry, rz, sx, sy };
+      if (pictures.changed(entry, 'turn')) return;
+      styleTransform(entry);
       moved(entry);
     },
     text(id, text, size) {
@@ -305,35 +316,27 @@ const CallStageWeb = (() => {
       const entry = elements.get(id);
       const fill = part(id, 'fill', 'i');
       const s = fill.style;
-      entry.sprite = Boolean(sprite);
-      entry.tints = 0;
-      if (entry.lights) {
-        fill.replaceChildren();
-        fill.classList.remove('cs-lit');
-        entry.lights = null;
-      }
+      pictures.reset(entry);
+      entry.sprite = sprite;
+      entry.colour = null;
       const url = sprite ? cssUrl(assetUrl(sprite)) : '';
       s.backgroundImage = s.webkitMaskImage = s.maskImage = url;
       s.backgroundBlendMode = sprite ? 'multiply' : '';
       s.opacity = '';
     },
     // The image's colour; all four channels apply. With reduced motion a pulsing element
-    // keeps its first colour: no flashing. A solid colour that changes again is mixed from
-    // lights (mixLights), which the browser redraws without painting.
+    // keeps its first colour: no flashing.
     tint(id, r, g, b, a) {
       const entry = elements.get(id);
-      if (entry.pulse && reducedMotion.matches && entry.tints > 0) return;
-      entry.tints += 1;
-      const s = entry.parts.fill.style;
-      const alpha = Math.min(1, Math.max(0, a));
-      if (entry.sprite) {
-        s.backgroundColor = `rgb(${channel(r)}, ${channel(g)}, ${channel(b)})`;
-        s.opacity = String(alpha);
-      } else if (entry.tints > 1) {
-        mixLights(entry, [1, channel(r) / 255, channel(g) / 255, channel(b) / 255], alpha);
-      } else {
-        s.backgroundColor = `rgba(${channel(r)}, ${channel(g)}, ${channel(b)}, ${alpha})`;
-      }
+      if (entry.pulse && reducedMotion.matches && entry.colour) return;
+      entry.colour = [channel(r), channel(g), channel(b), Math.min(1, Math.max(0, a))];
+      if (pictures.changed(entry, 'colour')) return;
+      styleColour(entry);
+    },
+    // What the named element shows (for tests): { canvas, rotation, scale, colour }.
+    drawn(name) {
+      const entry = [...elements.values()].find((e) => e.el.dataset.name === name);
+      return entry ? pictures.drawn(entry) : null;
     },
     // The camera's live picture (texture > 0), else the placeholder picture.
     raw(id, texture, placeholder) {
@@ -652,6 +655,7 @@ const CallStageWeb = (() => {
       // The sounds come after what the first frame needs.
       if (audio.ctx) audio.fetchAll();
     }
+    pictures.flush();
     dom.settleFocus();
     stats.frames += 1;
     stats.totalMs += ms;

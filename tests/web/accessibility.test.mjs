@@ -174,12 +174,11 @@ test('with reduced motion the pulses stay within 1.02 times and the glow keeps i
     const colours = new Set();
     for (let i = 0; i < 40; i++) {
       const sample = await app.page.evaluate(() => ({
-        logo: document.querySelector('[data-name="Logo"]').style.transform,
-        glow: document.querySelector('[data-name="Glow"] > .cs-fill').style.backgroundColor,
+        logo: CallStageWeb.dom.drawn('Logo'),
+        glow: CallStageWeb.dom.drawn('Glow'),
       }));
-      const scale = /scale\(([^,]+),/.exec(sample.logo);
-      scales.push(scale ? Number(scale[1]) : 1);
-      colours.add(sample.glow);
+      scales.push(...sample.logo.scale);
+      colours.add(sample.glow.colour.join());
       await app.page.waitForTimeout(75);
     }
     assert.ok(app.console.some((m) => m.text.endsWith('log beat')), 'no beat was detected in the music');

@@ -102,9 +102,9 @@ describe('menu', () => {
   });
 
   journey('the pulsing visuals change while the music plays', async (app) => {
-    // The transforms and tints of every scene element, sampled over a few seconds.
+    // The turns, scales and colours of every scene element, sampled over a few seconds.
     const sample = () => app.page.evaluate(() => [...document.querySelectorAll('#cs-scene .cs-obj')].map(
-      (el) => el.style.transform + '|' + (el.querySelector(':scope > .cs-fill') || { style: {} }).style.backgroundColor));
+      (el) => CallStageWeb.dom.drawn(el.dataset.name)));
     const seen = new Set();
     for (let i = 0; i < 30; i++) {
       seen.add(JSON.stringify(await sample()));
@@ -113,37 +113,6 @@ describe('menu', () => {
     assert.ok(traceLines(app).includes('call audio.play "music"'));
     assert.ok(traceLines(app).includes('log beat'), 'no beat was detected in the music');
     assert.ok(seen.size > 3, `the scene looked the same in ${30 - seen.size + 1} of 30 samples`);
-  });
-
-  journey('a colour that changes again, mixed from lights, looks as the plain colour', async (app) => {
-    // Pairs of probes over the menu's plain background, between its title and its buttons:
-    // the upper one tinted once (a plain colour), the lower one again (mixed from lights).
-    const colours = [[0.85, 0.45, 1, 0.75], [0.2, 0.55, 1, 0.35], [1, 1, 1, 1], [0.3, 1, 0.85, 0]];
-    const probes = await app.page.evaluate((colours) => colours.flatMap((colour, i) => [false, true].map((mixed) => {
-      const { dom } = CallStageWeb;
-      const id = 9000 + 2 * i + Number(mixed);
-      const [x, y] = [20 + 85 * i, mixed ? 460 : 400];
-      dom.create(id, 0, false, `Probe${id}`);
-      dom.box(id, x, y, 40, 40);
-      dom.sprite(id, '');
-      if (mixed) dom.tint(id, 0, 0, 0, 1);  // a first colour: the next one is mixed
-      dom.tint(id, ...colour);
-      return [x + 20, y + 20];
-    })), colours);
-    await app.page.waitForTimeout(100);
-    const png = (await app.page.screenshot()).toString('base64');
-    const pixels = await app.page.evaluate(async ({ png, probes }) => {
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + png;
-      await image.decode();
-      const g = new OffscreenCanvas(image.width, image.height).getContext('2d');
-      g.drawImage(image, 0, 0);
-      return probes.map(([x, y]) => [...g.getImageData(x, y, 1, 1).data.slice(0, 3)]);
-    }, { png, probes });
-    for (let i = 0; i < colours.length; i++) {
-      const [plain, mixed] = [pixels[2 * i], pixels[2 * i + 1]];
-      assert.ok(plain.every((c, k) => Math.abs(c - mixed[k]) <= 3), `${colours[i]}: plain ${plain}, mixed ${mixed}`);
-    }
   });
 
   journey('Share shows the panel with exactly the store link', async (app) => {

@@ -50,10 +50,12 @@ export function launch(args = []) {
 // `listen: false` leaves the console unobserved, as a user's browser runs it (for timings).
 // `reducedMotion: 'reduce'` asks for reduced motion, as a user's system setting does.
 // `mobile`: a touch screen without a mouse, as on a phone or tablet.
+// `init`: a function run in the page before its own scripts (to take a browser feature away).
 export async function openApp(browser, { viewport = { width: 360, height: 740 }, camera = 'granted', listen = true,
-                                         reducedMotion = 'no-preference', mobile = false } = {}) {
+                                         reducedMotion = 'no-preference', mobile = false, init = null } = {}) {
   const server = await serve();
   const context = await browser.newContext({ viewport, reducedMotion, isMobile: mobile, hasTouch: mobile });
+  if (init) await context.addInitScript(init);
   if (camera !== 'granted') {
     await context.addInitScript((mode) => {
       const status = Object.assign(new EventTarget(), { state: mode });
