@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Stages the web app next to the compiled module: the page (web/, its scripts and style sheet
-minified by esbuild), the app's sounds, the icons and a service worker listing every file.
-Only files whose content changed are rewritten.
+minified by esbuild, as is the module's JavaScript), the app's sounds, the icons and a service
+worker listing every file. Only files whose content changed are rewritten.
 Usage: web_stage.py --page web --sounds BUILD/assets --out build/web
 
 The icons are the logo (web/assets/logo.svg) rendered by rsvg-convert at the sizes the
@@ -27,7 +27,7 @@ def write_if_changed(path, data):
 
 
 def minified(source):
-    """The page's scripts and style sheet as they are served: minified, same behaviour."""
+    """A script or style sheet as it is served: minified, same behaviour."""
     loader = {".js": "js", ".css": "css"}.get(source.suffix)
     if loader is None:
         return source.read_bytes()
@@ -72,6 +72,9 @@ def main():
     for module_file in MODULE_FILES:
         if not (out / module_file).exists():
             sys.exit(f"web_stage: {out / module_file} is missing: build the callstage target first")
+    # The module's JavaScript keeps Emscripten's long local names: minified like the page's.
+    glue = out / "callstage.js"
+    write_if_changed(glue, minified(glue))
 
     for source in sorted(args.page.rglob("*")):
         if source.is_file() and source.name != "sw.js":
