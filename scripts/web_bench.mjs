@@ -46,10 +46,11 @@ async function press(page, name) {
 }
 
 // A first visit on a fresh context: ms to the first frame, and the bytes the page received
-// until its sounds have arrived.
+// until its sounds have arrived. Without the service worker: once it has installed (its own
+// downloads are not the page's), it would answer the page's later requests from its cache.
 async function firstVisit(browser, network) {
   const server = await serve();
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, serviceWorkers: 'block' });
   try {
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
