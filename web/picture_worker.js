@@ -16,6 +16,13 @@
 'use strict';
 
 const pictures = new Map();
+// A blurred picture holds no detail finer than its blur: it is drawn with this many canvas
+// pixels per blur radius at most, and the compositor scales it up smoothly. (A large glow
+// at the full pixel ratio would cost every frame's commit a copy of a million pixels.)
+const kPixelsPerBlur = 9;
+
+// Canvas pixels per CSS px for the picture at the device pixel ratio `dpr`.
+const densityOf = (picture, dpr) => (picture.blur ? Math.min(dpr, kPixelsPerBlur / picture.blur) : dpr);
 
 const length = ({ value, percent }, size) => (percent ? (value / 100) * size : value);
 
@@ -24,7 +31,8 @@ const length = ({ value, percent }, size) => (percent ? (value / 100) * size : v
 // the sprite's alpha). The colour's alpha is applied when the scratch is drawn.
 function paintFill(picture, record) {
   const { w, h, dpr, colour } = record;
-  const k = dpr * picture.oversample;
+  const k = picture.blur ? densityOf(picture, dpr) : dpr * picture.oversample;
+  picture.scale = k;
   const scratch = picture.scratch;
   scratch.width = Math.max(1, Math.ceil(w * k));
   scratch.height = Math.max(1, Math.ceil(h * k));
@@ -56,8 +64,9 @@ function draw(picture, record) {
     picture.fill = fill;
     paintFill(picture, record);
   }
-  const width = Math.round(2 * ex * dpr);
-  const height = Math.round(2 * ey * dpr);
+  const density = densityOf(picture, dpr);
+  const width = Math.max(1, Math.round(2 * ex * density));
+  const height = Math.max(1, Math.round(2 * ey * density));
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
@@ -66,12 +75,14 @@ function draw(picture, record) {
   ctx.clearRect(0, 0, width, height);
   ctx.globalAlpha = colour[3];
   // The filter's lengths are in the canvas's pixels, untouched by the transform.
-  ctx.filter = picture.blur ? `blur(${picture.blur * dpr * Math.sqrt(Math.abs(sx * sy))}px)` : 'none';
-  ctx.setTransform(dpr, 0, 0, dpr, width / 2, height / 2);
+  ctx.filter = picture.blur ? `blur(${picture.blur * density * Math.sqrt(Math.abs(sx * sy))}px)` : 'none';
+  // CSS px to canvas pixels exactly, whatever the rounding of the canvas's size.
+  ctx.setTransform(width / (2 * ex), 0, 0, height / (2 * ey), width / 2, height / 2);
   ctx.rotate((-rz * Math.PI) / 180);
   ctx.scale(sx, sy);
   ctx.imageSmoothingQuality = 'high';
-  ctx.drawImage(picture.scratch, -w / 2, -h / 2, w, h);
+  // The scratch's size is rounded up to whole pixels: only its w × h part is the fill.
+  ctx.drawImage(picture.scratch, 0, 0, w * picture.scale, h * picture.scale, -w / 2, -h / 2, w, h);
 }
 
 onmessage = ({ data }) => {
