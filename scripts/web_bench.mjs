@@ -9,8 +9,8 @@
 // - the first frame on localhost, unthrottled;
 // - main-thread work per frame as Chromium counts it (Performance.getMetrics: TaskDuration,
 //   which holds script, style, layout and paint) over a steady 10 s of the menu and of the
-//   answered call, beside the C++ plus DOM work of a frame that the page measures itself;
-//   timed in a browser no client listens to (tests/web/bare_page.mjs), as a user's runs.
+//   answered call, timed in a browser no client listens to (tests/web/bare_page.mjs), as a
+//   user's runs.
 // Usage: node --experimental-websocket scripts/web_bench.mjs   (build the web app first: make web)
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -35,7 +35,6 @@ const percentile = (values, p) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 };
-const recentFrames = (page) => page.evaluate('CallStageWeb.stats.recentMs.splice(0)');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // Presses the visible button of that name.
 async function press(page, name) {
@@ -98,15 +97,11 @@ try {
   const page = await openBarePage(server.url, { width: 360, height: 740 });
   await page.waitFor("document.documentElement.hasAttribute('data-ready')");
   await sleep(1000);
-  await recentFrames(page);
   const menuMainThread = await mainThreadPerFrame(page);
-  const menu = await recentFrames(page);
   await press(page, 'Start video call');
   await press(page, 'Answer');
   await sleep(1000);
-  await recentFrames(page);
   const callMainThread = await mainThreadPerFrame(page);
-  const call = await recentFrames(page);
   await page.close();
   server.stop();
 
@@ -119,12 +114,8 @@ try {
   row('first visit, all downloads', percentile(slow.map((v) => v.kb), 0.5), kFirstVisitBudgetKb, 'KB');
   row('first frame, 1.6 Mbit/s and 150 ms', percentile(slow.map((v) => v.firstFrameMs), 0.5), kSlowFirstFrameBudgetMs, 'ms');
   row('first frame, localhost', percentile(local.map((v) => v.firstFrameMs), 0.5), kFirstFrameBudgetMs, 'ms');
-  for (const [label, frames, mainThread] of [['menu (music, pulses)', menu, menuMainThread],
-                                             ['answered call (camera, timer)', call, callMainThread]]) {
-    row(`main-thread work per frame, ${label}`, mainThread, kFrameBudgetMs, 'ms');
-    row(`C++ and DOM work per frame, ${label}, median`, percentile(frames, 0.5), kFrameBudgetMs, 'ms');
-    row(`C++ and DOM work per frame, ${label}, p95`, percentile(frames, 0.95), kFrameBudgetMs, 'ms');
-  }
+  row('main-thread work per frame, menu (music, pulses)', menuMainThread, kFrameBudgetMs, 'ms');
+  row('main-thread work per frame, answered call (camera, timer)', callMainThread, kFrameBudgetMs, 'ms');
 } finally {
   await browser.close();
 }

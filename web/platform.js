@@ -104,7 +104,10 @@ const CallStageWeb = (() => {
   const cssNumber = (v) => String(Number(v.toPrecision(7)));
 
   // ---- Motion and announcements.
-  const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+  // Whether the user asks for reduced motion, kept as it changes: pulses read it every frame.
+  const motionQuery = window.matchMedia('(prefers-reduced-motion: reduce)');
+  let reducedMotion = motionQuery.matches;
+  motionQuery.addEventListener('change', () => { reducedMotion = motionQuery.matches; });
   const kGentleScale = 1.02;
   const gentle = (scale) => Math.min(kGentleScale, Math.max(1 / kGentleScale, scale));
   // The page's live region: what is written here is read out by screen readers.
@@ -291,7 +294,7 @@ const CallStageWeb = (() => {
     // Rotation in degrees about x, y and z and scale in x and y (styleTransform).
     transform(id, rx, ry, rz, sx, sy) {
       const entry = elements.get(id);
-      if (entry.pulse && reducedMotion.matches) {
+      if (entry.pulse && reducedMotion) {
         sx = gentle(sx);
         sy = gentle(sy);
       }
@@ -328,7 +331,7 @@ const CallStageWeb = (() => {
     // keeps its first colour: no flashing.
     tint(id, r, g, b, a) {
       const entry = elements.get(id);
-      if (entry.pulse && reducedMotion.matches && entry.colour) return;
+      if (entry.pulse && reducedMotion && entry.colour) return;
       entry.colour = [channel(r), channel(g), channel(b), Math.min(1, Math.max(0, a))];
       if (pictures.changed(entry, 'colour')) return;
       styleColour(entry);
@@ -494,8 +497,10 @@ const CallStageWeb = (() => {
   // ---- Audio: decoded clips, sources, and the analyser on channel 0 of the mix.
   const audio = {
     ctx: null,
+    running: false,   // the context's state, kept by its statechange events
     master: null,
     analyser: null,
+    analysed: 0,      // the analyser's fftSize, as last set
     names: new Set(),
     buffers: new Map(),  // name -> Promise<AudioBuffer | null>, settled once fetched
     unfetched: [],       // [name, settle] of the sounds fetchAll has not asked for yet
@@ -507,6 +512,9 @@ const CallStageWeb = (() => {
         return;
       }
       audio.ctx = new Context();
+      const follow = () => { audio.running = audio.ctx.state === 'running'; };
+      follow();
+      audio.ctx.addEventListener('statechange', follow);
       audio.master = audio.ctx.createGain();
       audio.master.connect(audio.ctx.destination);
       const splitter = audio.ctx.createChannelSplitter(2);
@@ -590,11 +598,11 @@ const CallStageWeb = (() => {
     // The latest samples of channel 0 into `out` (silence while the context is suspended).
     read(out) {
       const a = audio.analyser;
-      if (!a || audio.ctx.state !== 'running') {
+      if (!a || !audio.running) {
         out.fill(0);
         return;
       }
-      if (a.fftSize !== out.length) a.fftSize = out.length;
+      if (audio.analysed !== out.length) a.fftSize = audio.analysed = out.length;
       a.getFloatTimeDomainData(out);
     },
   };
@@ -642,12 +650,9 @@ const CallStageWeb = (() => {
     window.open(url, '_blank', 'noopener');
   }
 
-  // ---- Frame statistics, read by the speed script.
-  const kRecentFrames = 600;
-  const stats = { frames: 0, totalMs: 0, maxMs: 0, firstFrameAt: 0, recentMs: [] };
-  function frameDone(ms) {
-    stats.recentMs.push(ms);
-    if (stats.recentMs.length > kRecentFrames) stats.recentMs.shift();
+  // ---- Frame statistics, read by the speed script and the tests.
+  const stats = { frames: 0, firstFrameAt: 0 };
+  function frameDone() {
     if (stats.frames === 0) {
       stats.firstFrameAt = performance.now();
       document.documentElement.dataset.ready = 'true';
@@ -658,8 +663,6 @@ const CallStageWeb = (() => {
     pictures.flush();
     dom.settleFocus();
     stats.frames += 1;
-    stats.totalMs += ms;
-    stats.maxMs = Math.max(stats.maxMs, ms);
   }
 
   // The loading screen's last word; `retry` offers a Retry button (a download that failed

@@ -168,8 +168,17 @@ test('the reply is announced by the page\'s live region', async () => {
 });
 
 test('with reduced motion the pulses stay within 1.02 times and the glow keeps its colour', async () => {
-  const app = await openApp(browser, { reducedMotion: 'reduce' });
+  for (const asked of ['at the start', 'while the app runs']) await withReducedMotion(asked);
+});
+
+async function withReducedMotion(asked) {
+  const app = await openApp(browser, { reducedMotion: asked === 'at the start' ? 'reduce' : 'no-preference' });
   try {
+    if (asked === 'while the app runs') {
+      await app.page.waitForTimeout(500);
+      await app.page.emulateMedia({ reducedMotion: 'reduce' });
+      await app.page.waitForTimeout(200);
+    }
     const scales = [];
     const colours = new Set();
     for (let i = 0; i < 40; i++) {
@@ -182,9 +191,9 @@ test('with reduced motion the pulses stay within 1.02 times and the glow keeps i
       await app.page.waitForTimeout(75);
     }
     assert.ok(app.console.some((m) => m.text.endsWith('log beat')), 'no beat was detected in the music');
-    assert.ok(Math.max(...scales) <= 1.02 + 1e-9, `the logo grew to ${Math.max(...scales)}`);
-    assert.equal(colours.size, 1, `the glow flashed through ${[...colours].join(', ')}`);
+    assert.ok(Math.max(...scales) <= 1.02 + 1e-9, `asked ${asked}: the logo grew to ${Math.max(...scales)}`);
+    assert.equal(colours.size, 1, `asked ${asked}: the glow flashed through ${[...colours].join(', ')}`);
   } finally {
     await app.close();
   }
-});
+}

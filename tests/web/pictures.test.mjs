@@ -149,6 +149,21 @@ describe('pictures drawn by the worker', () => {
               `the glow beside the logo is ${inside} over ${background}; ${expected} at its middle`);
   }));
 
+  test('follow a new device pixel ratio, as on a window moved to another display', () => withApp({}, async (app) => {
+    await app.page.waitForFunction(() => CallStageWeb.dom.drawn('Logo').canvas);
+    const ratio = () => app.page.evaluate(() => {
+      const canvas = document.querySelector('[data-name="Logo"] canvas');
+      return canvas.width / canvas.getBoundingClientRect().width;
+    });
+    assert.ok(Math.abs(await ratio() - 1) < 0.02, `the logo's canvas has ${await ratio()} pixels per CSS px at first`);
+    const cdp = await app.context.newCDPSession(app.page);
+    await cdp.send('Emulation.setDeviceMetricsOverride', { ...app.page.viewportSize(), deviceScaleFactor: 2, mobile: false });
+    await app.page.waitForFunction(() => {
+      const canvas = document.querySelector('[data-name="Logo"] canvas');
+      return Math.abs(canvas.width / canvas.getBoundingClientRect().width - 2) < 0.02;
+    }, null, { timeout: 5000 }).catch(async () => assert.fail(`the logo's canvas stayed at ${await ratio()} pixels per CSS px`));
+  }));
+
   test('go back to the style for what a canvas cannot draw', () => withApp({}, async (app) => {
     // Each change happens to a picture on the canvas; afterwards the fill shows with its style.
     const changes = [

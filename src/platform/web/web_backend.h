@@ -12,7 +12,8 @@
 //
 //   C++ -> page (EM_JS; JS bodies avoid `===`, `!==` and `=>`: clang-format splits them)
 //   [x] frames     js_frame_done (web_exports.cpp), js_fatal (web_backend.cpp)
-//   [x] screen     js_screen_width, js_screen_height, js_stage_width, js_stage_height
+//   [x] screen     js_screen_width, js_screen_height, js_stage_width, js_stage_height,
+//                  js_device_pixel_ratio (web_screen.cpp)
 //   [x] dom        js_dom_create, js_dom_remove, js_dom_clear, js_dom_visible, js_dom_box,
 //                  js_dom_classes, js_dom_transform, js_dom_text, js_dom_label, js_dom_sprite,
 //                  js_dom_tint, js_dom_raw (web_screen.cpp)

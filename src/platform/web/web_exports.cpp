@@ -24,7 +24,7 @@ constexpr double kFirstFrameSeconds = 1.0 / 60.0;
 
 WebBackend* running = nullptr;
 
-EM_JS(void, js_frame_done, (double milliseconds), { CallStageWeb.frameDone(milliseconds); });
+EM_JS(void, js_frame_done, (), { CallStageWeb.frameDone(); });
 
 EM_BOOL OnAnimationFrame(double timestamp, void*) {
   running->Tick(timestamp);
@@ -44,10 +44,9 @@ void WebBackend::Tick(double timestamp) {
       lastTimestamp_ < 0 ? kFirstFrameSeconds
                          : std::clamp((timestamp - lastTimestamp_) / 1000.0, 0.0, kMaxFrameSeconds);
   lastTimestamp_ = timestamp;
-  const double begin = emscripten_get_now();
   DeliverInput();
   engine_->Frame(static_cast<float>(seconds));
-  js_frame_done(emscripten_get_now() - begin);
+  js_frame_done();
 }
 
 }  // namespace cs
