@@ -501,6 +501,7 @@ const CallStageWeb = (() => {
     master: null,
     analyser: null,
     analysed: 0,      // the analyser's fftSize, as last set
+    playing: 0,       // voices started and not yet ended
     names: new Set(),
     buffers: new Map(),  // name -> Promise<AudioBuffer | null>, settled once fetched
     unfetched: [],       // [name, settle] of the sounds fetchAll has not asked for yet
@@ -575,11 +576,13 @@ const CallStageWeb = (() => {
         volume.gain.value = gain;
         node.connect(volume).connect(audio.master);
         node.addEventListener('ended', () => {
+          audio.playing -= 1;
           slot.shots.delete(voice);
           if (slot.main === voice) slot.main = null;
         });
         voice.node = node;
         node.start();
+        audio.playing += 1;
         document.documentElement.dataset.lastSound = name;
       });
     },
@@ -595,15 +598,14 @@ const CallStageWeb = (() => {
       slot.shots.forEach(audio.stopVoice);
       audio.sources.delete(source);
     },
-    // The latest samples of channel 0 into `out` (silence while the context is suspended).
+    // The latest samples of channel 0 into `out`; false, with `out` as it was, while the mix
+    // is silent: nothing plays, or the context is suspended.
     read(out) {
       const a = audio.analyser;
-      if (!a || !audio.running) {
-        out.fill(0);
-        return;
-      }
+      if (!a || !audio.running || audio.playing === 0) return false;
       if (audio.analysed !== out.length) a.fftSize = audio.analysed = out.length;
       a.getFloatTimeDomainData(out);
+      return true;
     },
   };
 

@@ -18,9 +18,11 @@ EM_JS(int, js_audio_has, (const char* name),
 EM_JS(void, js_audio_play, (int source, const char* clip, float gain, int loop, int oneShot),
       { CallStageWeb.audio.play(source, UTF8ToString(clip), gain, loop != 0, oneShot != 0); });
 EM_JS(void, js_audio_stop, (int source), { CallStageWeb.audio.stop(source); });
-// Copies the latest `count` samples of output channel 0 into HEAPF32 at `buffer`.
-EM_JS(void, js_audio_read, (float* buffer, int count),
-      { CallStageWeb.audio.read(HEAPF32.subarray(buffer >> 2, (buffer >> 2) + count)); });
+// Copies the latest `count` samples of output channel 0 into HEAPF32 at `buffer`; 0, with
+// nothing copied, while the mix is silent.
+EM_JS(int, js_audio_read, (float* buffer, int count), {
+  return CallStageWeb.audio.read(HEAPF32.subarray(buffer >> 2, (buffer >> 2) + count)) ? 1 : 0;
+});
 
 // A source is known to the page by its address, which stays put while it plays.
 int SourceId(const AudioSource& source) {
@@ -65,7 +67,11 @@ void WebAudio::GetSpectrumData(std::span<float> bands, int channel, FftWindow wi
     return;
   }
   samples_.resize(2 * bands.size());
-  js_audio_read(samples_.data(), static_cast<int>(samples_.size()));
+  // The spectrum of silence is all zeros: no samples to fetch, no transform to run.
+  if (js_audio_read(samples_.data(), static_cast<int>(samples_.size())) == 0) {
+    std::fill(bands.begin(), bands.end(), 0.0f);
+    return;
+  }
   analyzer_.Analyze(samples_, bands, window);
 }
 
