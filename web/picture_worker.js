@@ -23,6 +23,8 @@ const kPixelsPerBlur = 9;
 
 // Canvas pixels per CSS px for the picture at the device pixel ratio `dpr`.
 const densityOf = (picture, dpr) => (picture.blur ? Math.min(dpr, kPixelsPerBlur / picture.blur) : dpr);
+// The same for its scratch: a sharp fill is painted finer, so that it stays sharp when scaled up.
+const scratchDensityOf = (picture, dpr) => (picture.blur ? densityOf(picture, dpr) : dpr * picture.oversample);
 
 const length = ({ value, percent }, size) => (percent ? (value / 100) * size : value);
 
@@ -31,8 +33,7 @@ const length = ({ value, percent }, size) => (percent ? (value / 100) * size : v
 // the sprite's alpha). The colour's alpha is applied when the scratch is drawn.
 function paintFill(picture, record) {
   const { w, h, dpr, colour } = record;
-  const k = picture.blur ? densityOf(picture, dpr) : dpr * picture.oversample;
-  picture.scale = k;
+  const k = scratchDensityOf(picture, dpr);
   const scratch = picture.scratch;
   scratch.width = Math.max(1, Math.ceil(w * k));
   scratch.height = Math.max(1, Math.ceil(h * k));
@@ -82,7 +83,8 @@ function draw(picture, record) {
   ctx.scale(sx, sy);
   ctx.imageSmoothingQuality = 'high';
   // The scratch's size is rounded up to whole pixels: only its w × h part is the fill.
-  ctx.drawImage(picture.scratch, 0, 0, w * picture.scale, h * picture.scale, -w / 2, -h / 2, w, h);
+  const k = scratchDensityOf(picture, dpr);
+  ctx.drawImage(picture.scratch, 0, 0, w * k, h * k, -w / 2, -h / 2, w, h);
 }
 
 onmessage = ({ data }) => {
