@@ -34,25 +34,34 @@ const length = ({ value, percent }, size) => (percent ? (value / 100) * size : v
 function paintFill(picture, record) {
   const { w, h, dpr, colour } = record;
   const k = scratchDensityOf(picture, dpr);
-  const scratch = picture.scratch;
-  scratch.width = Math.max(1, Math.ceil(w * k));
-  scratch.height = Math.max(1, Math.ceil(h * k));
-  const g = scratch.getContext('2d');
+  const { scratch, paint: g } = picture;
+  const width = Math.max(1, Math.ceil(w * k));
+  const height = Math.max(1, Math.ceil(h * k));
+  // A canvas given a size gets new pixels, and Chromium without GPU compositing then waits on
+  // the page's thread for a GPU context it cannot have: resized only when the size changes.
+  if (scratch.width !== width || scratch.height !== height) {
+    scratch.width = width;
+    scratch.height = height;
+  } else {
+    g.clearRect(0, 0, width, height);
+  }
+  g.save();
   g.setTransform(k, 0, 0, k, 0, 0);
   g.beginPath();
   g.roundRect(0, 0, w, h, picture.corners.map(([x, y]) => ({ x: length(x, w), y: length(y, h) })));
   g.clip();
   g.fillStyle = `rgb(${colour[0]}, ${colour[1]}, ${colour[2]})`;
-  if (!picture.sprite) {
+  if (picture.sprite) {
+    const { x, y, w: rw, h: rh } = picture.rect;
+    g.fillRect(x, y, rw, rh);
+    g.globalCompositeOperation = 'multiply';
+    g.drawImage(picture.sprite, x, y, rw, rh);
+    g.globalCompositeOperation = 'destination-in';
+    g.drawImage(picture.sprite, x, y, rw, rh);
+  } else {
     g.fill();
-    return;
   }
-  const { x, y, w: rw, h: rh } = picture.rect;
-  g.fillRect(x, y, rw, rh);
-  g.globalCompositeOperation = 'multiply';
-  g.drawImage(picture.sprite, x, y, rw, rh);
-  g.globalCompositeOperation = 'destination-in';
-  g.drawImage(picture.sprite, x, y, rw, rh);
+  g.restore();
 }
 
 // The scratch drawn about the canvas's centre, rotated, scaled and blurred as the element's
@@ -89,10 +98,12 @@ function draw(picture, record) {
 
 onmessage = ({ data }) => {
   if (data.add) {
+    const scratch = new OffscreenCanvas(1, 1);
     pictures.set(data.add, {
       canvas: data.canvas,
       ctx: data.canvas.getContext('2d'),
-      scratch: new OffscreenCanvas(1, 1),
+      scratch,
+      paint: scratch.getContext('2d'),
       corners: data.corners,
       blur: data.blur,
       oversample: data.oversample,

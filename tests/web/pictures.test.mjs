@@ -61,8 +61,8 @@ const draw = (app, id, { turn, colour }) => app.page.evaluate(({ id, turn, colou
 
 describe('pictures drawn by the worker', () => {
   test('look as the style drew them: colours, blur, sprites, turns and scales', () => withApp({}, async (app) => {
-    // Each picture drawn once by the style, and by a second probe drawn twice (so on the
-    // canvas), some of them first laid out in another box: the same pixels but at the edges
+    // Each picture drawn once by the style, and by a second probe drawn three times (so on
+    // the canvas), some of them first laid out in another box: the same pixels but at the edges
     // of a scaled or turned sprite, which are smoothed differently.
     const cases = [
       { colour: [1, 1, 1, 1] },
@@ -83,14 +83,14 @@ describe('pictures drawn by the worker', () => {
       await app.page.waitForTimeout(100);
       const style = await pixels(app, kAround);
       await removeProbe(app, reference);
+      // First drawn in another colour: the canvas is painted again, in the case's colour.
       const id = await probe(app, { ...c, box: c.from || kProbe });
-      await draw(app, id, c);
-      await draw(app, id, c);
+      const other = { ...c, colour: [1 - c.colour[0], 1 - c.colour[1], 1 - c.colour[2], 1] };
+      await draw(app, id, other);
+      await draw(app, id, other);
       await onCanvas(app, id);
-      if (c.from) {
-        await resize(app, id, kProbe);
-        await draw(app, id, c);
-      }
+      if (c.from) await resize(app, id, kProbe);
+      await draw(app, id, c);
       await app.page.waitForTimeout(150);
       const canvas = await pixels(app, kAround);
       const diffs = style.map((v, i) => Math.abs(v - canvas[i])).filter((_, i) => i % 4 !== 3).sort((a, b) => b - a);
