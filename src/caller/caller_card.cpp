@@ -1,6 +1,7 @@
 #include "caller/caller_card.h"
 
 #include "caller/caller_picture.h"
+#include "caller/live_look.h"
 #include "caller/profile_store.h"
 #include "platform/device_service.h"
 #include "platform/media_limits.h"
@@ -54,9 +55,10 @@ void CallerCard::Awake() {
 void CallerCard::ShowLivePicture(bool video) {
   ShowCallerPicture(*callerView, profile_, video);
   callerFit->aspectRatio = CallerPictureRatio(profile_, video);
-  // Only a picture without video gets the live look.
-  const bool live = !video || profile_.video.key.empty();
-  if (liveLook->activeSelf() != live) engine().SetActive(*liveLook, live);
+  // Only a picture without video gets the live look; a video stands still.
+  if (auto* look = static_cast<LiveLook*>(liveLook->FindComponent("LiveLook"))) {
+    look->playing = !video || profile_.video.key.empty();
+  }
 }
 
 void CallerCard::Update() {

@@ -31,7 +31,7 @@ class CallerCard : public Component {
   Ref<Text> answeredName;
   Ref<RawImage> callerView;  // the caller, full screen after answering
   Ref<AspectRatioFitter> callerFit;
-  Ref<GameObject> liveLook;  // the slow zoom and drift, for a picture without video
+  Ref<GameObject> liveLook;  // the object whose LiveLook plays for a picture without video
   Ref<AudioSource> ringer;
   Ref<Text> message;
   Ref<Text> reply;

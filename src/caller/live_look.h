@@ -1,5 +1,6 @@
 // A still picture that does not read as one: a slow zoom in and out and a slight drift of its
-// object, over twelve seconds.
+// object, over twelve seconds. Stopped (`playing` false), the object stands at its own place
+// and scale; its children stay shown.
 #pragma once
 
 #include "engine/component.h"
@@ -17,9 +18,12 @@ class LiveLook : public Component {
 
   float zoom = 0.06f;   // the largest extra scale
   float drift = 14.0f;  // the largest drift, pixels
+  bool playing = true;
 
  private:
   RectLayout rest_;
+  Vec3 restScale_;
+  bool moved_ = false;
 };
 
 }  // namespace cs

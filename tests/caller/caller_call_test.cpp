@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "caller/caller_profile.h"
+#include "caller/live_look.h"
 #include "caller/profile_store.h"
 #include "platform/media_limits.h"
 #include "platform/storage_service.h"
@@ -16,6 +17,7 @@ namespace {
 using testing::TestApp;
 
 constexpr const char* kPanel = "Canvas/CallAnsweredPanel";
+constexpr const char* kLook = "Canvas/CallAnsweredPanel/CallerFrame/CallerLook";
 
 struct CallerHarness {
   // Stores `profile` (unless none), then loads `scene` and runs its first frame.
@@ -138,6 +140,18 @@ TEST(CallerPicture, AVideoThatCannotBePlayedGivesWayToTheChosenPicture) {
       return media ? media->key() : std::string("(none)");
     };
     EXPECT_EQ(shownKey(), "media-video") << what;
+    const bool call = std::string(c.scene) == "call";
+    const auto* look =
+        call ? static_cast<const LiveLook*>(h.app.Object(kLook).FindComponent("LiveLook"))
+             : nullptr;
+    if (call) {
+      // The caller's video shows on the answered call, standing still.
+      h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+      h.app.Frames(30);
+      EXPECT_TRUE(h.app.Object(c.view).activeInHierarchy()) << what;
+      EXPECT_FALSE(look->playing) << what;
+      EXPECT_EQ(h.app.Object(kLook).rect().localScale, (Vec3{1, 1, 1})) << what;
+    }
     h.app.backend().headlessStorage().FailPlayback("media-other");
     h.app.Frames(1);
     EXPECT_EQ(shownKey(), "media-video") << what << ": another video failed";
@@ -149,14 +163,16 @@ TEST(CallerPicture, AVideoThatCannotBePlayedGivesWayToTheChosenPicture) {
     if (!c.photo) {
       EXPECT_EQ(view.placeholder, kAvatars[1].sprite) << what;
     }
-    if (std::string(c.scene) == "setup") {
+    if (!call) {
       EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, media::kVideoUnplayable)
           << what;
     } else {
       EXPECT_EQ(h.app.Texts(TraceKind::Warn), std::vector<std::string>{media::kVideoUnplayable})
           << what;
-      EXPECT_TRUE(h.app.Object("Canvas/CallAnsweredPanel/CallerFrame/CallerLook").activeSelf())
-          << what << ": a still picture gets the live look";
+      h.app.Frames(30);
+      EXPECT_TRUE(h.app.Object(c.view).activeInHierarchy()) << what;
+      EXPECT_TRUE(look->playing) << what << ": a still picture gets the live look";
+      EXPECT_NE(h.app.Object(kLook).rect().localScale, (Vec3{1, 1, 1})) << what;
       EXPECT_FLOAT_EQ(h.app.Object(c.view).Get<AspectRatioFitter>()->aspectRatio,
                       c.photo ? 800.f / 600 : 1)
           << what;
