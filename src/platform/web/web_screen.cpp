@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -44,8 +45,12 @@ EM_JS(void, js_dom_tint, (int id, float r, float g, float b, float a),
 EM_JS(void, js_dom_raw, (int id, int texture, const char* placeholder),
       { CallStageWeb.dom.raw(id, texture, UTF8ToString(placeholder)); });
 
-// The least shift of an element's corner worth a redraw, in device pixels.
-constexpr float kLeastVisibleShift = 0.5f;
+// The least shift of an element's corner worth a redraw while it moves: a device pixel, and
+// half a stage pixel on a dense screen. A finer step is not seen, and each redraw costs the
+// browser a round of style and layer work (about a millisecond of its main thread). Where it
+// comes to rest it is drawn exactly.
+constexpr float kLeastShiftDevicePixels = 1.0f;
+constexpr float kLeastShiftStagePixels = 0.5f;
 
 }  // namespace
 
@@ -68,7 +73,7 @@ void WebScreen::Render(Engine& engine) {
   ++pass_;
   const Rect stage{0, 0, js_stage_width(), js_stage_height()};
   orientation_ = OrientationOf(stage.w, stage.h);
-  pixelRatio_ = js_device_pixel_ratio();
+  leastShift_ = std::max(kLeastShiftDevicePixels / js_device_pixel_ratio(), kLeastShiftStagePixels);
   for (const auto& root : engine.sceneRoots()) Draw(*root, 0, stage, true);
   for (const auto& root : engine.persistentRoots()) Draw(*root, 0, stage, true);
   // Objects that are gone take their elements with them.
@@ -123,8 +128,7 @@ void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool
     const Placement& drawn = shown.drawn;
     const bool resized = now.box.w != drawn.box.w || now.box.h != drawn.box.h;
     const bool stoodStill = now == shown.latest;
-    if (resized || stoodStill ||
-        LargestCornerShift(drawn, now) * pixelRatio_ >= kLeastVisibleShift) {
+    if (resized || stoodStill || LargestCornerShift(drawn, now) >= leastShift_) {
       if (now.box != drawn.box) js_dom_box(id, now.box.x, now.box.y, now.box.w, now.box.h);
       if (now.scale != drawn.scale || now.rotation != drawn.rotation) {
         js_dom_transform(id, now.rotation.x, now.rotation.y, now.rotation.z, now.scale.x,

@@ -70,7 +70,7 @@ class WebScreen : public ScreenService {
   std::unordered_map<const GameObject*, Shown> shown_;
   std::unordered_map<int, GameObject*> objects_;
   Orientation orientation_ = Orientation::Portrait;  // of the stage, this render
-  float pixelRatio_ = 1;                             // device pixels per stage pixel
+  float leastShift_ = 1;                             // stage pixels, this render
   std::uint64_t pass_ = 0;
   int nextId_ = 1;
 };
