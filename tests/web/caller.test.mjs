@@ -1,6 +1,6 @@
 // The caller in the browser at phone size: set up a name and a photo, kept across reloads and
 // offline; refused files leave the old picture; a video that fails once it plays gives way to
-// the photo; Back ends the call; the caller fills the screen after answering with the
+// the photo; a chosen video plays on the answered call; Back ends the call; the caller fills the screen after answering with the
 // self-view mirrored in the corner (screenshots saved); Camera off stops the camera.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -78,6 +78,31 @@ before(async () => {
   mkdirSync(artifactDir, { recursive: true });
 });
 after(async () => { await browser.close(); });
+
+// A playable WebM (VP8, 320 x 240, 1.5 s of a changing colour), recorded in the page.
+const recordWebm = (app) => app.page.evaluate(async () => {
+  const canvas = Object.assign(document.createElement('canvas'), { width: 320, height: 240 });
+  const g = canvas.getContext('2d');
+  const recorder = new MediaRecorder(canvas.captureStream(30), { mimeType: 'video/webm;codecs=vp8' });
+  const chunks = [];
+  recorder.ondataavailable = (event) => chunks.push(event.data);
+  recorder.start();
+  const start = performance.now();
+  await new Promise((resolve) => {
+    const paint = () => {
+      const t = performance.now() - start;
+      g.fillStyle = `hsl(${t / 5 % 360}, 70%, 50%)`;
+      g.fillRect(0, 0, 320, 240);
+      if (t < 1500) requestAnimationFrame(paint);
+      else resolve();
+    };
+    paint();
+  });
+  const stopped = new Promise((resolve) => { recorder.onstop = resolve; });
+  recorder.stop();
+  await stopped;
+  return Array.from(new Uint8Array(await new Blob(chunks).arrayBuffer()));
+}).then((bytes) => Buffer.from(bytes));
 
 const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
 const nameInput = (app) => named(app, 'Name').locator('input');
@@ -187,6 +212,25 @@ describe('the caller set-up', () => {
 });
 
 describe('the call with the chosen caller', () => {
+  test('a chosen video plays full screen on the answered call, standing still', async () => {
+    const app = await openApp(browser, { viewport: kPhone });
+    try {
+      await openSetup(app);
+      await named(app, 'Video').locator('input[type=file]').setInputFiles(
+        { name: 'caller.webm', mimeType: 'video/webm', buffer: await recordWebm(app) });
+      await app.page.waitForFunction(() => document.querySelector('[data-name="PreviewPicture"] video')?.videoWidth === 320);
+      await button(app, 'Start call').click();
+      await button(app, 'Answer').click();
+      await app.page.waitForFunction(() => document.querySelector('[data-name="CallerView"] video')?.videoWidth === 320);
+      assert.ok(await named(app, 'CallerView').locator('video').isVisible(), "the caller's video is hidden");
+      await app.page.waitForTimeout(300);
+      assert.deepEqual(await named(app, 'CallerLook').evaluate((el) => [el.style.translate, el.style.transform]), ['', ''],
+                       'the video drifts as a still picture does');
+    } finally {
+      await app.close();
+    }
+  });
+
   test('after answering the caller fills the screen and the self-view is mirrored in the corner', async () => {
     const app = await openApp(browser, { viewport: kPhone });
     try {
