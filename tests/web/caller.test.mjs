@@ -7,7 +7,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { deflateSync } from 'node:zlib';
-import { artifactDir, button, launch, openApp, traceLines, waitForTrace } from './support.mjs';
+import { artifactDir, button, launch, openApp, traceLines, waitFrames, waitForTrace } from './support.mjs';
 
 const kPhone = { width: 390, height: 844 };
 
@@ -222,8 +222,9 @@ describe('the call with the chosen caller', () => {
       await button(app, 'Start call').click();
       await button(app, 'Answer').click();
       await app.page.waitForFunction(() => document.querySelector('[data-name="CallerView"] video')?.videoWidth === 320);
-      assert.ok(await named(app, 'CallerView').locator('video').isVisible(), "the caller's video is hidden");
-      await app.page.waitForTimeout(300);
+      // The video is loaded in the hidden panel before the call is answered: wait for it to show.
+      await named(app, 'CallerView').locator('video').waitFor({ state: 'visible' });
+      await waitFrames(app, 20);
       assert.deepEqual(await named(app, 'CallerLook').evaluate((el) => [el.style.translate, el.style.transform]), ['', ''],
                        'the video drifts as a still picture does');
     } finally {

@@ -105,6 +105,12 @@ export async function waitForTrace(app, line, timeout = 8000, after = null) {
   throw new Error(`no trace line '${line}' within ${timeout} ms`);
 }
 
+// Waits until the engine has drawn `count` more frames than it had when called.
+export async function waitFrames(app, count) {
+  const start = await app.page.evaluate(() => CallStageWeb.stats.frames);
+  await app.page.waitForFunction((end) => CallStageWeb.stats.frames >= end, start + count);
+}
+
 export const button = (app, name) => app.page.getByRole('button', { name, exact: true });
 
 // The scene element of an object, found by the text or label it shows.
