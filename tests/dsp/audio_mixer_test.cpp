@@ -83,6 +83,39 @@ TEST(AudioMixer, MonoPlaysOnBothChannelsResampledLinearly) {
   EXPECT_EQ(mixer.playingVoices(), 0u);
 }
 
+// A clip of more than two channels plays its channel 0 on the left and 1 on the right, the
+// others not at all, whether it plays sample for sample or resampled.
+TEST(AudioMixer, ClipsOfMoreThanTwoChannelsPlayTheirFirstTwo) {
+  const int owner = 0;
+  struct Case {
+    int sampleRate;
+    std::vector<float> left;  // the right channel is its negative
+  } cases[] = {{48000, {1, 2, 3, 4}},
+               // halfway between frames every second sample; silence follows the last frame
+               {24000, {1, 1.5f, 2, 2.5f, 3, 3.5f, 4, 2}}};
+  for (int channels : {3, 4, 6}) {
+    for (const Case& c : cases) {
+      // Frame f holds f + 1 on channel 0, -(f + 1) on channel 1 and 100 on every other one.
+      std::vector<float> samples;
+      for (int frame = 0; frame < 4; ++frame) {
+        for (int channel = 0; channel < channels; ++channel) {
+          samples.push_back(channel == 0 ? frame + 1.0f : channel == 1 ? -(frame + 1.0f) : 100);
+        }
+      }
+      AudioMixer mixer;
+      mixer.PlayOneShot(&owner, Clip(c.sampleRate, channels, samples), 1.0f);
+      const std::vector<float> out = Recorded(mixer, {static_cast<double>(c.left.size()) / 48000});
+      ASSERT_EQ(out.size(), 2 * c.left.size());
+      for (std::size_t n = 0; n < c.left.size(); ++n) {
+        EXPECT_FLOAT_EQ(out[2 * n], c.left[n])
+            << channels << " channels, " << c.sampleRate << ", " << n;
+        EXPECT_FLOAT_EQ(out[2 * n + 1], -c.left[n])
+            << channels << " channels, " << c.sampleRate << ", " << n;
+      }
+    }
+  }
+}
+
 TEST(AudioMixer, SourcesLoopRestartStopAndScaleByVolume) {
   const int a = 0, b = 0;
   AudioMixer mixer;
@@ -211,6 +244,26 @@ TEST(AudioMixer, HistoryFollowsTheOutputThroughSoundAndSilence) {
   mixer.Render(2.0 / 48000);
   EXPECT_TRUE(mixer.LatestSilent(1));
   EXPECT_FALSE(mixer.LatestSilent(2));
+}
+
+// Sound on the right channel alone ends the run of silence however long it lasts, even when
+// it fills whole runs of samples the silence is looked for in at once.
+TEST(AudioMixer, SoundOnTheRightChannelAloneIsNotSilence) {
+  const int owner = 0;
+  const std::size_t quiet = 40;  // silent samples after the sound
+  for (std::size_t sound : {std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{17},
+                            std::size_t{32}, std::size_t{100}, std::size_t{1500}}) {
+    std::vector<float> samples;  // stereo: 0 on the left, 0.5 on the right, then silence
+    for (std::size_t n = 0; n < sound + quiet; ++n) {
+      samples.push_back(0.0f);
+      samples.push_back(n < sound ? 0.5f : 0.0f);
+    }
+    AudioMixer mixer;
+    mixer.PlayOneShot(&owner, Clip(48000, 2, samples), 1.0f);
+    mixer.Render(static_cast<double>(sound + quiet) / 48000);
+    EXPECT_TRUE(mixer.LatestSilent(quiet)) << sound << " samples of sound";
+    EXPECT_FALSE(mixer.LatestSilent(quiet + 1)) << sound << " samples of sound";
+  }
 }
 
 }  // namespace

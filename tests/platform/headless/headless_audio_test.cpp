@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <numbers>
 
+#include "dsp/frequency_analyzer.h"
 #include "dsp/sound_file.h"
 #include "platform/headless/headless_audio.h"
 #include "support/test_engine.h"
@@ -134,6 +137,30 @@ TEST(HeadlessAudio, ScriptedSpectrumOverridesTheMixedOutput) {
     EXPECT_EQ(bands[0], expected);
     EXPECT_EQ(*std::max_element(bands.begin() + 1, bands.end()), 0.0f);
     app.Frames(1);
+  }
+}
+
+// N bands analyse the latest 2N samples: sound anywhere in them gives the spectrum of all
+// 2N, even when the newest N are silent; only 2N silent samples give all 0.
+TEST(HeadlessAudio, TheSpectrumCoversTheWholeWindowOfTwiceTheBands) {
+  const int owner = 0;
+  for (std::size_t count : {std::size_t{64}, std::size_t{1024}, std::size_t{8192}}) {
+    for (std::size_t silent : {count, 2 * count - 1, 2 * count}) {
+      TestEngine app;
+      AudioMixer& mixer = app.backend().headlessAudio().mixer();
+      auto clip = std::make_shared<AudioClip>(Tone());
+      clip->samples.resize(2 * 2 * count);  // 2N frames of the tone, stereo
+      mixer.PlayOneShot(&owner, clip, 1.0f);
+      mixer.Render(static_cast<double>(2 * count + silent) / 48000);
+      std::vector<float> bands(count, 1.0f);
+      app.engine().audio().GetSpectrumData(bands, 1, FftWindow::Hamming);
+      std::vector<float> whole(count, 0.0f);
+      if (silent < 2 * count) {
+        FrequencyAnalyzer().Analyze(mixer.Latest(1, 2 * count), whole, FftWindow::Hamming);
+        ASSERT_GT(*std::max_element(whole.begin(), whole.end()), 0.0f);
+      }
+      EXPECT_EQ(bands, whole) << count << " bands, the newest " << silent << " samples silent";
+    }
   }
 }
 
