@@ -39,6 +39,20 @@ Placed Make(const std::shared_ptr<ComponentArena>& arena) {
   return Placed{std::move(component), bytes, Size, Align};
 }
 
+// No component's bytes overlap another's: each filled with a pattern of its own, every
+// pattern is intact afterwards.
+void ExpectMemoryOfTheirOwn(const std::vector<Placed>& placed) {
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    std::memset(placed[i].bytes, static_cast<int>(i % 251), placed[i].size);
+  }
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const Placed& p = placed[i];
+    const auto expected = static_cast<std::byte>(i % 251);
+    EXPECT_TRUE(std::all_of(p.bytes, p.bytes + p.size, [&](std::byte b) { return b == expected; }))
+        << i;
+  }
+}
+
 TEST(ComponentArena, EachComponentIsAlignedInMemoryOfItsOwn) {
   auto arena = std::make_shared<ComponentArena>();
   // Small and large, aligned from one byte to the strictest alignment a component may have
@@ -58,15 +72,8 @@ TEST(ComponentArena, EachComponentIsAlignedInMemoryOfItsOwn) {
     const Placed& p = placed[i];
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p.bytes) % p.alignment, 0u) << i;
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p.owner.get()) % alignof(Component), 0u) << i;
-    std::memset(p.bytes, static_cast<int>(i % 251), p.size);
   }
-  // No component's bytes overlap another's: every pattern is intact.
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    const Placed& p = placed[i];
-    const auto expected = static_cast<std::byte>(i % 251);
-    EXPECT_TRUE(std::all_of(p.bytes, p.bytes + p.size, [&](std::byte b) { return b == expected; }))
-        << i;
-  }
+  ExpectMemoryOfTheirOwn(placed);
 }
 
 TEST(ComponentArena, TheArenaLastsAsLongAsItsComponents) {
@@ -87,6 +94,16 @@ TEST(ComponentArena, TheArenaLastsAsLongAsItsComponents) {
   EXPECT_EQ(destroyed, 2);
   EXPECT_TRUE(later.expired());
   EXPECT_TRUE(arenaAlive.expired()) << "a weak reference does not hold the arena";
+}
+
+// A first component larger than a first block gets a block of its own size, and the ones
+// after it blocks of their own.
+TEST(ComponentArena, AFirstComponentLargerThanAFirstBlockFits) {
+  auto arena = std::make_shared<ComponentArena>();
+  std::vector<Placed> placed;
+  placed.push_back(Make<20000, 8>(arena));
+  for (int round = 0; round < 200; ++round) placed.push_back(Make<200, 8>(arena));
+  ExpectMemoryOfTheirOwn(placed);
 }
 
 }  // namespace

@@ -56,5 +56,49 @@ TEST(SceneFuzzRegressions, DeepNestingIsRefused) {
   }
 }
 
+// The limit is exact: a scene nested 128 levels deep (the object tree's arrays and objects
+// counted from the file's own) loads, one level more is refused.
+TEST(SceneFuzzRegressions, NestingUpToTheLimitLoads) {
+  // Objects nested `objects` deep: the file and the objects list, two levels for each object
+  // that has children, one for the last, or two when it has an empty list of children.
+  auto nested = [](int objects, bool emptyChildren) {
+    std::string text = R"({"objects": [)";
+    for (int i = 1; i < objects; ++i) text += R"({"name": "A", "children": [)";
+    text += emptyChildren ? R"({"name": "A", "children": []})" : R"({"name": "A"})";
+    for (int i = 1; i < objects; ++i) text += "]}";
+    return text + "]}";
+  };
+  const struct {
+    int depth;
+    std::string text;
+  } cases[] = {{127, nested(63, false)}, {128, nested(63, true)}, {129, nested(64, false)}};
+  TestEngine app;
+  for (const auto& c : cases) {
+    try {
+      const BuiltScene scene = BuildScene(app.engine(), "deep.json", c.text);
+      EXPECT_LE(c.depth, 128) << "built at " << c.depth << " levels";
+      EXPECT_EQ(scene.roots.size(), 1u) << c.depth;
+    } catch (const SceneError& error) {
+      EXPECT_GT(c.depth, 128) << error.what();
+      EXPECT_EQ(std::string(error.what()), "deep.json: the JSON nests deeper than 128 levels");
+    }
+  }
+}
+
+// Brackets inside a text do not nest, nor do they after an escaped quote in it.
+TEST(SceneFuzzRegressions, BracketsInsideATextAreNotNesting) {
+  const std::string brackets(1000, '[');
+  TestEngine app;
+  for (const std::string& text : {brackets, "say \\\"" + brackets, "\\\\" + brackets}) {
+    const std::string scene =
+        R"({"objects": [{"name": "A", "text": {"text": ")" + text + R"("}}]})";
+    try {
+      static_cast<void>(BuildScene(app.engine(), "text.json", scene));
+    } catch (const SceneError& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cs::testing

@@ -12,6 +12,7 @@ using testing::TestEngine;
 
 const char* kInputs = R"({"objects": [
   {"name": "Name", "textField": {"label": "Name", "text": "Ann", "maxLength": 3}},
+  {"name": "Note", "textField": {"label": "Note"}},
   {"name": "Pick", "choice": {"label": "Pick", "options": ["a", "b", "c"], "selected": 1}},
   {"name": "Photo", "filePicker": {"label": "Photo", "accept": "image"}},
   {"name": "Plain"}
@@ -44,6 +45,14 @@ TEST(Input, TypedTextIsCutToTheMaximumInCharactersAndTraced) {
   EXPECT_EQ(h.at("Name").Get<TextField>()->value, "");
   EXPECT_EQ(h.app.Lines(), (std::vector<std::string>{"event input.text \"Name\" \"Zoë\"",
                                                      "event input.text \"Name\" \"\""}));
+}
+
+TEST(Input, TypedTextWithoutAMaximumIsKeptWhole) {
+  InputHarness h;
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "Zoë ";
+  h.app.engine().TypeText(h.at("Note"), text);
+  EXPECT_EQ(h.at("Note").Get<TextField>()->value, text);
 }
 
 TEST(Input, AChoiceTakesOnlyItsOwnOptions) {

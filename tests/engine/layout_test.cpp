@@ -195,6 +195,9 @@ const ShiftCase kShiftCases[] = {
     // Seen flat, a turn of 60 degrees about x halves the height.
     {"TippedBack", At({0, 0, 100, 100}), At({0, 0, 100, 100}, {1, 1, 1}, {60, 0, 0}), 25},
     {"FlippedOver", At({0, 0, 100, 100}), At({0, 0, 100, 100}, {1, 1, 1}, {0, 180, 0}), 100},
+    // Stretched first, then turned: the corner (50, -25) from the centre goes to (25, 100).
+    {"StretchedThenTurned", At({0, 0, 100, 50}), At({0, 0, 100, 50}, {2, 1, 1}, {0, 0, 90}),
+     127.4754878f},
 };
 
 class CornerShiftTest : public ::testing::TestWithParam<ShiftCase> {};
