@@ -40,6 +40,17 @@ TEST(AppConfig, AcceptsOnlyWebAddressesAsTheStoreLink) {
       {R"("https://example.com/<script>")", false},
       {R"("https://example.com/%zz")", false},
       {R"("https://example.com/%2")", false},
+      {R"("https://example.com/%2z")", false},
+      {R"("https://example.com/%z2")", false},
+      {R"("https://example.com/a%2F%4a%20")", true},
+      // Characters a link must escape: a quote, a backslash, a caret, a backtick, braces, a bar.
+      {R"("https://example.com/it's")", false},
+      {R"("https://example.com/a\\b")", false},
+      {R"("https://example.com/a^b")", false},
+      {R"("https://example.com/a`b")", false},
+      {R"("https://example.com/a{b")", false},
+      {R"("https://example.com/a|b")", false},
+      {R"("https://example.com/a}b")", false},
       {R"("")", false},
       {"42", false},
   };

@@ -153,6 +153,9 @@ TEST_F(ScenarioTest, CommandsThatCannotRunNameTheFileAndLine) {
       {"permission microphone granted", "t.scn:1: expected 'permission camera granted|denied'"},
       {"permission camera maybe", "t.scn:1: expected 'permission camera granted|denied'"},
       {"camera-devices Front", "t.scn:1: expected NAME:front or NAME:back, got \"Front\""},
+      {"camera-devices :front", "t.scn:1: expected NAME:front or NAME:back, got \":front\""},
+      {"camera-devices Selfie:side",
+       "t.scn:1: expected NAME:front or NAME:back, got \"Selfie:side\""},
       {"camera 640 480 sideways", "t.scn:1: expected 'camera W H [mirrored] [angle DEG]'"},
       {"camera 640 480 angle", "t.scn:1: expected 'camera W H [mirrored] [angle DEG]'"},
   };
