@@ -29,7 +29,12 @@ set_target_properties(callstage PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CALLSTAGE_
 # Small as it can be: no file system, only the Module settings web/boot.js gives, the
 # browser's own TextDecoder (every browser with wasm exceptions has it), and a second round of
 # the size optimisations (about 1 KB gzipped more).
+# The page calls (page_calls.h) are a JavaScript library: one the C++ names and the library
+# lacks fails the link.
+set(CALLSTAGE_PAGE_CALLS ${CMAKE_SOURCE_DIR}/src/platform/web/page_calls.js)
+set_target_properties(callstage PROPERTIES LINK_DEPENDS ${CALLSTAGE_PAGE_CALLS})
 target_link_options(callstage PRIVATE
+  --js-library=${CALLSTAGE_PAGE_CALLS}
   -fwasm-exceptions
   -sENVIRONMENT=web
   -sFILESYSTEM=0
@@ -40,8 +45,7 @@ target_link_options(callstage PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sDYNAMIC_EXECUTION=0
   -sMALLOC=emmalloc
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=lengthBytesUTF8,stringToUTF8)
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 
 # The page, icons, sounds and service worker next to the module; runs on every build (it
 # rewrites only what changed).

@@ -1,6 +1,6 @@
 // Test ads of the simulated ad networks, drawn by the page: nothing is fetched, and every ad
 // says it is a test ad. The C++ presenter (src/platform/web/web_ads.cpp) calls in here; the
-// user's close and a watched rewarded video go back through Module._cs_web_ad_*.
+// user's close and a watched rewarded video go back through CallStageWeb.app.
 'use strict';
 
 CallStageWeb.ads = (() => {
@@ -22,7 +22,7 @@ CallStageWeb.ads = (() => {
     button.addEventListener('click', onClick);
     return button;
   }
-  const close = () => window.Module._cs_web_ad_close();
+  const close = () => CallStageWeb.app.adClose();
 
   const titles = {
     interstitial: 'Test interstitial',
@@ -53,7 +53,7 @@ CallStageWeb.ads = (() => {
           }
           clearInterval(countdown);
           status.textContent = 'Reward earned';
-          window.Module._cs_web_ad_watched();
+          CallStageWeb.app.adWatched();
         };
         tick();
         countdown = setInterval(tick, 1000);

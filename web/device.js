@@ -84,7 +84,7 @@ CallStageWeb.device = (() => {
     }
     // The scene may stay a while (an ad after End call): the next Back is its too.
     captureBack(true);
-    if (window.Module && window.Module._cs_web_back) window.Module._cs_web_back();
+    if (CallStageWeb.app) CallStageWeb.app.back();
   });
 
   // A hidden page is silent: the ringtone pauses and resumes where it was.

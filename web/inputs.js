@@ -8,21 +8,7 @@
 'use strict';
 
 CallStageWeb.inputs = (() => {
-  const module = () => window.Module;
-  const withStrings = (texts, call) => {
-    const m = module();
-    const pointers = texts.map((t) => {
-      const size = m.lengthBytesUTF8(t) + 1;
-      const p = m._malloc(size);
-      m.stringToUTF8(t, p, size);
-      return p;
-    });
-    try {
-      call(...pointers);
-    } finally {
-      pointers.forEach((p) => m._free(p));
-    }
-  };
+  const app = () => CallStageWeb.app;
 
   // The labelled control inside the element's input part.
   function holder(id, tag, build) {
@@ -43,7 +29,7 @@ CallStageWeb.inputs = (() => {
     const { control, caption } = holder(id, 'input', (input) => {
       input.type = 'text';
       input.autocomplete = 'off';
-      input.addEventListener('input', () => withStrings([input.value], (v) => module()._cs_web_text(id, v)));
+      input.addEventListener('input', () => app().text(id, input.value));
     });
     caption.textContent = label;
     if (maxLength > 0) control.maxLength = maxLength; else control.removeAttribute('maxlength');
@@ -52,7 +38,7 @@ CallStageWeb.inputs = (() => {
 
   function choice(id, label, options, selected) {
     const { control, caption } = holder(id, 'select', (select) => {
-      select.addEventListener('change', () => module()._cs_web_choice(id, select.selectedIndex));
+      select.addEventListener('change', () => app().choice(id, select.selectedIndex));
     });
     caption.textContent = label;
     const labels = [...control.options].map((o) => o.textContent);
@@ -137,8 +123,7 @@ CallStageWeb.inputs = (() => {
         const result = await (video ? checkVideo(file, rules) : checkPhoto(file, rules));
         part.classList.remove('cs-busy');
         const key = result.blob ? CallStageWeb.storage.addPicked(result.blob) : '';
-        withStrings([file.name, key, result.error || ''], (n, k, e) =>
-          module()._cs_web_picked(id, n, k, result.width || 0, result.height || 0, e));
+        app().picked(id, file.name, key, result.width || 0, result.height || 0, result.error || '');
       });
     });
     part.classList.add('cs-picker');
@@ -177,7 +162,7 @@ CallStageWeb.inputs = (() => {
     element.playsInline = true;
     element.onerror = () => {
       fallback();
-      withStrings([key], (k) => module()._cs_web_video_unplayable(k));
+      app().videoUnplayable(key);
     };
     element.src = url;
     holderPart.replaceChildren(element);

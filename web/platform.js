@@ -2,13 +2,13 @@
 //
 // CallStageWeb holds one part per service: dom (the scene's elements), screen (the stage),
 // camera, permission, audio, share, ads (test ads on screen), the log with its developer
-// panel, and the frame statistics. The C++ calls in through EM_JS functions; the page calls
-// the C++ back through the module's exported functions (Module._cs_web_*).
+// panel, and the frame statistics. The C++ calls in through the page calls of
+// src/platform/web/page_calls.js; the page calls the C++ back through CallStageWeb.app, which
+// those hand over once the app runs.
 'use strict';
 
 const CallStageWeb = (() => {
   const $ = (id) => document.getElementById(id);
-  const wasm = () => window.Module;
 
   // ---- Log: the trace's lines, to the console and the developer panel.
   const kLogLines = 200;
@@ -23,13 +23,8 @@ const CallStageWeb = (() => {
   }
   // A line of the page's own, written to the engine's trace so it reads like the others.
   function warn(text) {
-    const module = wasm();
-    if (module && module._cs_web_warn) {
-      const size = module.lengthBytesUTF8(text) + 1;
-      const buffer = module._malloc(size);
-      module.stringToUTF8(text, buffer, size);
-      module._cs_web_warn(buffer);
-      module._free(buffer);
+    if (CallStageWeb.app) {
+      CallStageWeb.app.warn(text);
     } else {
       log('warn', 'web: ' + text);
     }
@@ -207,7 +202,7 @@ const CallStageWeb = (() => {
       const el = document.createElement(button ? 'button' : 'div');
       if (button) {
         el.type = 'button';
-        el.addEventListener('click', () => wasm()._cs_web_press(id));
+        el.addEventListener('click', () => CallStageWeb.app.press(id));
       }
       el.dataset.name = name;
       el.className = 'cs-obj';
@@ -440,7 +435,7 @@ const CallStageWeb = (() => {
       const t = textures.get(id);
       if (!t || t.started) return;
       t.started = true;
-      const report = (w, h, live) => wasm()._cs_web_camera(id, w, h, live ? 1 : 0);
+      const report = (w, h, live) => CallStageWeb.app.camera(id, w, h, live);
       if (!navigator.mediaDevices || !navigator.mediaDevices.getUserMedia) {
         warn('web: this browser gives no camera access; the placeholder picture stays');
         return;
@@ -703,6 +698,6 @@ const CallStageWeb = (() => {
   }
 
   return { init, log, warn, screen, dom, permission, camera, audio, share, openUrl, frameDone,
-           fatal, stats, modal, ads: null, toggleDevPanel };
+           fatal, stats, modal, ads: null, app: null, toggleDevPanel };
 })();
 window.CallStageWeb = CallStageWeb;

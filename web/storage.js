@@ -50,20 +50,7 @@ CallStageWeb.storage = (() => {
 
   const read = (key) => (records.has(key) ? records.get(key) : null);
 
-  function fail(key, message) {
-    const module = window.Module;
-    const put = (text) => {
-      const size = module.lengthBytesUTF8(text) + 1;
-      const pointer = module._malloc(size);
-      module.stringToUTF8(text, pointer, size);
-      return pointer;
-    };
-    const k = put(key);
-    const m = put(message);
-    module._cs_web_storage_failed(k, m);
-    module._free(k);
-    module._free(m);
-  }
+  const fail = (key, message) => CallStageWeb.app.storageFailed(key, message);
 
   function switchTo(key, text, mediaKeys, adding) {
     records.set(key, text);

@@ -1,23 +1,14 @@
 #include "platform/web/web_ads.h"
 
-#include <emscripten/emscripten.h>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/adsim/simulated_ad_network.h"
 #include "platform/adsim/simulated_ad_sdk.h"
+#include "platform/web/page_calls.h"
 
 namespace cs {
 
 namespace {
-
-EM_JS(void, js_ad_full_screen, (const char* kind, const char* unit),
-      { CallStageWeb.ads.fullScreen(UTF8ToString(kind), UTF8ToString(unit)); });
-EM_JS(void, js_ad_full_screen_closed, (), { CallStageWeb.ads.closeFullScreen(); });
-EM_JS(void, js_ad_banner, (const char* unit, int shown),
-      { CallStageWeb.ads.banner(UTF8ToString(unit), shown != 0); });
-EM_JS(void, js_ad_debugger, (const char* report),
-      { CallStageWeb.ads.debugger(JSON.parse(UTF8ToString(report))); });
 
 const char* KindOf(AdFormat format) {
   switch (format) {

@@ -1,28 +1,14 @@
 #include "platform/web/web_audio.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 #include <cstdint>
 
 #include "engine/controls.h"
+#include "platform/web/page_calls.h"
 
 namespace cs {
 
 namespace {
-
-// Whether the page has a sound asset of that name.
-EM_JS(int, js_audio_has, (const char* name),
-      { return CallStageWeb.audio.has(UTF8ToString(name)) ? 1 : 0; });
-// A one-shot plays beside whatever the source plays; a play replaces the source's own play.
-EM_JS(void, js_audio_play, (int source, const char* clip, float gain, int loop, int oneShot),
-      { CallStageWeb.audio.play(source, UTF8ToString(clip), gain, loop != 0, oneShot != 0); });
-EM_JS(void, js_audio_stop, (int source), { CallStageWeb.audio.stop(source); });
-// Copies the latest `count` samples of output channel 0 into HEAPF32 at `buffer`; 0, with
-// nothing copied, while the mix is silent.
-EM_JS(int, js_audio_read, (float* buffer, int count), {
-  return CallStageWeb.audio.read(HEAPF32.subarray(buffer >> 2, (buffer >> 2) + count)) ? 1 : 0;
-});
 
 // A source is known to the page by its address, which stays put while it plays.
 int SourceId(const AudioSource& source) {

@@ -1,16 +1,11 @@
 #include "platform/web/web_backend.h"
 
-#include <emscripten/emscripten.h>
-
 #include <utility>
 
 #include "engine/engine.h"
+#include "platform/web/page_calls.h"
 
 namespace cs {
-
-namespace {
-EM_JS(void, js_fatal, (const char* message), { CallStageWeb.fatal(UTF8ToString(message)); });
-}  // namespace
 
 void WebBackend::ShowFatal(const std::string& message) {
   js_fatal(message.c_str());

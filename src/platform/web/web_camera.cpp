@@ -1,30 +1,11 @@
 #include "platform/web/web_camera.h"
 
-#include <emscripten/emscripten.h>
-
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/web/page_calls.h"
+
 namespace cs {
-
-namespace {
-
-// The device list as JSON text, [{"name": ..., "front": ...}], in a buffer the caller frees.
-EM_JS(char*, js_camera_devices, (), {
-  const text = JSON.stringify(CallStageWeb.camera.devices());
-  const size = lengthBytesUTF8(text) + 1;
-  const buffer = _malloc(size);
-  stringToUTF8(text, buffer, size);
-  return buffer;
-});
-// Opens a texture on a device; returns its id, or 0 when the device is unknown.
-EM_JS(int, js_camera_open, (const char* device, int width, int height),
-      { return CallStageWeb.camera.open(UTF8ToString(device), width, height); });
-EM_JS(void, js_camera_play, (int id), { CallStageWeb.camera.play(id); });
-EM_JS(void, js_camera_stop, (int id), { CallStageWeb.camera.stop(id); });
-EM_JS(void, js_camera_close, (int id), { CallStageWeb.camera.close(id); });
-
-}  // namespace
 
 void WebCameraTexture::Play() {
   js_camera_play(id_);

@@ -1,8 +1,8 @@
-// The page's ways into the app: the animation frames that drive the engine, and the calls
-// of web/platform.js and web/ads.js. The calls reach the running web backend (none before
-// WebBackend::Run). User input — taps on the scene and on the test ads — is queued and
-// delivered between frames, before the next frame's step 1; a camera's state and the page's
-// own warning lines take effect at once.
+// The page's ways into the app (page_calls.h): the animation frames that drive the engine,
+// and the page's calls through CallStageWeb.app, which reach the running web backend (the
+// page has none before WebBackend::Run). User input — taps on the scene and on the test ads — is
+// queued and delivered between frames, before the next frame's step 1; a camera's state and the
+// page's own warning lines take effect at once.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "platform/web/page_calls.h"
 #include "platform/web/web_backend.h"
 
 namespace cs {
@@ -24,8 +25,6 @@ constexpr double kFirstFrameSeconds = 1.0 / 60.0;
 
 WebBackend* running = nullptr;
 
-EM_JS(void, js_frame_done, (), { CallStageWeb.frameDone(); });
-
 EM_BOOL OnAnimationFrame(double timestamp, void*) {
   running->Tick(timestamp);
   return EM_TRUE;
@@ -36,6 +35,7 @@ EM_BOOL OnAnimationFrame(double timestamp, void*) {
 void WebBackend::Run(Engine& engine) {
   engine_ = &engine;
   running = this;
+  js_app_connect();
   emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
 }
 

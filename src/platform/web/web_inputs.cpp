@@ -1,43 +1,24 @@
 #include "platform/web/web_inputs.h"
 
-#include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/game_object.h"
-#include "engine/trace.h"
 #include "platform/media_limits.h"
 #include "platform/storage_service.h"
+#include "platform/web/page_calls.h"
 
 namespace cs {
 
 namespace {
 
-EM_JS(void, js_input_text, (int id, const char* label, const char* value, int maxLength),
-      { CallStageWeb.inputs.text(id, UTF8ToString(label), UTF8ToString(value), maxLength); });
-EM_JS(void, js_input_choice, (int id, const char* label, const char* options, int selected), {
-  CallStageWeb.inputs.choice(id, UTF8ToString(label), JSON.parse(UTF8ToString(options)), selected);
-});
-EM_JS(void, js_input_picker, (int id, const char* label, int video, const char* rules), {
-  CallStageWeb.inputs.picker(id, UTF8ToString(label), video != 0, JSON.parse(UTF8ToString(rules)));
-});
-EM_JS(void, js_media_raw, (int id, const char* key, int video, const char* placeholder),
-      { CallStageWeb.inputs.media(id, UTF8ToString(key), video != 0, UTF8ToString(placeholder)); });
-
 // The media rules and texts, for the page's checks of a picked file.
 std::string Rules() {
-  std::string json = "{\"maxPhotoBytes\":" + std::to_string(media::kMaxPhotoBytes) +
-                     ",\"maxPhotoSide\":" + std::to_string(media::kMaxPhotoSide) +
-                     ",\"maxVideoBytes\":" + std::to_string(media::kMaxVideoBytes);
-  for (auto [name, text] : {std::pair{"photoTooLarge", media::kPhotoTooLarge},
-                            std::pair{"notAPicture", media::kNotAPicture},
-                            std::pair{"pictureUnreadable", media::kPictureUnreadable},
-                            std::pair{"videoTooLarge", media::kVideoTooLarge},
-                            std::pair{"videoUnplayable", media::kVideoUnplayable}}) {
-    json += ",\"";
-    json += name;
-    json += "\":";
-    AppendJsonString(json, text);
-  }
-  return json + "}";
+  return nlohmann::json{
+      {"maxPhotoBytes", media::kMaxPhotoBytes}, {"maxPhotoSide", media::kMaxPhotoSide},
+      {"maxVideoBytes", media::kMaxVideoBytes}, {"photoTooLarge", media::kPhotoTooLarge},
+      {"notAPicture", media::kNotAPicture},     {"pictureUnreadable", media::kPictureUnreadable},
+      {"videoTooLarge", media::kVideoTooLarge}, {"videoUnplayable", media::kVideoUnplayable}}
+      .dump();
 }
 
 }  // namespace
@@ -55,8 +36,7 @@ bool WebInputs::Draw(const GameObject& object, int id) {
   }
   if (const Choice* choice = object.Get<Choice>()) {
     Shown& shown = shown_[id];
-    std::string options;
-    TraceArg(choice->options).AppendTo(options);
+    std::string options = nlohmann::json(choice->options).dump();
     if (choice->label != shown.label || options != shown.options ||
         choice->selected != shown.selected) {
       shown.label = choice->label;

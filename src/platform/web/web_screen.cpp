@@ -1,49 +1,17 @@
 #include "platform/web/web_screen.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "platform/web/page_calls.h"
 #include "platform/web/web_camera.h"
 
 namespace cs {
 
 namespace {
-
-EM_JS(int, js_screen_width, (), { return CallStageWeb.screen.width(); });
-EM_JS(int, js_screen_height, (), { return CallStageWeb.screen.height(); });
-EM_JS(float, js_stage_width, (), { return CallStageWeb.screen.stageWidth(); });
-EM_JS(float, js_stage_height, (), { return CallStageWeb.screen.stageHeight(); });
-EM_JS(float, js_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
-// The object's name goes on the element as data-name, for styling and the browser tests.
-EM_JS(void, js_dom_create, (int id, int parent, int button, const char* name),
-      { CallStageWeb.dom.create(id, parent, button != 0, UTF8ToString(name)); });
-EM_JS(void, js_dom_remove, (int id), { CallStageWeb.dom.remove(id); });
-EM_JS(void, js_dom_clear, (), { CallStageWeb.dom.clear(); });
-EM_JS(void, js_dom_visible, (int id, int visible), { CallStageWeb.dom.visible(id, visible != 0); });
-EM_JS(void, js_dom_box, (int id, float x, float y, float w, float h),
-      { CallStageWeb.dom.box(id, x, y, w, h); });
-EM_JS(void, js_dom_classes, (int id, const char* classes),
-      { CallStageWeb.dom.classes(id, UTF8ToString(classes)); });
-// Rotation in degrees about x, y, z and scale in x, y: numbers, so that a frame that turns or
-// scales an element formats no text.
-EM_JS(void, js_dom_transform, (int id, float rx, float ry, float rz, float sx, float sy),
-      { CallStageWeb.dom.transform(id, rx, ry, rz, sx, sy); });
-EM_JS(void, js_dom_text, (int id, const char* text, float size),
-      { CallStageWeb.dom.text(id, UTF8ToString(text), size); });
-EM_JS(void, js_dom_label, (int id, const char* label),
-      { CallStageWeb.dom.label(id, UTF8ToString(label)); });
-// An image's picture and its colour apart: a colour that changes on every frame passes no text.
-EM_JS(void, js_dom_sprite, (int id, const char* sprite),
-      { CallStageWeb.dom.sprite(id, UTF8ToString(sprite)); });
-EM_JS(void, js_dom_tint, (int id, float r, float g, float b, float a),
-      { CallStageWeb.dom.tint(id, r, g, b, a); });
-EM_JS(void, js_dom_raw, (int id, int texture, const char* placeholder),
-      { CallStageWeb.dom.raw(id, texture, UTF8ToString(placeholder)); });
 
 // The least shift of an element's corner worth a redraw while it moves: a device pixel, and
 // half a stage pixel on a dense screen. A finer step is not seen, and each redraw costs the

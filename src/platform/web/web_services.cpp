@@ -1,19 +1,10 @@
 #include "platform/web/web_services.h"
 
-#include <emscripten/emscripten.h>
-
 #include <string>
 
+#include "platform/web/page_calls.h"
+
 namespace cs {
-
-namespace {
-
-EM_JS(int, js_camera_permission_granted, (), { return CallStageWeb.permission.granted() ? 1 : 0; });
-EM_JS(void, js_camera_permission_request, (), { CallStageWeb.permission.request(); });
-EM_JS(void, js_share_text, (const char* text), { CallStageWeb.share.text(UTF8ToString(text)); });
-EM_JS(void, js_open_url, (const char* url), { CallStageWeb.openUrl(UTF8ToString(url)); });
-
-}  // namespace
 
 bool WebPermission::Supported(std::string_view permission) {
   if (permission == kCameraPermission) return true;

@@ -1,15 +1,12 @@
 #include "platform/web/web_trace_sink.h"
 
-#include <emscripten/emscripten.h>
-
 #include <string>
+
+#include "platform/web/page_calls.h"
 
 namespace cs {
 
 namespace {
-
-EM_JS(void, js_log_line, (const char* kind, const char* line),
-      { CallStageWeb.log(UTF8ToString(kind), UTF8ToString(line)); });
 
 void WriteLine(const TraceEntry& entry, const std::string& line) {
   js_log_line(std::string(TraceKindName(entry.kind)).c_str(), line.c_str());
