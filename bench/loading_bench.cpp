@@ -13,8 +13,8 @@
 
 #include "app/app_config.h"
 #include "app/registration.h"
+#include "base/event.h"
 #include "engine/engine.h"
-#include "engine/event.h"
 #include "platform/headless/headless_backend.h"
 
 namespace cs {

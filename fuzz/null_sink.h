@@ -1,7 +1,7 @@
 // A trace sink that drops every entry: the fuzz targets look for crashes, not for lines.
 #pragma once
 
-#include "engine/trace.h"
+#include "base/trace.h"
 
 namespace cs::fuzz {
 

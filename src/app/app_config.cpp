@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/store_link.h"
+#include "base/excerpt.h"
+#include "base/json_position.h"
+#include "base/json_read.h"
+#include "base/text_file.h"
 #include "engine/engine.h"
-#include "engine/excerpt.h"
-#include "engine/json_position.h"
-#include "engine/json_read.h"
-#include "engine/text_file.h"
 #include "platform/adsim/ad_simulation.h"
 
 namespace cs {

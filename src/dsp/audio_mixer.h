@@ -23,7 +23,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/services.h"
+#include "base/audio_clip.h"
 
 namespace cs {
 

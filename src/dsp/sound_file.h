@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/services.h"
+#include "base/audio_clip.h"
 
 namespace cs {
 

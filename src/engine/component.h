@@ -12,9 +12,9 @@
 #include <string_view>
 #include <utility>
 
+#include "base/event.h"
+#include "base/type_tag.h"
 #include "engine/engine.h"
-#include "engine/event.h"
-#include "engine/type_tag.h"
 
 namespace cs {
 

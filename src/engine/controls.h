@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/audio_source.h"
+#include "base/texture.h"
 #include "engine/math_types.h"
 
 namespace cs {
-
-class Texture;
-struct AudioClip;
 
 // A text label.
 struct Text {
@@ -88,16 +87,6 @@ struct FilePicker {
   Accept accept = Accept::Image;
   PickedFile picked;  // the latest pick
   int picks = 0;      // how many files were picked so far; a component compares it
-};
-
-// Plays clips. A looping source with playOnAwake starts when its object is first active.
-struct AudioSource {
-  std::shared_ptr<AudioClip> clip;
-  float volume = 1;
-  bool loop = false;
-  bool playOnAwake = false;
-  bool playing = false;  // started (Play or PlayOneShot) and not stopped since
-  std::string started;   // the clip it last started (its own or a one-shot's), for the trace
 };
 
 }  // namespace cs

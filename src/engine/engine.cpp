@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/excerpt.h"
 #include "engine/component.h"
-#include "engine/excerpt.h"
 #include "engine/registry.h"
 #include "platform/ad_mediation_sdk.h"
 #include "platform/backend.h"
@@ -19,7 +19,8 @@ Engine::Engine(const Registry& registry, Backend& backend, TraceSink& sink)
   services_ = {&backend.permission(), &backend.share(), &backend.url(), &backend.screen(),
                &backend.camera(),     &backend.audio(), &backend.ads(), &backend.net2(),
                &backend.storage(),    &backend.device()};
-  for (Service* service : services_) service->Attach(*this);
+  for (Service* service : services_) service->Attach(trace_);
+  backend.Attach(*this);
   random_.TraceTo(trace_);
 }
 

@@ -29,14 +29,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/trace.h"
+#include "base/type_tag.h"
 #include "engine/delayed_calls.h"
 #include "engine/game_object.h"
 #include "engine/random_source.h"
 #include "engine/routine.h"
 #include "engine/scene_loader.h"
 #include "engine/settings.h"
-#include "engine/trace.h"
-#include "engine/type_tag.h"
 
 namespace cs {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/trace.h"
+#include "base/trace.h"
 
 namespace cs {
 

@@ -3,9 +3,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/excerpt.h"
-#include "engine/json_read.h"
-#include "engine/trace.h"
+#include "base/excerpt.h"
+#include "base/json_read.h"
+#include "base/trace.h"
 #include "platform/services.h"
 
 namespace cs {

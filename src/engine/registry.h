@@ -29,6 +29,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "base/field_error.h"
+#include "base/type_tag.h"
 #include "engine/component_arena.h"
 #include "engine/controls.h"
 #include "engine/field_access.h"
@@ -36,19 +38,12 @@
 #include "engine/math_types.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "engine/type_tag.h"
 
 namespace cs {
 
 class Component;
 class Engine;
 struct AudioClip;
-
-// A field value that does not fit the field; the scene loader adds the file and location.
-class FieldError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // What field values may refer to while a scene is built.
 class SceneResolver {

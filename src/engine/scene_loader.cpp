@@ -3,14 +3,14 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "base/excerpt.h"
+#include "base/json_position.h"
+#include "base/json_read.h"
+#include "base/names.h"
+#include "base/text_file.h"
 #include "engine/component.h"
 #include "engine/engine.h"
-#include "engine/excerpt.h"
-#include "engine/json_position.h"
-#include "engine/json_read.h"
-#include "engine/names.h"
 #include "engine/registry.h"
-#include "engine/text_file.h"
 #include "platform/services.h"
 
 namespace cs {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/event.h"
+#include "base/event.h"
 #include "platform/services.h"
 
 namespace cs {

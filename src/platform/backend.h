@@ -35,6 +35,8 @@ class Backend {
   virtual AdMediationSdk& ads() = 0;
   virtual SecondaryAdNetwork& net2() = 0;
 
+  // Called once, as the engine is built: the backend keeps what it needs of the engine.
+  virtual void Attach(Engine& engine) = 0;
   // Frame step 6: mix and analyse audio, deliver SDK events that are due, render.
   virtual void EndFrame(Engine& engine) = 0;
 };

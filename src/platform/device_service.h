@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/event.h"
+#include "base/event.h"
 #include "platform/services.h"
 
 namespace cs {

@@ -1,14 +1,8 @@
 #include "platform/services.h"
 
-#include "engine/controls.h"
-#include "engine/engine.h"
-#include "engine/names.h"
+#include "base/names.h"
 
 namespace cs {
-
-Trace& Service::trace() const {
-  return engine_->trace();
-}
 
 std::shared_ptr<AudioClip> AudioService::LoadClip(std::string_view name) {
   return IsPlainName(name) ? DoLoadClip(name) : nullptr;

@@ -15,28 +15,26 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/trace.h"
+#include "base/audio_clip.h"
+#include "base/audio_source.h"
+#include "base/texture.h"
+#include "base/trace.h"
 
 namespace cs {
 
-class Engine;
-struct AudioSource;
-
-// Base of every service: knows the engine it serves (set when the engine is built); the
-// fronts write to the engine's trace.
+// Base of every service: the fronts write to the trace it is given when the engine is built.
 class Service {
  public:
   virtual ~Service() = default;
-  void Attach(Engine& engine) { engine_ = &engine; }
+  void Attach(Trace& trace) { trace_ = &trace; }
   // Called after each scene load, with the new scene's name.
   virtual void OnSceneLoaded(std::string_view /*scene*/) {}
 
  protected:
-  Engine& engine() const { return *engine_; }
-  Trace& trace() const;
+  Trace& trace() const { return *trace_; }
 
  private:
-  Engine* engine_ = nullptr;
+  Trace* trace_ = nullptr;
 };
 
 // The platform's name of the camera permission.
@@ -104,20 +102,6 @@ class ScreenService : public Service {
   virtual ScreenSize DoSize() const = 0;
 };
 
-class CameraTexture;
-class MediaTexture;
-
-// Something a raw image can show: a live camera picture or stored media.
-class Texture {
- public:
-  virtual ~Texture() = default;
-  virtual int width() const = 0;
-  virtual int height() const = 0;
-  // This texture as what it is, else nullptr (the web module has no dynamic_cast).
-  virtual const CameraTexture* camera() const { return nullptr; }
-  virtual const MediaTexture* media() const { return nullptr; }
-};
-
 // A live camera picture. Size, mirroring and rotation are read afresh on every call.
 class CameraTexture : public Texture {
  public:
@@ -160,17 +144,6 @@ class CameraService : public Service {
   virtual std::shared_ptr<CameraTexture> DoCreateTexture(const std::string& device, int width,
                                                          int height) = 0;
 };
-
-// Decoded PCM: interleaved floats.
-struct AudioClip {
-  std::string name;
-  int sampleRate = 48000;
-  int channels = 2;
-  std::vector<float> samples;
-  std::size_t frames() const { return channels > 0 ? samples.size() / channels : 0; }
-};
-
-enum class FftWindow : std::uint8_t { Rectangular, Hamming };
 
 class AudioService : public Service {
  public:

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/event.h"
+#include "base/event.h"
 #include "platform/services.h"
 
 namespace cs {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/excerpt.h"
+#include "base/excerpt.h"
 #include "engine/scene_loader.h"
 #include "probe.h"
 #include "support/test_folder.h"

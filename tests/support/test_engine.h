@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/trace.h"
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/registry.h"
-#include "engine/trace.h"
 #include "platform/headless/headless_backend.h"
 
 namespace cs::testing {

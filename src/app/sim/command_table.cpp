@@ -1,7 +1,7 @@
 #include "app/sim/command_table.h"
 
 #include "app/sim/scenario.h"
-#include "engine/excerpt.h"
+#include "base/excerpt.h"
 
 namespace cs {
 

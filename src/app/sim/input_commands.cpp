@@ -6,7 +6,7 @@
 #include "app/sim/command_table.h"
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
-#include "engine/excerpt.h"
+#include "base/excerpt.h"
 #include "platform/headless/headless_media.h"
 
 namespace cs {

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "app/sim/command_table.h"
-#include "engine/excerpt.h"
-#include "engine/text_file.h"
+#include "base/excerpt.h"
+#include "base/text_file.h"
 
 namespace cs {
 

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/excerpt.h"
+#include "base/excerpt.h"
 
 namespace cs {
 

@@ -6,8 +6,8 @@
 #include "app/sim/command_table.h"
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
+#include "base/excerpt.h"
 #include "engine/component.h"
-#include "engine/excerpt.h"
 #include "engine/scene_loader.h"
 
 namespace cs {

@@ -7,8 +7,8 @@
 #include "app/app_config.h"
 #include "app/registration.h"
 #include "app/sim/command_table.h"
+#include "base/excerpt.h"
 #include "engine/component.h"
-#include "engine/excerpt.h"
 #include "engine/layout.h"
 
 namespace cs {

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
-#include "engine/excerpt.h"
-#include "engine/json_read.h"
+#include "base/excerpt.h"
+#include "base/json_read.h"
 
 namespace cs {
 

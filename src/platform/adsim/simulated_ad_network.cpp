@@ -15,12 +15,12 @@ void SimulatedAdNetwork::SetPresenter(AdPresenter* presenter) {
 }
 
 void SimulatedAdNetwork::Update() {
-  events_.DeliverDue(engine().time());
+  events_.DeliverDue(trace().time());
 }
 
 void SimulatedAdNetwork::EnsureReceiver() {
-  if (engine().Find(kReceiverObjectName) == nullptr) {
-    engine().CreatePersistentObject(kReceiverObjectName);
+  if (engine_->Find(kReceiverObjectName) == nullptr) {
+    engine_->CreatePersistentObject(kReceiverObjectName);
   }
 }
 
@@ -28,7 +28,7 @@ void SimulatedAdNetwork::OnSceneLoaded(std::string_view) {
   if (sceneSeen_) return;
   sceneSeen_ = true;
   if (!settings_.autoInitialize) return;
-  engine().LogInfo("net2: initialising itself from its settings");
+  trace().Info("net2: initialising itself from its settings");
   Initialize(settings_.appKey);
 }
 
@@ -39,11 +39,11 @@ void SimulatedAdNetwork::DoInit(const std::string& appKey, const std::vector<std
 void SimulatedAdNetwork::Initialize(const std::string& appKey) {
   EnsureReceiver();
   if (initialized_) {
-    engine().LogWarning("net2: already initialised; this initialisation is ignored");
+    trace().Warn("net2: already initialised; this initialisation is ignored");
     return;
   }
   if (appKey.empty()) {
-    engine().LogError("net2: initialisation failed: the app key is empty");
+    trace().Error("net2: initialisation failed: the app key is empty");
     return;
   }
   initialized_ = true;
@@ -57,13 +57,13 @@ bool SimulatedAdNetwork::DoIsInterstitialReady() {
 void SimulatedAdNetwork::DoLoadInterstitial() {
   EnsureReceiver();
   if (!initialized_) {
-    engine().LogWarning("net2: loadInterstitial before initialisation is ignored");
+    trace().Warn("net2: loadInterstitial before initialisation is ignored");
     return;
   }
   if (state_ != State::None) return;
   state_ = State::Loading;
   const bool fills = random_.Chance(settings_.fillRate);
-  events_.Post(engine().time() + settings_.loadLatency, [this, fills, id = ++loadId_] {
+  events_.Post(trace().time() + settings_.loadLatency, [this, fills, id = ++loadId_] {
     if (state_ == State::Loading && id == loadId_) state_ = fills ? State::Ready : State::None;
   });
 }
@@ -90,7 +90,7 @@ void SimulatedAdNetwork::DoShowInterstitial(const std::string& placement) {
 }
 
 void SimulatedAdNetwork::PostShowFailure(int code, std::string description) {
-  events_.Post(engine().time(), [this, error = PlacementError{code, std::move(description)}] {
+  events_.Post(trace().time(), [this, error = PlacementError{code, std::move(description)}] {
     trace().Event("net2.interstitialShowFailed", {error.code, error.description});
     OnInterstitialAdShowFailedEvent.Raise(error);
   });

@@ -30,12 +30,16 @@
 
 namespace cs {
 
+class Engine;
+
 class SimulatedAdNetwork : public SecondaryAdNetwork {
  public:
   static constexpr int kNoAdToShow = 509;
   static constexpr int kAlreadyShowing = 510;
   static constexpr int kShowFailed = 520;
 
+  // The engine its event-receiver object lives in (set by the backend, before any use).
+  void UseEngine(Engine& engine) { engine_ = &engine; }
   void Configure(const SecondaryNetworkSettings& settings, std::uint32_t seed);
   void SetPresenter(AdPresenter* presenter);
 
@@ -71,6 +75,7 @@ class SimulatedAdNetwork : public SecondaryAdNetwork {
   void Initialize(const std::string& appKey);
   void PostShowFailure(int code, std::string description);
 
+  Engine* engine_ = nullptr;
   SecondaryNetworkSettings settings_;
   AdRandom random_;
   AdPresenter defaultPresenter_;

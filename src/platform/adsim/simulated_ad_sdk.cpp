@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
-
 namespace cs {
 
 namespace {
@@ -62,7 +60,7 @@ void SimulatedAdSdk::SetPresenter(AdPresenter* presenter) {
 }
 
 double SimulatedAdSdk::Now() const {
-  return engine().time();
+  return trace().time();
 }
 
 void SimulatedAdSdk::Update() {
@@ -96,7 +94,7 @@ void SimulatedAdSdk::ScriptDisplayFailure(const std::string& unit) {
 void SimulatedAdSdk::DoInitializeSdk() {
   if (!IsValidSdkKey(key_)) {
     if (sdk_ != SdkState::Initialized) sdk_ = SdkState::Failed;
-    engine().LogError(
+    trace().Error(
         "ads: initialisation failed: the SDK key is not valid (it must be 86 characters of A-Z, "
         "a-z, 0-9, '-' and '_'; the key set has " +
         std::to_string(key_.size()) + " characters)");
@@ -318,9 +316,9 @@ void SimulatedAdSdk::DoHideBanner(const std::string& unit) {
 void SimulatedAdSdk::Banner(const std::string& unit, bool show) {
   auto [it, first] = banners_.try_emplace(unit, show);
   if (first) {
-    engine().LogWarning("ads: banner unit \"" + unit +
-                        "\" was never created; a default banner at the bottom of the screen "
-                        "stands in for it");
+    trace().Warn("ads: banner unit \"" + unit +
+                 "\" was never created; a default banner at the bottom of the screen "
+                 "stands in for it");
   }
   it->second = show;
   if (show) {
@@ -354,7 +352,7 @@ void SimulatedAdSdk::DoShowMediationDebugger() {
   }
   for (const auto& [name, value] : debuggerValues())
     report.push_back(head + "app " + name + ": " + value);
-  for (const std::string& line : report) engine().LogInfo(line);
+  for (const std::string& line : report) trace().Info(line);
   presenter_->DebuggerShown(report);
 }
 

@@ -31,6 +31,7 @@ class HeadlessBackend : public Backend {
   AdMediationSdk& ads() override { return ads_.sdk; }
   SecondaryAdNetwork& net2() override { return ads_.net2; }
 
+  void Attach(Engine& engine) override { ads_.net2.UseEngine(engine); }
   void EndFrame(Engine& engine) override;
 
   // The scripted side, for tests and scenarios.

@@ -40,6 +40,7 @@ class WebBackend : public Backend {
   DeviceService& device() override { return device_; }
   AdMediationSdk& ads() override { return ads_.sdk; }
   SecondaryAdNetwork& net2() override { return ads_.net2; }
+  void Attach(Engine& engine) override { ads_.net2.UseEngine(engine); }
   void EndFrame(Engine& engine) override;
 
   // The simulated ad networks behind ads() and net2(), for the app configuration.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/trace.h"
 #include "engine/game_object.h"
 #include "platform/media_limits.h"
 #include "platform/storage_service.h"

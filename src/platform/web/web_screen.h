@@ -27,6 +27,7 @@
 
 namespace cs {
 
+class Engine;
 class GameObject;
 
 class WebScreen : public ScreenService {

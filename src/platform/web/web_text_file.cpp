@@ -1,5 +1,5 @@
 // The web module has no file system: a text file is one of the files packed into it.
-#include "engine/text_file.h"
+#include "base/text_file.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 // Lacks: nothing.
 #pragma once
 
-#include "engine/trace.h"
+#include "base/trace.h"
 
 namespace cs {
 

@@ -1,11 +1,11 @@
-#include "engine/text_file.h"
+#include "base/text_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/excerpt.h"
+#include "base/excerpt.h"
 #include "support/test_folder.h"
 
 namespace cs::testing {

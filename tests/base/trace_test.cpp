@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/trace.h"
+#include "base/trace.h"
 
 namespace cs {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/event.h"
+#include "base/event.h"
 
 namespace cs {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/excerpt.h"
+#include "base/excerpt.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "engine/json_position.h"
+#include "base/json_position.h"
 
-#include "engine/excerpt.h"
+#include "base/excerpt.h"
 
 namespace cs {
 

@@ -1,11 +1,11 @@
-#include "engine/json_read.h"
+#include "base/json_read.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/registry.h"
+#include "base/field_error.h"
 
 namespace cs {
 

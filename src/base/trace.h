@@ -89,6 +89,8 @@ class Trace {
     Write(TraceKind::Event, event, args);
   }
   void State(std::string_view line) { Write(TraceKind::State, line); }
+  // The engine time the lines are stamped with.
+  double time() const { return clock_(); }
 
   void Write(TraceKind kind, std::string_view head, std::initializer_list<TraceArg> args = {});
   // Writes nothing from now on (the engine's teardown).

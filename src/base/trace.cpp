@@ -1,4 +1,4 @@
-#include "engine/trace.h"
+#include "base/trace.h"
 
 #include <charconv>
 #include <cmath>
