@@ -11,6 +11,7 @@
 #include "platform/adsim/ad_simulation.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_device.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/headless_storage.h"
 

@@ -1,4 +1,4 @@
-// Headless storage and device: records and media in a folder, or only in memory.
+// Headless storage: records and media in a folder, or only in memory.
 //
 // Implements: records (DIR/KEY.json, written to DIR/KEY.json.new and then renamed over the
 // old file, so a failed write leaves the previous record whole) and media (DIR/media/KEY,
@@ -6,15 +6,13 @@
 // after the switch). Without a folder, records and media are kept in memory for the run
 // only. Picked files are checked and stored by ImportPickedFile (headless_media.h). A full
 // disk can be scripted (`full`); so can a stored video that cannot be played (nothing plays
-// video here). The device's vibration, screen, full screen and Back
-// capture are the trace lines their fronts write: there is no phone to drive.
+// video here).
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
 
-#include "platform/device_service.h"
 #include "platform/storage_service.h"
 
 namespace cs {
@@ -49,15 +47,6 @@ class HeadlessStorage : public StorageService {
   std::map<std::string, std::string> records_;         // without a folder
   std::map<std::string, std::string> media_;           // picked, and kept without a folder
   mutable std::map<std::string, std::string> loaded_;  // read back from the folder
-};
-
-class HeadlessDevice : public DeviceService {
- protected:
-  void DoRelease() override {}
-  void DoVibrate(const std::vector<int>&) override {}
-  void DoKeepScreenOn() override {}
-  void DoRequestFullscreen() override {}
-  void DoCaptureBack() override {}
 };
 
 }  // namespace cs
