@@ -1,6 +1,6 @@
 #include "audio/audio_syncer.h"
 
-#include "audio/audio_sampler.h"
+#include "audio/audio_spectrum.h"
 
 namespace cs {
 
