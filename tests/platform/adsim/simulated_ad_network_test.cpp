@@ -65,6 +65,30 @@ TEST_F(SimulatedNetworkTest, ShowFailuresCarryTheirCodes) {
   EXPECT_EQ(app.Count(TraceKind::Event, "net2.interstitialShowFailed 520 \"Show failed\""), 1u);
 }
 
+// Readiness scripted while a load is pending drops that load: after a second load, the first
+// one's completion changes nothing; the second fills after its own latency.
+TEST_F(SimulatedNetworkTest, AScriptedReadinessDropsTheLoadInProgress) {
+  network().Init("key", {});
+  for (bool ready : {false, true}) {
+    SCOPED_TRACE(ready);
+    network().LoadInterstitial();
+    Run(0.5);
+    net2().ScriptReady(ready);
+    if (ready) {  // the scripted ad is shown and closed, so a new load can start
+      network().ShowInterstitial("p1");
+      ASSERT_TRUE(net2().CloseAd());
+    }
+    Run(0.1);
+    network().LoadInterstitial();
+    Run(0.5);  // past the first load's latency
+    EXPECT_FALSE(network().IsInterstitialReady());
+    Run(0.5);  // past the second one's
+    EXPECT_TRUE(network().IsInterstitialReady());
+    network().ShowInterstitial("p1");
+    ASSERT_TRUE(net2().CloseAd());
+  }
+}
+
 TEST_F(SimulatedNetworkTest, AutoInitialisationRunsAfterTheFirstSceneOnly) {
   for (bool enabled : {false, true}) {
     SCOPED_TRACE(enabled);
