@@ -1,0 +1,54 @@
+// The phone's Back: a press of the shown screen's button, captured once per scene.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "caller_harness.h"
+
+namespace cs {
+namespace {
+
+using testing::CallerHarness;
+
+TEST(BackButton, BackDoesWhatTheShownScreensButtonDoes) {
+  const struct {
+    const char* what;
+    bool answer;
+    std::vector<std::string> expected;  // call lines after the Back, in order, of these kinds
+  } cases[] = {
+      {"while ringing: Decline", false, {"call scene.load \"menu\""}},
+      {"in the call: End call", true, {"call ads.isInterstitialReady", "call scene.load \"menu\""}},
+  };
+  for (const auto& c : cases) {
+    CallerHarness h("call");
+    if (c.answer) h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+    h.app.Frames(1);
+    h.app.ClearTrace();
+    h.app.engine().device().PressBack();
+    std::vector<std::string> seen;
+    for (const std::string& line : h.app.Lines()) {
+      for (const std::string& want : c.expected) {
+        if (line.rfind(want, 0) == 0 && (seen.empty() || seen.back() != want)) seen.push_back(want);
+      }
+    }
+    EXPECT_EQ(seen, c.expected) << c.what;
+    EXPECT_EQ(h.Lines("event device.back"), 1u) << c.what;
+  }
+}
+
+// The call scene's three Back buttons (Decline, Cancel, End call) capture Back once; each
+// scene load releases it, and the next scene that wants it captures it again.
+TEST(BackButton, BackIsCapturedOncePerScene) {
+  CallerHarness h("call");
+  EXPECT_EQ(h.Lines("call device.captureBack"), 1u);
+  h.app.LoadAppScene("menu");
+  h.app.Frames(1);
+  EXPECT_EQ(h.Lines("call device.captureBack"), 1u);
+  h.app.LoadAppScene("call");
+  h.app.Frames(1);
+  EXPECT_EQ(h.Lines("call device.captureBack"), 2u);
+}
+
+}  // namespace
+}  // namespace cs

@@ -1,0 +1,47 @@
+// The in-call buttons: mute, and the camera off and on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "caller_harness.h"
+
+namespace cs {
+namespace {
+
+using testing::CallerHarness;
+using testing::kPanel;
+
+TEST(CallControls, MuteSilencesTheCallAndCameraOffStopsTheCameraAndShowsThePlaceholder) {
+  CallerHarness h("call");
+  h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+  h.app.Frames(1);
+  GameObject& mute = h.app.Object(std::string(kPanel) + "/Mute");
+  h.app.engine().Press(mute);
+  EXPECT_EQ(h.app.Object("Logic").Get<AudioSource>()->volume, 0.0f);
+  EXPECT_EQ(mute.Get<Button>()->label, "Unmute");
+  EXPECT_EQ(mute.style, "button round icon mute off");
+  h.app.engine().Press(mute);
+  EXPECT_EQ(h.app.Object("Logic").Get<AudioSource>()->volume, 1.0f);
+  EXPECT_EQ(mute.Get<Button>()->label, "Mute");
+  EXPECT_EQ(mute.style, "button round icon mute");
+
+  // The camera itself stops while it is off, and plays again when it is turned on.
+  GameObject& camera = h.app.Object(std::string(kPanel) + "/Camera");
+  const std::size_t plays = h.Lines("call camera.play \"Front Camera\"");
+  ASSERT_EQ(plays, 1u);
+  h.app.engine().Press(camera);
+  EXPECT_FALSE(h.app.Object(std::string(kPanel) + "/SelfFrame/SelfMirror/SelfView").activeSelf());
+  EXPECT_TRUE(h.app.Object(std::string(kPanel) + "/SelfFrame/CameraOff").activeSelf());
+  EXPECT_EQ(camera.Get<Button>()->label, "Camera on");
+  EXPECT_EQ(camera.style, "button round icon camera-toggle off");
+  EXPECT_EQ(h.Lines("call camera.stop \"Front Camera\""), 1u);
+  h.app.engine().Press(camera);
+  EXPECT_TRUE(h.app.Object(std::string(kPanel) + "/SelfFrame/SelfMirror/SelfView").activeSelf());
+  EXPECT_FALSE(h.app.Object(std::string(kPanel) + "/SelfFrame/CameraOff").activeSelf());
+  EXPECT_EQ(camera.style, "button round icon camera-toggle");
+  EXPECT_EQ(h.Lines("call camera.play \"Front Camera\""), plays + 1);
+  EXPECT_EQ(h.Lines("call camera.stop \"Front Camera\""), 1u);
+}
+
+}  // namespace
+}  // namespace cs

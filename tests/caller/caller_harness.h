@@ -1,0 +1,33 @@
+// The app's caller scenes for the caller's component tests: a stored caller, the scene loaded
+// and its first frame run.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "caller/caller_profile.h"
+#include "caller/profile_store.h"
+#include "platform/storage_service.h"
+#include "support/test_app.h"
+
+namespace cs::testing {
+
+inline constexpr const char* kPanel = "Canvas/CallAnsweredPanel";
+inline constexpr const char* kLook = "Canvas/CallAnsweredPanel/CallerFrame/CallerLook";
+
+struct CallerHarness {
+  // Stores `profile` (unless none), then loads `scene` and runs its first frame.
+  explicit CallerHarness(const char* scene, const CallerProfile* profile = nullptr) {
+    if (profile) app.engine().storage().Write(kProfileKey, ProfileToRecord(*profile), {});
+    app.LoadAppScene(scene);
+    app.Frames(1);
+  }
+  std::size_t Lines(const std::string& line) const {
+    const auto lines = app.Lines();
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+  }
+  std::string Stored() { return app.engine().storage().Read(kProfileKey).value_or(""); }
+  TestApp app;
+};
+
+}  // namespace cs::testing

@@ -1,0 +1,89 @@
+// The caller's picture on the set-up preview and the answered call.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "caller/live_look.h"
+#include "caller_harness.h"
+#include "platform/media_limits.h"
+
+namespace cs {
+namespace {
+
+using testing::CallerHarness;
+using testing::kLook;
+
+// A stored video that fails only once it plays: the set-up preview and the answered call
+// show the chosen picture instead (the photo when there is one, else the avatar), the set-up
+// screen says why, and the video stays stored.
+TEST(CallerPicture, AVideoThatCannotBePlayedGivesWayToTheChosenPicture) {
+  const struct {
+    const char* scene;
+    const char* view;
+    bool photo;
+  } cases[] = {
+      {"setup", "Canvas/Preview/PreviewPicture", true},
+      {"setup", "Canvas/Preview/PreviewPicture", false},
+      {"call", "Canvas/CallAnsweredPanel/CallerFrame/CallerLook/CallerView", true},
+      {"call", "Canvas/CallAnsweredPanel/CallerFrame/CallerLook/CallerView", false},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.scene) + (c.photo ? " with a photo" : " with an avatar");
+    CallerProfile profile;
+    profile.avatar = c.photo ? static_cast<int>(CallerProfile::kAvatarCount) : 1;
+    if (c.photo) profile.photo = {"media-photo", 800, 600};
+    profile.video = {"media-video", 640, 360};
+    CallerHarness h(c.scene, &profile);
+    const RawImage& view = *h.app.Object(c.view).Get<RawImage>();
+    auto shownKey = [&] {
+      const auto* media = dynamic_cast<const MediaTexture*>(view.texture.get());
+      return media ? media->key() : std::string("(none)");
+    };
+    EXPECT_EQ(shownKey(), "media-video") << what;
+    const bool call = std::string(c.scene) == "call";
+    const auto* look =
+        call ? static_cast<const LiveLook*>(h.app.Object(kLook).FindComponent("LiveLook"))
+             : nullptr;
+    if (call) {
+      // The caller's video shows on the answered call, standing still.
+      h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+      h.app.Frames(30);
+      EXPECT_TRUE(h.app.Object(c.view).activeInHierarchy()) << what;
+      EXPECT_FALSE(look->playing) << what;
+      EXPECT_EQ(h.app.Object(kLook).rect().localScale, (Vec3{1, 1, 1})) << what;
+    }
+    h.app.backend().headlessStorage().FailPlayback("media-other");
+    h.app.Frames(1);
+    EXPECT_EQ(shownKey(), "media-video") << what << ": another video failed";
+
+    h.app.backend().headlessStorage().FailPlayback("media-video");
+    h.app.Frames(1);
+    EXPECT_EQ(h.Lines("event storage.unplayable \"media-video\""), 1u) << what;
+    EXPECT_EQ(shownKey(), c.photo ? "media-photo" : "(none)") << what;
+    if (!c.photo) {
+      EXPECT_EQ(view.placeholder, kAvatars[1].sprite) << what;
+    }
+    if (!call) {
+      EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, media::kVideoUnplayable)
+          << what;
+    } else {
+      EXPECT_EQ(h.app.Texts(TraceKind::Warn), std::vector<std::string>{media::kVideoUnplayable})
+          << what;
+      h.app.Frames(30);
+      EXPECT_TRUE(h.app.Object(c.view).activeInHierarchy()) << what;
+      EXPECT_TRUE(look->playing) << what << ": a still picture gets the live look";
+      EXPECT_NE(h.app.Object(kLook).rect().localScale, (Vec3{1, 1, 1})) << what;
+      EXPECT_FLOAT_EQ(h.app.Object(c.view).Get<AspectRatioFitter>()->aspectRatio,
+                      c.photo ? 800.f / 600 : 1)
+          << what;
+    }
+    std::string problem;
+    const auto stored = ProfileFromRecord(h.Stored(), problem);
+    ASSERT_TRUE(stored) << problem;
+    EXPECT_EQ(stored->video.key, "media-video") << what << ": the video stays stored";
+  }
+}
+
+}  // namespace
+}  // namespace cs

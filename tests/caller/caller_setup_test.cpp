@@ -1,0 +1,91 @@
+// The "Set up the call" screen: what it saves, what it refuses, and its preview.
+#include <gtest/gtest.h>
+
+#include "caller_harness.h"
+
+namespace cs {
+namespace {
+
+using testing::CallerHarness;
+
+TEST(CallerSetup, ChangesAreSavedAndPreviewedAtOnce) {
+  CallerHarness h("setup");
+  EXPECT_EQ(h.app.Object("Canvas/Form/Name").Get<TextField>()->value, "Alex Morgan");
+  h.app.engine().TypeText(h.app.Object("Canvas/Form/Name"), "Sam Rivera");
+  h.app.engine().Choose(h.app.Object("Canvas/Form/Ringtone"), 1);
+  h.app.engine().Choose(h.app.Object("Canvas/Form/Delay"), 2);
+  h.app.Frames(1);
+  EXPECT_EQ(h.app.Object("Canvas/Preview/PreviewName").Get<Text>()->text, "Sam Rivera");
+  EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved");
+  std::string problem;
+  const auto stored = ProfileFromRecord(h.Stored(), problem);
+  ASSERT_TRUE(stored) << problem;
+  EXPECT_EQ(stored->name, "Sam Rivera");
+  EXPECT_EQ(stored->ringtone, 1);
+  EXPECT_EQ(stored->delay, 2);
+}
+
+TEST(CallerSetup, ARefusedChangeSaysWhyAndKeepsTheStoredCaller) {
+  struct Case {
+    const char* what;
+    void (*act)(Engine&);
+    const char* status;
+  } cases[] = {
+      {"empty name", [](Engine& e) { e.TypeText(*e.FindPath("Canvas/Form/Name"), "  "); },
+       "Enter the caller's name."},
+      {"photo chosen before one was picked",
+       [](Engine& e) { e.Choose(*e.FindPath("Canvas/Form/Picture"), 3); }, "Pick a photo first."},
+      {"a refused photo",
+       [](Engine& e) {
+         e.PickFile(*e.FindPath("Canvas/Form/Photo"),
+                    PickedFile{"notes.png", "", 0, 0, "This file is not a picture. Pick a photo."});
+       },
+       "This file is not a picture. Pick a photo."},
+  };
+  for (const Case& c : cases) {
+    CallerHarness h("setup");
+    h.app.Frames(1);
+    const std::string before = h.Stored();
+    c.act(h.app.engine());
+    h.app.Frames(2);
+    EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, c.status) << c.what;
+    EXPECT_EQ(h.Stored(), before) << c.what;
+    EXPECT_EQ(h.app.Object("Canvas/Form/Picture").Get<Choice>()->selected, 0) << c.what;
+    EXPECT_EQ(h.app.Object("Canvas/Preview/PreviewPicture").Get<RawImage>()->texture, nullptr);
+  }
+}
+
+TEST(CallerSetup, APickedPhotoBecomesThePictureAndAFullStorageKeepsThePreviousCaller) {
+  CallerHarness h("setup");
+  h.app.engine().TypeText(h.app.Object("Canvas/Form/Name"), "Sam");
+  h.app.Frames(1);
+  const std::string before = h.Stored();
+  const std::string key = h.app.backend().headlessStorage().AddPicked("picture bytes");
+  h.app.backend().headlessStorage().full = true;
+  h.app.engine().PickFile(h.app.Object("Canvas/Form/Photo"),
+                          PickedFile{"face.png", key, 800, 600, ""});
+  h.app.Frames(1);
+  EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text,
+            "There is no room left to save the caller; the previous one is kept.");
+  EXPECT_EQ(h.Stored(), before);
+  EXPECT_EQ(h.Lines("event storage.failed \"caller-profile\" \"There is no room left to save the "
+                    "caller; the previous one is kept.\""),
+            1u);
+
+  h.app.backend().headlessStorage().full = false;
+  h.app.engine().TypeText(h.app.Object("Canvas/Form/Name"), "Sam Rivera");
+  h.app.Frames(1);
+  std::string problem;
+  const auto stored = ProfileFromRecord(h.Stored(), problem);
+  ASSERT_TRUE(stored) << problem;
+  EXPECT_TRUE(stored->usesPhoto());
+  EXPECT_EQ(stored->photo, (StoredMedia{key, 800, 600}));
+  EXPECT_EQ(h.app.Object("Canvas/Form/Picture").Get<Choice>()->selected, 3);
+  const auto* shown = dynamic_cast<const MediaTexture*>(
+      h.app.Object("Canvas/Preview/PreviewPicture").Get<RawImage>()->texture.get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->key(), key);
+}
+
+}  // namespace
+}  // namespace cs
