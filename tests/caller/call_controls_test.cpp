@@ -43,5 +43,23 @@ TEST(CallControls, MuteSilencesTheCallAndCameraOffStopsTheCameraAndShowsThePlace
   EXPECT_EQ(h.Lines("call camera.stop \"Front Camera\""), 1u);
 }
 
+// Unmuting gives the call's sound back the volume it had, whatever that was.
+TEST(CallControls, UnmuteRestoresTheVolumeBeforeTheMute) {
+  for (float volume : {0.5f, 0.25f, 1.0f}) {
+    CallerHarness h("call");
+    h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+    h.app.Frames(1);
+    AudioSource& sound = *h.app.Object("Logic").Get<AudioSource>();
+    sound.volume = volume;
+    GameObject& mute = h.app.Object(std::string(kPanel) + "/Mute");
+    for (int round = 0; round < 2; ++round) {
+      h.app.engine().Press(mute);
+      EXPECT_EQ(sound.volume, 0.0f) << volume;
+      h.app.engine().Press(mute);
+      EXPECT_EQ(sound.volume, volume) << volume << ", round " << round;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cs

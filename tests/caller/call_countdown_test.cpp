@@ -1,6 +1,9 @@
 // The scheduled call: the waiting screen's countdown, the ring at the delay, a cancel.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "caller/call_countdown.h"
 #include "caller_harness.h"
 
 namespace cs {
@@ -33,6 +36,25 @@ TEST(CallCountdown, AScheduledCallRingsAtItsDelayToTheFrameAndCancelStopsIt) {
     EXPECT_TRUE(h.app.Object("Canvas/Incoming").activeSelf());
     EXPECT_FALSE(h.app.Object("Canvas/Waiting").activeSelf());
     EXPECT_EQ(h.Lines("call audio.play \"ringtone\""), 1u);
+  }
+}
+
+// Called off, the scheduled call never rings: the ringing screen stays hidden, the countdown
+// stops where it was, and nothing rings or vibrates after the delay.
+TEST(CallCountdown, ACancelledCallNeverRings) {
+  CallerProfile profile;
+  profile.delay = 1;  // 5 s
+  CallerHarness h("call", &profile);
+  h.app.Frames(60);
+  auto& countdown = h.app.ComponentAt<CallCountdown>("Caller", "CallCountdown");
+  countdown.cancel();
+  const std::string shown = h.app.Object("Canvas/Waiting/Countdown").Get<Text>()->text;
+  h.app.Frames(60 * 10);
+  EXPECT_FALSE(h.app.Object("Canvas/Incoming").activeSelf());
+  EXPECT_EQ(h.app.Object("Canvas/Waiting/Countdown").Get<Text>()->text, shown);
+  EXPECT_EQ(h.Lines("call audio.play \"ringtone\""), 0u);
+  for (const std::string& line : h.app.Lines()) {
+    EXPECT_EQ(line.rfind("call device.vibrate", 0), std::string::npos) << line;
   }
 }
 

@@ -56,5 +56,22 @@ TEST(CallerCard, MissingOrUnreadableStoredDataGivesTheDefaultCallerAndOneWarning
   }
 }
 
+// The rings keep to every three seconds from the first whatever the frames' length: the
+// third rings on the first frame at or after 6 s, though no frame falls on 3 s.
+TEST(CallerCard, RingsStayThreeSecondsApartWithLongFrames) {
+  const struct {
+    float frame;
+    int framesToSixSeconds;
+  } cases[] = {{0.4f, 15}, {0.7f, 9}, {1.25f, 5}};
+  for (const auto& c : cases) {
+    CallerHarness h("call");  // the first ring is on this first frame
+    const std::string ring = "call device.vibrate \"400 200 400 2000\"";
+    h.app.Frames(c.framesToSixSeconds - 1, c.frame);
+    EXPECT_EQ(h.Lines(ring), 2u) << c.frame << " s frames, before 6 s";
+    h.app.Frames(1, c.frame);
+    EXPECT_EQ(h.Lines(ring), 3u) << c.frame << " s frames, at 6 s";
+  }
+}
+
 }  // namespace
 }  // namespace cs

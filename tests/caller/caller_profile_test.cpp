@@ -29,12 +29,20 @@ TEST(CallerProfile, ARecordReadsBackAsTheSameProfile) {
   }
 }
 
+// A record with keys added after the fields the app knows.
+std::string WithUnknownKey(const std::string& value) {
+  std::string record = ProfileToRecord(Sample());
+  record.insert(record.size() - 1, R"(,"theme":")" + value + "\"");
+  return record;
+}
+
 TEST(CallerProfile, ARecordOfAnEarlierLayoutWithExtraKeysIsStillRead) {
   // A later version may add keys; this one reads what it knows.
-  std::string record = ProfileToRecord(Sample());
-  record.insert(record.size() - 1, R"(,"theme":"dark")");
-  std::string problem;
-  EXPECT_TRUE(ProfileFromRecord(record, problem).has_value()) << problem;
+  for (const std::string& value : {std::string("dark"), std::string(60 * 1024, 'x')}) {
+    std::string problem;
+    EXPECT_TRUE(ProfileFromRecord(WithUnknownKey(value), problem).has_value())
+        << value.size() << ": " << problem;
+  }
 }
 
 // Every faulty record gives no profile at all (never some fields taken) and says why.
@@ -99,6 +107,7 @@ TEST(CallerProfile, FaultyRecordsGiveNoProfileAndAReason) {
       {"delay as a fraction", with("delay", "1.5")},
       {"message as a list", with("message", "[]")},
       {"huge", with("message", "\"" + std::string(70 * 1024, 'x') + "\"")},
+      {"over 64 KB of keys the app does not know", WithUnknownKey(std::string(64 * 1024, 'x'))},
   };
   for (const auto& c : cases) {
     std::string problem;

@@ -1,6 +1,8 @@
 // The "Set up the call" screen: what it saves, what it refuses, and its preview.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "caller_harness.h"
 
 namespace cs {
@@ -85,6 +87,45 @@ TEST(CallerSetup, APickedPhotoBecomesThePictureAndAFullStorageKeepsThePreviousCa
       h.app.Object("Canvas/Preview/PreviewPicture").Get<RawImage>()->texture.get());
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->key(), key);
+}
+
+// A message or a reply as long as the field allows is saved whole, counted in characters.
+TEST(CallerSetup, WordsOfTheFieldsFullLengthAreSaved) {
+  std::string longest;
+  for (std::size_t i = 0; i < CallerProfile::kMaxText; ++i) longest += i % 2 ? "é" : "a";
+  for (const char* field : {"Canvas/Form/Message", "Canvas/Form/Reply"}) {
+    CallerHarness h("setup");
+    h.app.engine().TypeText(h.app.Object(field), longest);
+    h.app.Frames(1);
+    std::string problem;
+    const auto stored = ProfileFromRecord(h.Stored(), problem);
+    ASSERT_TRUE(stored) << field << ": " << problem;
+    EXPECT_EQ(std::string(field).ends_with("Message") ? stored->message : stored->reply, longest)
+        << field;
+    EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved") << field;
+  }
+}
+
+// Once the stored video was reported unplayable the preview shows the picture; a video picked
+// after that is shown again.
+TEST(CallerSetup, AVideoPickedAfterAnUnplayableOneIsPreviewed) {
+  CallerProfile profile;
+  profile.video = {"media-video", 640, 360};
+  CallerHarness h("setup", &profile);
+  const RawImage& preview = *h.app.Object("Canvas/Preview/PreviewPicture").Get<RawImage>();
+  auto shownKey = [&] {
+    const auto* media = dynamic_cast<const MediaTexture*>(preview.texture.get());
+    return media ? media->key() : std::string("(none)");
+  };
+  h.app.backend().headlessStorage().FailPlayback("media-video");
+  h.app.Frames(1);
+  ASSERT_EQ(shownKey(), "(none)");
+  const std::string key = h.app.backend().headlessStorage().AddPicked("video bytes");
+  h.app.engine().PickFile(h.app.Object("Canvas/Form/Video"),
+                          PickedFile{"clip.mp4", key, 640, 360, ""});
+  h.app.Frames(1);
+  EXPECT_EQ(shownKey(), key);
+  EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved");
 }
 
 }  // namespace
