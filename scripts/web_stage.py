@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Stages the web app next to the compiled module: the page (web/, its scripts and style sheet
-minified by esbuild, as is the module's JavaScript), the app's sounds, the icons and a service
+minified by esbuild, as is the module's JavaScript; the scripts index.html loads become one,
+page.js, in the order it loads them), the app's sounds, the icons and a service
 worker listing every file. Only files whose content changed are rewritten.
 Usage: web_stage.py --page web --sounds BUILD/assets --out build/web
 
@@ -10,12 +11,16 @@ come from icon-maskable.svg, the logo inside the safe zone of a full square."""
 import argparse
 import hashlib
 import json
+import re
 import shutil
 import subprocess
 import sys
 from pathlib import Path
 
 MODULE_FILES = ["callstage.js", "callstage.wasm"]
+BUNDLE = "page.js"
+SCRIPT_TAG = re.compile(r'^\s*<script src="([^"]+)"></script>\n', re.M)
+PRELOAD_TAG = re.compile(r'^\s*<link rel="preload" href="([^"]+)" as="script">\n', re.M)
 APPLE_TOUCH_ICON = ("icons/apple-touch-icon.png", 180, "maskable")
 
 
@@ -26,13 +31,40 @@ def write_if_changed(path, data):
     path.write_bytes(data)
 
 
-def minified(source):
-    """A script or style sheet as it is served: minified, same behaviour."""
-    loader = {".js": "js", ".css": "css"}.get(source.suffix)
+def minified(data, suffix):
+    """A script or style sheet (by its file's suffix) as it is served: minified, same
+    behaviour."""
+    loader = {".js": "js", ".css": "css"}.get(suffix)
     if loader is None:
-        return source.read_bytes()
+        return data
     return subprocess.run(["esbuild", "--minify", f"--loader={loader}", "--log-level=warning"],
-                          input=source.read_bytes(), stdout=subprocess.PIPE, check=True).stdout
+                          input=data, stdout=subprocess.PIPE, check=True).stdout
+
+
+def bundled(page):
+    """index.html with the page's scripts as one, and the scripts it names, in order. One file
+    is one request and one compression window: the split files cost more bytes gzipped."""
+    html = (page / "index.html").read_text()
+    names = SCRIPT_TAG.findall(html)
+    if not names:
+        sys.exit(f"web_stage: {page / 'index.html'} loads no script")
+    missing = [n for n in names if not (page / n).is_file()]
+    if missing:
+        sys.exit(f"web_stage: {page / 'index.html'} loads {', '.join(missing)}, which {page} lacks")
+
+    def one(pattern, tag, text):
+        first = [True]
+
+        def replace(match):
+            if match.group(1) not in names:
+                return match.group(0)
+            keep, first[0] = first[0], False
+            return tag if keep else ""
+        return pattern.sub(replace, text)
+
+    html = one(SCRIPT_TAG, f'  <script src="{BUNDLE}"></script>\n', html)
+    html = one(PRELOAD_TAG, f'  <link rel="preload" href="{BUNDLE}" as="script">\n', html)
+    return html, names
 
 
 def icons_of(manifest):
@@ -74,11 +106,22 @@ def main():
             sys.exit(f"web_stage: {out / module_file} is missing: build the callstage target first")
     # The module's JavaScript keeps Emscripten's long local names: minified like the page's.
     glue = out / "callstage.js"
-    write_if_changed(glue, minified(glue))
+    write_if_changed(glue, minified(glue.read_bytes(), ".js"))
 
+    html, scripts = bundled(args.page)
+    write_if_changed(out / "index.html", html.encode())
+    write_if_changed(out / BUNDLE,
+                     minified(b"\n".join((args.page / n).read_bytes() for n in scripts), ".js"))
+    staged = {*MODULE_FILES, BUNDLE, "sw.js"}
     for source in sorted(args.page.rglob("*")):
-        if source.is_file() and source.name != "sw.js":
-            write_if_changed(out / source.relative_to(args.page), minified(source))
+        relative = source.relative_to(args.page).as_posix()
+        if source.is_file() and relative not in ("sw.js", "index.html", *scripts):
+            write_if_changed(out / relative, minified(source.read_bytes(), source.suffix))
+            staged.add(relative)
+    # Scripts of an earlier build that this one does not stage (the worker would cache them).
+    for old in out.glob("*.js"):
+        if old.name not in staged:
+            old.unlink()
     for sound in sounds:
         write_if_changed(out / "assets" / sound.name, sound.read_bytes())
     # Sounds of an earlier build that this one does not ship (the worker would cache them).

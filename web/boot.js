@@ -44,9 +44,16 @@
     }
   }
 
+  // Without the list of sounds the app runs silent, and says so.
   const sounds = fetch('assets/sounds.json')
-    .then((r) => (r.ok ? r.json() : []))
-    .catch(() => []);
+    .then((r) => {
+      if (!r.ok) throw new Error('HTTP ' + r.status);
+      return r.json();
+    })
+    .catch((error) => {
+      CallStageWeb.failed('loading the list of sounds')(error);
+      return [];
+    });
   const pageReady = Promise.all([sounds.then((names) => CallStageWeb.init(names)),
                                  CallStageWeb.storage.open()]);
   const wasmBytes = download('callstage.wasm');

@@ -46,7 +46,7 @@ CallStageWeb.device = (() => {
     } else if (wakeLock) {
       const lock = wakeLock;
       wakeLock = null;
-      lock.release().catch(() => {});
+      lock.release().catch(CallStageWeb.failed('letting the screen dim'));
     }
   }
 
@@ -91,7 +91,7 @@ CallStageWeb.device = (() => {
   document.addEventListener('visibilitychange', () => {
     const visible = document.visibilityState === 'visible';
     const ctx = CallStageWeb.audio.ctx;
-    if (ctx) (visible ? ctx.resume() : ctx.suspend()).catch(() => {});
+    if (ctx) (visible ? ctx.resume() : ctx.suspend()).catch(CallStageWeb.failed('pausing or resuming the sound'));
     if (visible && wakeWanted) acquire();
   });
 

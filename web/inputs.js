@@ -166,7 +166,7 @@ CallStageWeb.inputs = (() => {
     };
     element.src = url;
     holderPart.replaceChildren(element);
-    element.play().catch(() => {});
+    element.play().catch(CallStageWeb.failed('playing a stored video'));
   }
 
   return { text, choice, picker, media };
