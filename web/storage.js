@@ -12,7 +12,6 @@
 CallStageWeb.storage = (() => {
   const kDatabase = 'callstage';
   const kStores = ['records', 'names', 'media'];
-  const kFullMessage = 'There is no room left to save the caller; the previous one is kept.';
   const records = new Map();  // key -> text
   const names = new Map();    // record key -> the media keys it names
   const media = new Map();    // media key -> Blob, stored
@@ -50,7 +49,8 @@ CallStageWeb.storage = (() => {
 
   const read = (key) => (records.has(key) ? records.get(key) : null);
 
-  const fail = (key, message) => CallStageWeb.app.storageFailed(key, message);
+  // The app words it for the user (storage_texts.h): `problem` is full, missing or refused.
+  const fail = (key, problem, detail = '') => CallStageWeb.app.storageFailed(key, problem, detail);
 
   function switchTo(key, text, mediaKeys, adding) {
     records.set(key, text);
@@ -77,7 +77,7 @@ CallStageWeb.storage = (() => {
   function write(key, text, mediaKeys) {
     const missing = mediaKeys.find((m) => !media.has(m) && !pending.has(m));
     if (missing) {
-      fail(key, `The picked file '${missing}' is no longer here; the previous caller is kept.`);
+      fail(key, 'missing', missing);
       return;
     }
     const adding = mediaKeys.filter((m) => !media.has(m));
@@ -86,8 +86,7 @@ CallStageWeb.storage = (() => {
       dropUnnamed();
       return;
     }
-    const refused = (name) => fail(key, name === 'QuotaExceededError' ? kFullMessage
-      : `The caller could not be saved (${name || 'unknown error'}); the previous one is kept.`);
+    const refused = (name) => (name === 'QuotaExceededError' ? fail(key, 'full') : fail(key, 'refused', name || ''));
     // Reads see the new record at once; should the transaction fail, they see the old again.
     const previous = { text: records.get(key) };
     records.set(key, text);

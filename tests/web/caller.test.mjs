@@ -161,6 +161,32 @@ describe('the caller set-up', () => {
     }
   });
 
+  test('a save the browser refuses is told in the app\'s words: a full storage, another reason', async () => {
+    const cases = [
+      ['QuotaExceededError', 'There is no room left to save the caller; the previous one is kept.'],
+      ['UnknownError', 'The caller could not be saved (UnknownError); the previous one is kept.'],
+    ];
+    // Every write's transaction is refused with `name`.
+    const refuseWrites = (name) => {
+      const transaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (stores, mode) {
+        if (mode === 'readwrite') throw new DOMException('refused', name);
+        return transaction.call(this, stores, mode);
+      };
+    };
+    for (const [refusal, text] of cases) {
+      const app = await openApp(browser, { viewport: kPhone, init: `(${refuseWrites})(${JSON.stringify(refusal)})` });
+      try {
+        await openSetup(app);
+        await nameInput(app).fill('Sam Rivera');
+        await waitForTrace(app, `event storage.failed "caller-profile" "${text}"`);
+        assert.equal(await statusText(app), text, refusal);
+      } finally {
+        await app.close();
+      }
+    }
+  });
+
   test('a 30 MB photo and a text file named .png are refused with a message; the old picture stays', async () => {
     const app = await openApp(browser, { viewport: kPhone });
     try {

@@ -6,14 +6,13 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/storage_texts.h"
+
 namespace cs {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kFullMessage =
-    "There is no room left to save the caller; the previous one is kept.";
 
 bool IsName(std::string_view key) {
   if (key.empty()) return false;
@@ -92,12 +91,12 @@ void HeadlessStorage::DoWrite(std::string_view keyView, std::string_view record,
   }
   for (const std::string& name : media) {
     if (Media(name) == nullptr) {
-      Refuse(key, "The picked file '" + name + "' is no longer here; the previous caller is kept.");
+      Refuse(key, storage_texts::MediaGone(name));
       return;
     }
   }
   if (full) {
-    Refuse(key, kFullMessage);
+    Refuse(key, storage_texts::kFull);
     return;
   }
   if (directory_.empty()) {
@@ -124,19 +123,19 @@ bool HeadlessStorage::WriteToDirectory(const std::string& key, std::string_view 
     const fs::path file = dir / "media" / name;
     if (fs::exists(file)) continue;
     if (!WriteFile(dir / "media" / (name + ".new"), *Media(name))) {
-      problem = kFullMessage;
+      problem = storage_texts::kFull;
       return false;
     }
     fs::rename(dir / "media" / (name + ".new"), file, error);
     if (error) {
-      problem = kFullMessage;
+      problem = storage_texts::kFull;
       return false;
     }
   }
   const fs::path target = dir / (key + ".json");
   if (!WriteFile(dir / (key + ".json.new"), record) ||
       !WriteFile(dir / (key + ".media.new"), manifest)) {
-    problem = kFullMessage;
+    problem = storage_texts::kFull;
     return false;
   }
   // The switch: from here on the new record is the one read.

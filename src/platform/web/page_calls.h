@@ -115,10 +115,10 @@ void cs_web_text(int element, const char* text);
 void cs_web_choice(int element, int index);
 void cs_web_picked(int element, const char* name, const char* media, int width, int height,
                    const char* error);
-// The phone's Back button while captured (queued); a write IndexedDB refused; a stored video
-// the browser could not play (queued).
+// The phone's Back button while captured (queued); a write the page could not complete (see
+// WebStorage::ReportFailure); a stored video the browser could not play (queued).
 void cs_web_back();
-void cs_web_storage_failed(const char* key, const char* message);
+void cs_web_storage_failed(const char* key, const char* problem, const char* detail);
 void cs_web_video_unplayable(const char* key);
 // A warning line of the page's own, into the log.
 void cs_web_warn(const char* line);

@@ -39,7 +39,7 @@ mergeInto(LibraryManager.library, {
       picked: (element, name, media, width, height, error) =>
         csWithStrings([name, media, error], (n, m, e) => _cs_web_picked(element, n, m, width, height, e)),
       back: () => _cs_web_back(),
-      storageFailed: (key, message) => csWithStrings([key, message], _cs_web_storage_failed),
+      storageFailed: (key, problem, detail) => csWithStrings([key, problem, detail], _cs_web_storage_failed),
       videoUnplayable: (key) => csWithStrings([key], _cs_web_video_unplayable),
       warn: (line) => csWithStrings([line], _cs_web_warn),
     };

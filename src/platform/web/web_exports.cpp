@@ -101,8 +101,9 @@ EMSCRIPTEN_KEEPALIVE void cs_web_picked(int element, const char* name, const cha
 EMSCRIPTEN_KEEPALIVE void cs_web_back() {
   if (cs::running != nullptr) cs::running->QueueInput([] { cs::running->webDevice().PressBack(); });
 }
-EMSCRIPTEN_KEEPALIVE void cs_web_storage_failed(const char* key, const char* message) {
-  if (cs::running != nullptr) cs::running->webStorage().ReportFailure(key, message);
+EMSCRIPTEN_KEEPALIVE void cs_web_storage_failed(const char* key, const char* problem,
+                                                const char* detail) {
+  if (cs::running != nullptr) cs::running->webStorage().ReportFailure(key, problem, detail);
 }
 // A stored video that failed while playing.
 EMSCRIPTEN_KEEPALIVE void cs_web_video_unplayable(const char* key) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/storage_texts.h"
 #include "platform/web/page_calls.h"
 
 namespace cs {
@@ -20,6 +21,17 @@ void WebStorage::DoWrite(std::string_view key, std::string_view record,
                          const std::vector<std::string>& media) {
   js_storage_write(std::string(key).c_str(), std::string(record).c_str(),
                    nlohmann::json(media).dump().c_str());
+}
+
+void WebStorage::ReportFailure(const std::string& key, const std::string& problem,
+                               const std::string& detail) {
+  if (problem == "full") {
+    Refuse(key, storage_texts::kFull);
+  } else if (problem == "missing") {
+    Refuse(key, storage_texts::MediaGone(detail));
+  } else {
+    Refuse(key, storage_texts::Refused(detail));
+  }
 }
 
 void WebDevice::DoRelease() {

@@ -19,8 +19,10 @@ namespace cs {
 
 class WebStorage : public StorageService {
  public:
-  // The page reports a write it could not complete.
-  void ReportFailure(const std::string& key, const std::string& message) { Refuse(key, message); }
+  // The page reports a write it could not complete: `problem` is "full" (no room left),
+  // "missing" (`detail` names a picked file it no longer holds) or "refused" (`detail` is the
+  // browser's reason).
+  void ReportFailure(const std::string& key, const std::string& problem, const std::string& detail);
   // The page reports a stored video the browser could not play.
   void VideoUnplayable(const std::string& key) { ReportUnplayable(key); }
 
