@@ -1,9 +1,10 @@
 // Engine frame and delayed-call costs on the headless backend.
 //
 // BM_Frame: a steady-state frame of N components whose hooks do nothing, their empty Update
-// called every frame (linear in N; counter per_component: the time per component, about the
-// same at 10,000 as at 100). BM_FrameWithoutUpdate: the same with components that have no
-// Update hook, which the frame loop leaves out (about constant in N). BM_DelayedCall:
+// called every frame (linear in N; BM_Frame/0 is the frame's fixed cost, which the budget table
+// takes off before it compares the cost per component at 10,000 with that at 100).
+// BM_FrameWithoutUpdate: the same with components that have no Update hook, which the frame
+// loop leaves out (about constant in N). BM_DelayedCall:
 // scheduling one delayed call and running it in the next frame while N others are pending (O(log
 // N)).
 #include <benchmark/benchmark.h>
@@ -68,14 +69,13 @@ void RunFrames(benchmark::State& state, const std::string& type) {
   Bench bench(static_cast<int>(state.range(0)), type);
   for (auto _ : state) bench.engine.Frame(Bench::kDeltaTime);
   state.SetComplexityN(state.range(0));
-  state.counters["per_component"] = benchmark::Counter(
-      static_cast<double>(state.range(0)),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_Frame(benchmark::State& state) {
   RunFrames(state, "Idle");
 }
+// The fixed cost: registered apart, since a complexity fit takes no N of 0.
+BENCHMARK(BM_Frame)->Arg(0);
 BENCHMARK(BM_Frame)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
 
 void BM_FrameWithoutUpdate(benchmark::State& state) {

@@ -3,8 +3,8 @@
 //
 // BM_OutputSpectrum/N: the app's spectrum, as a scene reads it every frame.
 // BM_Fftw/N: FFTW's single-precision real transform (FFTW_MEASURE plan) with the same window
-//   and magnitudes: the speed to compare with (the budget is at most 2x). FFTW is linked into
-//   this benchmark only, never into the app.
+//   and the app's own magnitude code (dsp/magnitudes.h), so that only the transforms differ:
+//   the speed to compare with. FFTW is linked into this benchmark only, never into the app.
 // BM_TableDft/N: a plain O(N^2) DFT whose window and twiddle factors are precomputed tables,
 //   so that it measures the arithmetic and not the cost of cos and sin.
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include <numbers>
 #include <vector>
 
+#include "dsp/magnitudes.h"
 #include "engine/controls.h"
 #include "engine/engine.h"
 #include "engine/registry.h"
@@ -90,10 +91,9 @@ class FftwSpectrum {
   void Analyze(std::span<const float> samples, std::span<float> bands) {
     for (std::size_t n = 0; n < samples.size(); ++n) input_[n] = samples[n] * window_[n];
     fftwf_execute(plan_);
-    const float scale = 2.5f / static_cast<float>(samples.size());
-    for (std::size_t k = 0; k < bands.size(); ++k) {
-      bands[k] = scale * std::sqrt(output_[k][0] * output_[k][0] + output_[k][1] * output_[k][1]);
-    }
+    // fftwf_complex is float[2], laid out as std::complex<float>.
+    cs::ScaledMagnitudes({reinterpret_cast<const std::complex<float>*>(output_), bands.size()},
+                         2.5f / static_cast<float>(samples.size()), bands);
   }
 
  private:

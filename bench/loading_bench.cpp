@@ -1,10 +1,12 @@
 // Scene loading and event subscription on the headless backend, at sizes far beyond the app's.
 //
-// BM_SceneLoad: a scene of N sibling objects read, validated and loaded (one frame): linear in N.
-// BM_Subscribe: N owners subscribing to one event, then freed, scene after scene (counter
-// per_subscriber: about the same at 1,000 as at 100). BM_AdManagers: a scene of N ad managers
-// from load through the ad SDK's start-up (3 simulated seconds); every manager handles every
-// manager's load events, so it grows as N squared, not faster.
+// BM_SceneLoad: a scene of N sibling objects, each with a component and its field, read,
+// validated and loaded (one frame): linear in N; the budget table compares the cost per object
+// at 100,000 with that at 10,000, beyond the fixed cost of BM_SceneLoad/0.
+// BM_Subscribe: N owners subscribing to one event, then freed, scene after scene (the cost per
+// subscriber, beyond that of BM_Subscribe/0, about the same at 1,000 as at 100). BM_AdManagers: a
+// scene of N ad managers from load through the ad SDK's start-up (3 simulated seconds); every
+// manager handles every manager's load events, so it grows as N squared, not faster.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,7 +16,9 @@
 #include "app/app_config.h"
 #include "app/registration.h"
 #include "base/event.h"
+#include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/registry.h"
 #include "platform/headless/headless_backend.h"
 
 namespace cs {
@@ -25,9 +29,17 @@ class NullSink : public TraceSink {
   void Write(const TraceEntry&) override {}
 };
 
+// A component with one field and no hooks: what loading a scene costs per component.
+class Tagged : public Component {
+ public:
+  static void Register(TypeBuilder<Tagged>& type) { type.Field("tag", &Tagged::tag); }
+  std::string tag;
+};
+
 struct App {
   App() : backend(CALLSTAGE_ASSET_DIR) {
     RegisterAppComponents(registry);
+    registry.Add<Tagged>("Tagged");
     ApplyAppConfig(LoadAppConfig(CALLSTAGE_SOURCE_DIR "/config/app.json"), engine,
                    backend.adSimulation());
   }
@@ -51,7 +63,10 @@ std::string Scene(std::int64_t count, F object) {
 void BM_SceneLoad(benchmark::State& state) {
   App app;
   app.engine.AddSceneText("wide", Scene(state.range(0), [](std::int64_t i) {
-                            return R"({"name": "O)" + std::to_string(i) + R"(", "active": true})";
+                            const std::string id = std::to_string(i);
+                            return R"({"name": "O)" + id +
+                                   R"(", "active": true, "components": [{"type": "Tagged", )" +
+                                   R"("fields": {"tag": "O)" + id + R"("}}]})";
                           }));
   for (auto _ : state) {
     app.engine.LoadScene("wide", app.engine.ReadScene("wide"));
@@ -62,6 +77,8 @@ void BM_SceneLoad(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
+// The fixed costs: registered apart, since a complexity fit takes no N of 0.
+BENCHMARK(BM_SceneLoad)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneLoad)
     ->Arg(10000)
     ->Arg(100000)
@@ -84,10 +101,8 @@ void BM_Subscribe(benchmark::State& state) {
     state.SkipWithError("freed owners' handlers piled up");
   }
   state.SetComplexityN(state.range(0));
-  state.counters["per_subscriber"] = benchmark::Counter(
-      static_cast<double>(state.range(0)),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+BENCHMARK(BM_Subscribe)->Arg(0);
 BENCHMARK(BM_Subscribe)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
 
 void BM_AdManagers(benchmark::State& state) {

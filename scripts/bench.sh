@@ -16,6 +16,7 @@
 # a change of a few per cent is real. Times vary with the machine; counts do not. The menu's
 # average includes its beat frames (a pulse every half second).
 set -euo pipefail
+shopt -s nullglob
 cd "$(dirname "$0")/.."
 
 build="${BENCH_BUILD:-build/release}"
@@ -73,11 +74,14 @@ fi
 if [ -d "$armv7/bench" ]; then
   echo
   echo "ARMv7 build under qemu-arm (EMULATED: a trend between versions, not a speed):"
+  mkdir -p "$out/armv7"
   for program in "$armv7"/bench/*_bench; do
-    qemu-arm -L /usr/arm-linux-gnueabihf "$program" --benchmark_min_time=0.1 2>/dev/null |
+    name="$(basename "$program")"
+    qemu-arm -L /usr/arm-linux-gnueabihf "$program" --benchmark_min_time=0.1 \
+      --benchmark_out="$out/armv7/$name.json" --benchmark_out_format=json 2>/dev/null |
       awk 'seen >= 2 { print "  emulated  " $0 } /^-+$/ { seen++ }'
   done
 fi
 
 python3 scripts/bench_table.py bench/budgets.tsv bench/instructions.tsv --counts "$counts_arg" \
-  "$out"/*.json <"$out/web.txt"
+  "$out"/*.json --armv7 "$out"/armv7/*.json <"$out/web.txt"

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "dsp/magnitudes.h"
 #include "dsp/real_fft.h"
 
 namespace cs {
@@ -56,12 +57,7 @@ void FrequencyAnalyzer::Analyze(std::span<const float> samples, std::span<float>
   } else {
     plan.fft.Forward(samples, plan.spectrum);
   }
-  const float scale = 2.5f / static_cast<float>(samples.size());
-  // sqrt of the squared magnitude: std::abs on a complex goes through the much slower hypot.
-  // The file is built without errno for math functions, so this loop is vectorised.
-  for (std::size_t k = 0; k < bands.size(); ++k) {
-    bands[k] = scale * std::sqrt(std::norm(plan.spectrum[k]));
-  }
+  ScaledMagnitudes(plan.spectrum, 2.5f / static_cast<float>(samples.size()), bands);
 }
 
 }  // namespace cs
