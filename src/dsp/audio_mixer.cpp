@@ -32,16 +32,19 @@ void AudioMixer::Add(Voice voice) {
     return;  // nothing to play
   }
   voice.step = static_cast<double>(voice.clip->sampleRate) / kSampleRate;
+  // An infinite or NaN volume makes even silence sound (NaN): all of such a clip is mixed.
+  voice.sound = std::isfinite(voice.volume) ? SoundRuns(*voice.clip)
+                                            : std::vector<SoundRun>{{0, voice.clip->frames()}};
   voices_.push_back(std::move(voice));
 }
 
 void AudioMixer::Play(Owner owner, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
   std::erase_if(voices_, [owner](const Voice& v) { return v.owner == owner && v.main; });
-  Add(Voice{owner, std::move(clip), volume, loop, true});
+  Add(Voice{.owner = owner, .clip = std::move(clip), .volume = volume, .loop = loop, .main = true});
 }
 
 void AudioMixer::PlayOneShot(Owner owner, std::shared_ptr<const AudioClip> clip, float volume) {
-  Add(Voice{owner, std::move(clip), volume, false, false});
+  Add(Voice{.owner = owner, .clip = std::move(clip), .volume = volume});
 }
 
 void AudioMixer::Stop(Owner owner) {
@@ -49,9 +52,10 @@ void AudioMixer::Stop(Owner owner) {
 }
 
 bool AudioMixer::MixBlock(Voice& voice, float* __restrict left, float* __restrict right,
-                          std::size_t count) {
+                          std::size_t count, std::size_t& soundEnd) {
   // A clip at the output rate, on a whole frame, plays sample for sample: the interpolation
-  // would add nothing, so whole runs of frames are added at once.
+  // would add nothing, so whole runs of frames are added at once, and the silence between
+  // the clip's runs of sound not at all (adding 0 leaves every output sample as it is).
   if (voice.step == 1.0 && voice.position == std::floor(voice.position)) {
     const AudioClip& clip = *voice.clip;
     const std::size_t frames = clip.frames();
@@ -65,29 +69,43 @@ bool AudioMixer::MixBlock(Voice& voice, float* __restrict left, float* __restric
       }
     };
     using One = std::integral_constant<std::size_t, 1>;
+    // Adds frames [first, last) of the clip at output sample n.
+    auto addFrames = [&](std::size_t n, std::size_t first, std::size_t last) {
+      const float* samples = clip.samples.data() + first * stride;
+      if (stride == 1) {
+        add(n, samples, last - first, One{}, std::integral_constant<std::size_t, 0>{});
+      } else if (stride == 2) {
+        add(n, samples, last - first, std::integral_constant<std::size_t, 2>{}, One{});
+      } else {
+        add(n, samples, last - first, stride, One{});
+      }
+      soundEnd = std::max(soundEnd, n + last - first);
+    };
     auto index = static_cast<std::size_t>(voice.position);
     for (std::size_t n = 0; n < count;) {
       if (index >= frames) {
         if (!voice.loop) return false;
         index = 0;
       }
-      const std::size_t run = std::min(count - n, frames - index);
-      const float* samples = clip.samples.data() + index * stride;
-      if (stride == 1) {
-        add(n, samples, run, One{}, std::integral_constant<std::size_t, 0>{});  // on both
-      } else if (stride == 2) {
-        add(n, samples, run, std::integral_constant<std::size_t, 2>{}, One{});
-      } else {
-        add(n, samples, run, stride, One{});
+      const std::size_t end = index + std::min(count - n, frames - index);
+      // The runs of sound that overlap frames [index, end), from the first that ends after
+      // index.
+      auto sound =
+          std::upper_bound(voice.sound.begin(), voice.sound.end(), index,
+                           [](std::size_t frame, const SoundRun& run) { return frame < run.end; });
+      for (; sound != voice.sound.end() && sound->begin < end; ++sound) {
+        const std::size_t first = std::max(sound->begin, index);
+        addFrames(n + first - index, first, std::min(sound->end, end));
       }
-      n += run;
-      index += run;
+      n += end - index;
+      index = end;
     }
     voice.position = static_cast<double>(index);
     return true;
   }
   for (std::size_t n = 0; n < count; ++n) {
     if (!MixSample(voice, left[n], right[n])) return false;
+    soundEnd = std::max(soundEnd, n + 1);
   }
   return true;
 }
@@ -135,30 +153,35 @@ void AudioMixer::Render(double seconds) {
         std::min<std::uint64_t>({target - rendered_, kBlock, kHistory - cursor_}));
     float* left = history_[0].data() + cursor_;
     float* right = history_[1].data() + cursor_;
-    std::fill_n(left, count, 0.0f);
-    std::fill_n(right, count, 0.0f);
+    // A history of silence already holds the block's zeros.
+    if (silentSamples_ < kHistory) {
+      std::fill_n(left, count, 0.0f);
+      std::fill_n(right, count, 0.0f);
+    }
+    std::size_t soundEnd = 0;  // the block's samples from here on got nothing from any voice
     for (std::size_t i = 0; i < voices_.size();) {
-      if (MixBlock(voices_[i], left, right, count)) {
+      if (MixBlock(voices_[i], left, right, count, soundEnd)) {
         ++i;
       } else {
         voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
       }
     }
-    Keep(count);
+    Keep(count, soundEnd);
     if (output_ != nullptr) output_->Write({left, count}, {right, count});
     rendered_ += count;
   }
 }
 
-void AudioMixer::Keep(std::size_t count) {
+void AudioMixer::Keep(std::size_t count, std::size_t soundEnd) {
   const float* left = history_[0].data() + cursor_;
   const float* right = history_[1].data() + cursor_;
-  // The block's last sound ends the run of silence; a silent block lengthens it. Silent runs
-  // are looked for several samples at a time (a voice may play a clip's silence), then the
-  // last sound is found sample by sample.
+  // The block's last sound ends the run of silence; a silent block lengthens it. The samples
+  // from soundEnd on are silent without looking; before it, silent runs are looked for several
+  // samples at a time (a voice may play a clip's silence), then the last sound is found sample
+  // by sample.
   constexpr std::size_t kRun = 16;
-  std::size_t silentTail = 0;
-  const bool endsSilent = left[count - 1] == 0 && right[count - 1] == 0;
+  std::size_t silentTail = count - soundEnd;
+  const bool endsSilent = soundEnd == 0 || (left[soundEnd - 1] == 0 && right[soundEnd - 1] == 0);
   while (endsSilent && silentTail + kRun <= count) {
     const std::size_t start = count - silentTail - kRun;
     // A sample is silent when it is 0 of either sign: no bit set but the sign bit.

@@ -11,7 +11,9 @@
 // Render(seconds) renders exactly the samples that the time covers, carrying the fraction of
 // a sample to the next call, so the output depends only on the total time and the order of
 // the calls, never on how time is cut into frames. One call renders at most kMaxRender
-// seconds, whatever time it is given: the rest is dropped. The latest kHistory samples of
+// seconds, whatever time it is given: the rest is dropped. Silence costs next to nothing:
+// where a clip at the output rate is silent it is not mixed, and a block no voice added sound
+// to is known to be silent without a look at its samples. The latest kHistory samples of
 // each channel stay readable for the output spectrum, and every rendered block can be handed
 // to an output (a file being written). Rendering allocates nothing.
 #pragma once
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "base/audio_clip.h"
+#include "dsp/sound_runs.h"
 
 namespace cs {
 
@@ -74,9 +77,10 @@ class AudioMixer {
     std::shared_ptr<const AudioClip> clip;
     float volume = 1;
     bool loop = false;
-    bool main = false;    // the owner's Play voice, as opposed to a one-shot
-    double position = 0;  // in clip frames
-    double step = 1;      // clip frames per output sample
+    bool main = false;            // the owner's Play voice, as opposed to a one-shot
+    double position = 0;          // in clip frames
+    double step = 1;              // clip frames per output sample
+    std::vector<SoundRun> sound = {};  // where the clip has sound
   };
 
   // Output samples mixed at a time: a frame at 60 frames a second (800 samples) is one block,
@@ -85,16 +89,16 @@ class AudioMixer {
 
   void Add(Voice voice);
   // Adds the voice's next `count` samples to left/right (two runs apart from each other and
-  // from the clip); false once a one-shot has passed its end (the rest of the block gets
-  // nothing from it).
+  // from the clip), raising soundEnd past the last sample it added to; false once a one-shot
+  // has passed its end (the rest of the block gets nothing from it).
   static bool MixBlock(Voice& voice, float* __restrict left, float* __restrict right,
-                       std::size_t count);
+                       std::size_t count, std::size_t& soundEnd);
   // Adds the voice's next sample to left/right, interpolating between clip frames; false
   // once a one-shot has passed its end.
   static bool MixSample(Voice& voice, float& left, float& right);
-  // Counts the silence of the block just mixed at the history's cursor and moves the cursor
-  // past it.
-  void Keep(std::size_t count);
+  // Counts the silence of the block just mixed at the history's cursor, whose samples from
+  // soundEnd on got nothing from any voice, and moves the cursor past it.
+  void Keep(std::size_t count, std::size_t soundEnd);
 
   std::vector<Voice> voices_;
   // Each channel's latest kHistory samples, a ring whose oldest sample is at the cursor.
