@@ -266,5 +266,52 @@ TEST(AudioMixer, SoundOnTheRightChannelAloneIsNotSilence) {
   }
 }
 
+// A clip's silence is left out of the mix, not its sound: a looping clip of bursts, gaps long
+// and short, and negative zeros, with a one-shot over it, gives every sample it would if every
+// sample were added, however renders cut the runs and gaps, and the silence is counted right.
+TEST(AudioMixer, SilenceLeftOutOfTheMixChangesNoSample) {
+  const int a = 0, b = 0;
+  std::vector<float> loop(5000, 0.0f);
+  for (std::size_t n = 100; n < 400; ++n) loop[n] = 0.25f * static_cast<float>(n % 7) - 0.5f;
+  for (std::size_t n = 430; n < 440; ++n) loop[n] = 0.125f;  // after a short gap
+  for (std::size_t n = 3000; n < 3005; ++n) loop[n] = -0.0f;
+  loop[4999] = 1.0f;  // sound at the end, silence at the start: the loop joins them
+  std::vector<float> shot(1500, 0.0f);
+  for (std::size_t n = 600; n < 900; ++n) shot[n] = 0.0625f;
+  const float loopVolume = 0.7f, shotVolume = 0.3f;
+  // Output sample n, each voice added to silence in turn as the mixer adds them.
+  auto expected = [&](std::size_t n) {
+    float sample = 0.0f;
+    sample += loopVolume * loop[n % loop.size()];
+    if (n < shot.size()) sample += shotVolume * shot[n];
+    return sample;
+  };
+  const std::vector<std::vector<double>> cuts = {
+      std::vector<double>(60, 1.0 / 60),
+      {99.0 / 48000, 2.0 / 48000, 330.0 / 48000, 4567.0 / 48000, 0.3, 28602.0 / 48000},
+  };
+  for (const auto& renders : cuts) {
+    AudioMixer mixer;
+    mixer.Play(&a, Clip(48000, 1, loop), loopVolume, true);
+    mixer.PlayOneShot(&b, Clip(48000, 1, shot), shotVolume);
+    Recording recording(mixer);
+    for (double seconds : renders) {
+      mixer.Render(seconds);
+      const std::size_t total = recording.samples.size() / 2;
+      std::size_t silent = 0;
+      while (silent < total && expected(total - 1 - silent) == 0) ++silent;
+      // Before the first sample the history holds silence.
+      ASSERT_TRUE(mixer.LatestSilent(silent == total ? AudioMixer::kHistory : silent))
+          << "after " << total;
+      if (silent < total) ASSERT_FALSE(mixer.LatestSilent(silent + 1)) << "after " << total;
+    }
+    ASSERT_EQ(recording.samples.size(), 2u * 48000);
+    for (std::size_t n = 0; n < 48000; ++n) {
+      ASSERT_EQ(recording.samples[2 * n], expected(n)) << "left " << n;
+      ASSERT_EQ(recording.samples[2 * n + 1], expected(n)) << "right " << n;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cs
