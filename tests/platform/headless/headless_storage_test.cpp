@@ -119,6 +119,49 @@ TEST(HeadlessStorage, KeysThatAreNotNamesNeverReachTheDisk) {
   EXPECT_EQ(h.app.Texts(TraceKind::Error).size(), 8u);
 }
 
+// Each of the files a write creates before its switch can fail to be created (here a folder
+// stands in its way): the write is refused, and the earlier record and its media stay.
+TEST(HeadlessStorage, AWriteWhoseNewFileCannotBeCreatedKeepsTheEarlierRecordAndMedia) {
+  for (const char* blocked :
+       {"caller-profile.json.new", "caller-profile.media.new", "media/NEW.new"}) {
+    SCOPED_TRACE(blocked);
+    const TestFolder folder;
+    const fs::path dir = folder / "data";
+    StorageHarness h(dir);
+    const std::string earlier = h.storage().AddPicked(Png(2, 2));
+    h.service().Write("caller-profile", "first", {earlier});
+    const std::string later = h.storage().AddPicked(Png(3, 3));
+    std::string path = blocked;
+    if (const auto at = path.find("NEW"); at != std::string::npos) path.replace(at, 3, later);
+    fs::create_directories(dir / path / "inside");
+    h.service().Write("caller-profile", "second", {later});
+    EXPECT_EQ(h.failures.size(), 1u);
+    EXPECT_EQ(h.service().Read("caller-profile"), "first");
+    EXPECT_EQ(ReadAll(dir / "media" / earlier), Png(2, 2));
+    StorageHarness next(dir);  // as the next run finds it
+    EXPECT_EQ(next.service().Read("caller-profile"), "first");
+    ASSERT_NE(next.storage().Media(earlier), nullptr);
+    EXPECT_EQ(*next.storage().Media(earlier), Png(2, 2));
+  }
+}
+
+// Media is read by a plain name only: a key that climbs out of the media folder, or names a
+// path, reads nothing, and a write naming one is refused.
+TEST(HeadlessStorage, MediaUnderAKeyThatIsNotANameReadsNothing) {
+  const TestFolder folder;
+  const fs::path dir = folder / "data";
+  fs::create_directories(dir / "media" / "sub");
+  for (const fs::path& file : {folder / "secret", dir / "secret", dir / "media" / "sub" / "x"}) {
+    std::ofstream(file) << "private";
+  }
+  StorageHarness h(dir);
+  for (const char* key : {"../secret", "../../secret", "sub/x", "./sub/x", "", "."}) {
+    EXPECT_EQ(h.storage().Media(key), nullptr) << key;
+    h.service().Write("caller-profile", "record", {key});
+    EXPECT_FALSE(h.service().Read("caller-profile")) << key;
+  }
+}
+
 TEST(HeadlessMedia, PickedFilesAreCheckedAndPhotosDownscaledBeforeTheyAreKept) {
   const std::string big = Png(1600, 900);
   std::string huge = Png(8, 8);
