@@ -88,6 +88,28 @@ TEST(EventSubscription, ARaiseCallsTheHandlersThereWhenItBegan) {
   EXPECT_EQ(calls, (std::vector<int>{12, 22, 32}));
 }
 
+// A handler may subscribe many more while the event is raised, growing the list past its
+// storage: the raise still calls exactly the handlers there when it began, in order.
+TEST(EventSubscription, AHandlerSubscribingManyDuringARaiseLeavesTheRaiseAsItBegan) {
+  for (int before : {1, 7, 100}) {
+    Event<int> event;
+    std::vector<int> calls;
+    for (int i = 0; i < before; ++i) {
+      event.Subscribe([&, i](int) {
+        calls.push_back(i);
+        if (i != 0) return;
+        for (int added = 0; added < 5000; ++added) {
+          event.Subscribe([&calls](int) { calls.push_back(-1); });
+        }
+      });
+    }
+    event.Raise(0);
+    std::vector<int> expected(static_cast<std::size_t>(before));
+    for (int i = 0; i < before; ++i) expected[static_cast<std::size_t>(i)] = i;
+    EXPECT_EQ(calls, expected) << before << " handlers before the raise";
+  }
+}
+
 // Owners coming and going by the thousand, a few alive at a time (freed in the order they
 // came, so the freed handlers sit before live ones): the list stays within twice the live
 // handlers and a few, and the live ones are called in subscription order.
