@@ -49,6 +49,25 @@ class Greeter : public Component {
   void Ping() { engine().LogInfo("ping"); }
 };
 
+// Thrown by FrameBudget once its frames are spent.
+struct FramesSpent {};
+
+// Ends a scenario that runs more frames than its test allows, so that work the player should
+// refuse before it starts fails the test at once instead of running for hours.
+class FrameBudget : public Component {
+ public:
+  static void Register(TypeBuilder<FrameBudget>& type) {
+    type.Field("frames", &FrameBudget::frames);
+  }
+  void Update() override {
+    if (--frames < 0) throw FramesSpent{};  // not a std::exception: the engine lets it pass
+  }
+  int frames = 1000;
+};
+
+inline constexpr const char* kBudgetScene =
+    R"({"objects": [{"name": "Budget", "components": [{"type": "FrameBudget"}]}]})";
+
 inline constexpr const char* kMenuScene = R"({"objects": [
   {"name": "Canvas", "children": [
     {"name": "My Label", "text": {"text": "hi"}, "scale": [1, 2, 1], "rotation": [0, 0, -90],
@@ -62,10 +81,18 @@ class ScenarioTest : public ::testing::Test {
   ScenarioTest() {
     std::filesystem::create_directories(dir / "scenes");
     Write("scenes/menu.json", kMenuScene);
+    Write("scenes/budget.json", kBudgetScene);
+    NewPlayer();
+  }
+  // A fresh player on the folder's scenes, with the test components.
+  void NewPlayer() {
     player = std::make_unique<ScenarioPlayer>(
         PlayerPaths{(dir / "scenes").string(), CALLSTAGE_ASSET_DIR,
                     std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"},
-        sink, [](Registry& registry) { registry.Add<Greeter>("Greeter"); });
+        sink, [](Registry& registry) {
+          registry.Add<Greeter>("Greeter");
+          registry.Add<FrameBudget>("FrameBudget");
+        });
   }
   std::string Write(const std::string& name, const std::string& text) {
     std::ofstream(dir / name) << text;
@@ -77,6 +104,8 @@ class ScenarioTest : public ::testing::Test {
       player->Run(ParseScenario(file, text));
     } catch (const ScenarioError& error) {
       return error.what();
+    } catch (const FramesSpent&) {
+      return "ran past the frames the test allows";
     }
     return "";
   }

@@ -212,11 +212,9 @@ TEST_F(ScenarioTest, WorkWithoutEndIsRefusedBeforeItStarts) {
   };
   for (const Case& c : cases) {
     sink.entries.clear();
-    player = std::make_unique<ScenarioPlayer>(
-        PlayerPaths{(dir / "scenes").string(), CALLSTAGE_ASSET_DIR,
-                    std::string(CALLSTAGE_SOURCE_DIR) + "/config/app.json"},
-        sink);
-    ASSERT_EQ(Play("dt 1\nframes 1\ndt 0.016666668"), "");
+    NewPlayer();
+    // The budget scene's frames run out long before any of this work would end.
+    ASSERT_EQ(Play("load budget\ndt 1\nframes 1\ndt 0.016666668"), "");
     EXPECT_EQ(Play(c.text), c.error) << c.text;
     EXPECT_EQ(player->engine().frameCount(), 1u) << c.text;
   }
