@@ -122,4 +122,7 @@ void cs_web_storage_failed(const char* key, const char* problem, const char* det
 void cs_web_video_unplayable(const char* key);
 // A warning line of the page's own, into the log.
 void cs_web_warn(const char* line);
+// For the browser tests alone: `frames` engine frames of `seconds` each, run at once; from then
+// on the animation frames pass no engine time (the test owns the clock).
+void cs_web_step(int frames, double seconds);
 }

@@ -42,6 +42,7 @@ mergeInto(LibraryManager.library, {
       storageFailed: (key, problem, detail) => csWithStrings([key, problem, detail], _cs_web_storage_failed),
       videoUnplayable: (key) => csWithStrings([key], _cs_web_video_unplayable),
       warn: (line) => csWithStrings([line], _cs_web_warn),
+      step: (frames, seconds) => _cs_web_step(frames, seconds),
     };
   },
 

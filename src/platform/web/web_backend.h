@@ -56,6 +56,9 @@ class WebBackend : public Backend {
   // One frame at an animation frame's timestamp (milliseconds): the queued input, then the
   // engine's frame.
   void Tick(double timestamp);
+  // One frame of `seconds` of engine time, whatever the wall clock says: the queued input,
+  // the engine's frame, and the page's end of frame.
+  void Step(double seconds);
   // Input to deliver before the next frame, in order.
   void QueueInput(std::function<void()> input);
   void LogWarning(const std::string& line);

@@ -24,6 +24,8 @@ constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kFirstFrameSeconds = 1.0 / 60.0;
 
 WebBackend* running = nullptr;
+// Set by the first cs_web_step: from then on the test drives the engine's clock.
+bool clockStepped = false;
 
 EM_BOOL OnAnimationFrame(double timestamp, void*) {
   running->Tick(timestamp);
@@ -40,10 +42,15 @@ void WebBackend::Run(Engine& engine) {
 }
 
 void WebBackend::Tick(double timestamp) {
-  const double seconds =
-      lastTimestamp_ < 0 ? kFirstFrameSeconds
-                         : std::clamp((timestamp - lastTimestamp_) / 1000.0, 0.0, kMaxFrameSeconds);
+  const double seconds = clockStepped         ? 0.0
+                         : lastTimestamp_ < 0 ? kFirstFrameSeconds
+                                              : std::clamp((timestamp - lastTimestamp_) / 1000.0,
+                                                           0.0, kMaxFrameSeconds);
   lastTimestamp_ = timestamp;
+  Step(seconds);
+}
+
+void WebBackend::Step(double seconds) {
   DeliverInput();
   engine_->Frame(static_cast<float>(seconds));
   js_frame_done();
@@ -111,6 +118,16 @@ EMSCRIPTEN_KEEPALIVE void cs_web_video_unplayable(const char* key) {
     cs::running->QueueInput(
         [key = std::string(key)] { cs::running->webStorage().VideoUnplayable(key); });
   }
+}
+
+// The browser tests' step of the clock (CallStageWeb.app.step; nothing on the page calls it):
+// engine time passes as fast as a test needs, however slowly the animation frames come (a busy
+// machine, a page in the background). From the first step on, the animation frames still run
+// (input, drawing) but pass no engine time.
+EMSCRIPTEN_KEEPALIVE void cs_web_step(int frames, double seconds) {
+  if (cs::running == nullptr) return;
+  cs::clockStepped = true;
+  for (int i = 0; i < frames; ++i) cs::running->Step(seconds);
 }
 
 // A line of the page's own (a camera that cannot start, a sound that cannot load).
