@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
-import { button, launch, openApp, waitForTrace } from './support.mjs';
+import { button, launch, openApp, settle, stepFrames, waitForConsole, waitForTrace, waitFrames } from './support.mjs';
 
 // Run through the DevTools protocol, which the page's script policy does not govern.
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -55,7 +55,8 @@ const screens = {
     await button(app, 'Start video call').click();
     await button(app, 'Answer').click();
     await button(app, 'What news?').click();
-    await named(app, 'Reply').waitFor({ timeout: 5000 });
+    await stepFrames(app, 21, 0.1);
+    await named(app, 'Reply').waitFor();
   },
   'test interstitial': async (app) => {
     await waitForTrace(app, 'event ads.interstitialLoaded "3f1c9a7e52b04d68"');
@@ -73,7 +74,7 @@ describe('axe-core finds nothing and each screen has one top-level heading', () 
         const app = await openApp(browser, { viewport });
         try {
           await reach(app);
-          await app.page.waitForTimeout(300);  // transitions settle
+          await settle(app);
           await app.page.evaluate(axeSource);
           const violations = await app.page.evaluate(async () => (await axe.run(document)).violations
             .map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
@@ -159,7 +160,8 @@ test('the reply is announced by the page\'s live region', async () => {
     await button(app, 'Answer').click();
     assert.equal(await app.page.locator('#cs-live').getAttribute('role'), 'status');
     await button(app, 'What news?').click();
-    await named(app, 'Reply').waitFor({ timeout: 5000 });
+    await stepFrames(app, 21, 0.1);
+    await named(app, 'Reply').waitFor();
     assert.equal(await app.page.locator('#cs-live').textContent(),
                  await named(app, 'Reply').textContent());
   } finally {
@@ -175,23 +177,35 @@ async function withReducedMotion(asked) {
   const app = await openApp(browser, { reducedMotion: asked === 'at the start' ? 'reduce' : 'no-preference' });
   try {
     if (asked === 'while the app runs') {
-      await app.page.waitForTimeout(500);
+      await waitFrames(app, 30);
       await app.page.emulateMedia({ reducedMotion: 'reduce' });
-      await app.page.waitForTimeout(200);
+      // A pulse under way when the setting changed dies down first.
+      await app.page.waitForFunction(() => matchMedia('(prefers-reduced-motion: reduce)').matches &&
+                                           CallStageWeb.dom.drawn('Logo').scale.every((s) => s <= 1.02));
     }
-    const scales = [];
-    const colours = new Set();
-    for (let i = 0; i < 40; i++) {
-      const sample = await app.page.evaluate(() => ({
-        logo: CallStageWeb.dom.drawn('Logo'),
-        glow: CallStageWeb.dom.drawn('Glow'),
-      }));
-      scales.push(...sample.logo.scale);
-      colours.add(sample.glow.colour.join());
-      await app.page.waitForTimeout(75);
-    }
-    assert.ok(app.console.some((m) => m.text.endsWith('log beat')), 'no beat was detected in the music');
-    assert.ok(Math.max(...scales) <= 1.02 + 1e-9, `asked ${asked}: the logo grew to ${Math.max(...scales)}`);
+    // The logo's scale and the glow's colour on every frame from here to ten frames after the
+    // music's next beat.
+    await app.page.evaluate(() => {
+      window.pulses = [];
+      const sample = () => {
+        if (window.pulses === null) return;
+        window.pulses.push({ scale: CallStageWeb.dom.drawn('Logo').scale, colour: CallStageWeb.dom.drawn('Glow').colour.join() });
+        requestAnimationFrame(sample);
+      };
+      requestAnimationFrame(sample);
+    });
+    const beats = () => app.console.filter((m) => m.text.endsWith('log beat')).length;
+    const before = beats();
+    await waitForConsole(app, () => beats() > before, 'a beat in the music');
+    await waitFrames(app, 10);
+    const pulses = await app.page.evaluate(() => {
+      const taken = window.pulses;
+      window.pulses = null;
+      return taken;
+    });
+    const largest = Math.max(...pulses.flatMap((p) => p.scale));
+    const colours = new Set(pulses.map((p) => p.colour));
+    assert.ok(largest <= 1.02 + 1e-9, `asked ${asked}: the logo grew to ${largest}`);
     assert.equal(colours.size, 1, `asked ${asked}: the glow flashed through ${[...colours].join(', ')}`);
   } finally {
     await app.close();

@@ -2,7 +2,7 @@
 // Each test has its own server port, context and page.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { button, launch, openApp, storePageLink, traceLines, waitForTrace } from './support.mjs';
+import { button, kPatience, launch, openApp, stepFrames, storePageLink, traceLines, waitForConsole, waitForTrace, waitFrames } from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -26,6 +26,9 @@ function journey(name, body, options) {
 
 const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
 const durationText = (app) => named(app, 'Duration').innerText();
+// The call timer's seconds, and the timer's text for a number of seconds.
+const durationSeconds = async (app) => (await durationText(app)).split(':').reduce((m, s) => 60 * m + Number(s), 0);
+const clock = (seconds) => [Math.floor(seconds / 60), seconds % 60].map((n) => String(n).padStart(2, '0')).join(':');
 
 // Opens the developer sheet of the menu: the developer panel's tools button (the ` key, or
 // #dev, shows it), then the sheet.
@@ -75,7 +78,8 @@ describe('menu', () => {
     await startCall(app);
     await button(app, 'Decline').click();
     await button(app, 'Start video call').waitFor();
-    await app.page.waitForTimeout(300);
+    await waitForConsole(app, () => asks() >= 3, 'the menu loaded again asks whether the camera is allowed');
+    await waitFrames(app, 10);
     assert.equal(asks(), 3, 'menu, call and menu again ask whether the camera is allowed');
     assert.equal(requests(), 1);
   }, { camera: 'prompt' });
@@ -102,17 +106,20 @@ describe('menu', () => {
   });
 
   journey('the pulsing visuals change while the music plays', async (app) => {
-    // The turns, scales and colours of every scene element, sampled over a few seconds.
+    // The turns, scales and colours of every scene element, sampled once a frame until the
+    // music has given a beat and the scene has taken four looks.
     const sample = () => app.page.evaluate(() => [...document.querySelectorAll('#cs-scene .cs-obj')].map(
       (el) => CallStageWeb.dom.drawn(el.dataset.name)));
+    const beat = () => traceLines(app).includes('log beat');
     const seen = new Set();
-    for (let i = 0; i < 30; i++) {
+    let samples = 0;
+    for (const end = Date.now() + kPatience; (seen.size < 4 || !beat()) && Date.now() < end; samples++) {
       seen.add(JSON.stringify(await sample()));
-      await app.page.waitForTimeout(100);
+      await waitFrames(app, 1);
     }
     assert.ok(traceLines(app).includes('call audio.play "music"'));
-    assert.ok(traceLines(app).includes('log beat'), 'no beat was detected in the music');
-    assert.ok(seen.size > 3, `the scene looked the same in ${30 - seen.size + 1} of 30 samples`);
+    assert.ok(beat(), 'no beat was detected in the music');
+    assert.ok(seen.size >= 4, `the scene took ${seen.size} looks in ${samples} frames`);
   });
 
   journey('Share shows the panel with exactly the store link', async (app) => {
@@ -181,7 +188,7 @@ describe('menu', () => {
     const loading = button(app, 'Loading a test video…');
     await loading.waitFor();
     assert.equal(await loading.getAttribute('aria-busy'), 'true');
-    await waitForTrace(app, 'event ads.rewardedLoaded "6b8d0f2a4c6e8091"', 15000);
+    await waitForTrace(app, 'event ads.rewardedLoaded "6b8d0f2a4c6e8091"');
     const watch = button(app, 'Watch a test video');
     await watch.waitFor();
     assert.equal(await watch.getAttribute('aria-busy'), null);
@@ -189,7 +196,7 @@ describe('menu', () => {
     const ad = app.page.locator('.cs-ad-rewarded');
     await ad.waitFor();
     assert.match(await ad.innerText(), /Reward in \d s/);
-    await ad.getByText('Reward earned').waitFor({ timeout: 8000 });
+    await ad.getByText('Reward earned').waitFor();
     await button(app, 'Close ad').click();
     await ad.waitFor({ state: 'detached' });
     assert.ok(traceLines(app).some((l) => l.startsWith('event ads.rewardReceived')));
@@ -219,24 +226,23 @@ describe('call', () => {
       assert.ok(Math.abs(state.ratio - state.videoWidth / state.videoHeight) < 0.02,
                 `${view} ratio ${state.ratio} for a ${state.videoWidth}x${state.videoHeight} stream`);
     }
-    const first = await durationText(app);
-    assert.match(first, /^\d\d:\d\d$/);
-    await app.page.waitForFunction(() => document.querySelector('[data-name="Duration"]').innerText >= '00:02');
-    assert.match(await durationText(app), /^00:0[2-9]$/);
+    await stepFrames(app, 0);
+    const first = await durationSeconds(app);
+    await stepFrames(app, 21, 0.1);
+    assert.equal(await durationText(app), clock(first + 2), `from ${clock(first)}, 2.1 s later`);
   });
 
   journey("the caller's picture drifts on, redrawn only when it has moved a visible step", async (app) => {
     await answer(app);
-    // The picture's position and scale as the page draws them, on each of 180 frames (3 s).
-    const drawn = await named(app, 'CallerLook').evaluate((el) => new Promise((resolve) => {
+    // The picture's position and scale as the page draws them, on each of 180 frames of 1/60 s.
+    const drawn = await named(app, 'CallerLook').evaluate((el) => {
       const frames = [];
-      const sample = () => {
+      while (frames.length < 180) {
+        Module._cs_web_step(1, 1 / 60);
         frames.push(`${el.style.translate} ${el.style.transform}`);
-        if (frames.length < 180) requestAnimationFrame(sample);
-        else resolve(frames);
-      };
-      requestAnimationFrame(sample);
-    }));
+      }
+      return frames;
+    });
     const redrawn = drawn.filter((placement, i) => i > 0 && placement !== drawn[i - 1]).length;
     assert.ok(redrawn >= 3, `the picture stood still: redrawn on ${redrawn} of 180 frames`);
     // It moves a few hundredths of a pixel per frame: most frames leave it as it is.
@@ -245,33 +251,39 @@ describe('call', () => {
 
   journey('the timer line logged on every frame reaches the console once per run, with its length', async (app) => {
     await answer(app);
-    await waitForTrace(app, 'log 00:02');
+    // The next whole second runs in 30 frames of 1/30 s; the line after it ends its run.
+    await stepFrames(app, 0);
+    const now = await durationSeconds(app);
+    const second = clock(now + 1);
+    await stepFrames(app, 75, 1 / 30);
+    await waitForTrace(app, `log ${clock(now + 2)}`);
     const lines = traceLines(app);
     // Other lines may cut a second's run in two; together its runs count every frame.
-    const written = lines.filter((l) => l === 'log 00:01');
-    const repeats = lines.map((l) => /^log 00:01 \(repeated (\d+) more times?\)$/.exec(l)).filter(Boolean);
+    const written = lines.filter((l) => l === `log ${second}`);
+    const repeats = lines.map((l) => new RegExp(`^log ${second} \\(repeated (\\d+) more times?\\)$`).exec(l)).filter(Boolean);
     const frames = written.length + repeats.reduce((sum, m) => sum + Number(m[1]), 0);
-    assert.ok(written.length >= 1 && written.length <= 5, `'log 00:01' written ${written.length} times`);
-    assert.ok(frames >= 20, `the second's ${frames} frames were not all counted`);
+    assert.ok(written.length >= 1 && written.length <= 5, `'log ${second}' written ${written.length} times`);
+    assert.ok(Math.abs(frames - 30) <= 1, `the 30 frames of ${second} were counted as ${frames}`);
   });
 
   journey('asking for the answer shows it two seconds later with its sound', async (app) => {
     await answer(app);
     const reply = named(app, 'Reply');
     assert.equal(await reply.isVisible(), false);
-    const asked = Date.now();
+    await stepFrames(app, 0);
     await button(app, 'What news?').click();
-    await app.page.waitForTimeout(1000);
-    assert.equal(await reply.isVisible(), false, 'the answer came before its time');
-    await reply.waitFor({ timeout: 5000 });
-    assert.ok(Date.now() - asked >= 1800, 'the answer came before its time');
-    assert.ok(traceLines(app).includes('call audio.playOneShot "answer" 1'));
+    await stepFrames(app, 19, 0.1);
+    assert.equal(await reply.isVisible(), false, 'the answer came 1.9 s after the question');
+    await stepFrames(app, 2, 0.1);
+    assert.equal(await reply.isVisible(), true, 'no answer 2.1 s after the question');
+    await waitForTrace(app, 'call audio.playOneShot "answer" 1');
     await app.page.waitForFunction(() => document.documentElement.dataset.lastSound === 'answer');
   });
 
   journey('Restart brings the call back to its start', async (app) => {
     await answer(app);
-    await app.page.waitForFunction(() => document.querySelector('[data-name="Duration"]').innerText >= '00:01');
+    await stepFrames(app, 11, 0.1);
+    assert.notEqual(await durationText(app), '00:00');
     await button(app, 'Restart').click();
     await button(app, 'Answer').waitFor();
     assert.equal(await named(app, 'CallAnsweredPanel').isVisible(), false);
@@ -294,7 +306,7 @@ describe('call', () => {
     await button(app, 'Close ad').click();
     await ad.waitFor({ state: 'detached' });
     await waitForTrace(app, `event ads.interstitialHidden "${unit}"`);
-    await waitForTrace(app, `call ads.loadInterstitial "${unit}"`, 2000, `event ads.interstitialHidden "${unit}"`);
+    await waitForTrace(app, `call ads.loadInterstitial "${unit}"`, undefined, `event ads.interstitialHidden "${unit}"`);
   });
 
   journey('with the camera denied the call runs on the placeholder picture', async (app) => {
@@ -304,9 +316,9 @@ describe('call', () => {
       assert.equal(state.video, false);
       assert.equal(state.placeholder, 'assets/camera-off.svg');
     }
-    await app.page.waitForFunction(() => document.querySelector('[data-name="Duration"]').innerText >= '00:01');
     await button(app, 'What news?').click();
-    await named(app, 'Reply').waitFor({ timeout: 5000 });
+    await stepFrames(app, 21, 0.1);
+    await named(app, 'Reply').waitFor();
     assert.ok(app.console.some((m) => m.type === 'warning' && /camera .* unavailable \(NotAllowedError\)/.test(m.text)));
   }, { camera: 'denied' });
 });

@@ -7,7 +7,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { deflateSync } from 'node:zlib';
-import { artifactDir, button, launch, openApp, traceLines, waitFrames, waitForTrace } from './support.mjs';
+import { artifactDir, button, launch, openApp, settle, traceLines, waitFrames, waitForTrace } from './support.mjs';
 
 const kPhone = { width: 390, height: 844 };
 
@@ -274,13 +274,13 @@ describe('the call with the chosen caller', () => {
       assert.match(await named(app, 'SelfMirror').evaluate((el) => el.style.transform), /scale\(-1, 1\)/);
       const self = await named(app, 'SelfFrame').boundingBox();
       assert.ok(self.width < stage.width / 2, 'the self-view is not in the corner');
-      await app.page.waitForTimeout(400);
+      await settle(app);
       await app.page.screenshot({ path: join(artifactDir, 'phone-390x844-caller-full-screen.png') });
 
       // A tap on the corner swaps the two.
       await named(app, 'SwapViews').click();
       await app.page.waitForFunction(() => document.querySelector('[data-name="CallerFrame"]').getBoundingClientRect().width < 200);
-      await app.page.waitForTimeout(300);
+      await settle(app);
       await app.page.screenshot({ path: join(artifactDir, 'phone-390x844-views-swapped.png') });
     } finally {
       await app.close();
@@ -343,7 +343,7 @@ describe('the call with the chosen caller', () => {
       await button(app, 'Start call').click();
       await button(app, 'Cancel').click();
       await button(app, 'Start video call').waitFor();
-      await app.page.waitForTimeout(300);
+      await settle(app);
       assert.ok(app.page.url().startsWith(app.server.url), 'the app was left');
       assert.ok(await button(app, 'Start video call').isVisible());
       const before = traceLines(app).filter((l) => l === 'event device.back').length;

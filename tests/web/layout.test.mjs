@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { artifactDir, button, launch, openApp, waitForTrace } from './support.mjs';
+import { artifactDir, button, launch, openApp, settle, stepFrames, waitForTrace } from './support.mjs';
 import { layoutFaults } from './layout_checks.mjs';
 
 let browser;
@@ -34,7 +34,7 @@ for (const [width, height, mobile] of kScreens) {
     const check = async (screen) => {
       for (const banner of [false, true]) {
         await setBanner(app, banner);
-        await app.page.waitForTimeout(150);  // a frame to lay out the resized scene
+        await settle(app);  // the resized scene laid out
         const name = `${size}-${screen}${banner ? '-banner' : ''}`;
         await app.page.screenshot({ path: join(artifactDir, `${name}.png`) });
         faults.push(...(await layoutFaults(app.page)).map((f) => `${name}: ${f}`));
@@ -43,7 +43,6 @@ for (const [width, height, mobile] of kScreens) {
     };
     try {
       await button(app, 'Start video call').waitFor();
-      await app.page.waitForTimeout(300);
       await check('menu');
       await button(app, 'Set up the call').click();
       await named(app, 'Name').locator('input').waitFor();
@@ -53,7 +52,6 @@ for (const [width, height, mobile] of kScreens) {
       await ring.selectOption({ label: 'In 30 s' });
       await button(app, 'Start call').click();
       await named(app, 'Countdown').waitFor();
-      await app.page.waitForTimeout(150);
       await check('waiting');
       await button(app, 'Cancel').click();
       await button(app, 'Set up the call').click();
@@ -64,7 +62,7 @@ for (const [width, height, mobile] of kScreens) {
       await app.page.keyboard.press('`');
       await button(app, 'Developer tools').click();
       await button(app, 'Load a test video').click();
-      await app.page.waitForTimeout(150);
+      await settle(app);
       await app.page.screenshot({ path: join(artifactDir, `${size}-developer-tools.png`) });
       faults.push(...(await layoutFaults(app.page, '[data-name="DeveloperSheet"]')).map((f) => `${size}-developer-tools: ${f}`));
       await named(app, 'DeveloperSheet').locator('[data-name="Close"]').click();
@@ -74,11 +72,12 @@ for (const [width, height, mobile] of kScreens) {
       await app.page.waitForFunction(() => document.querySelector('[data-name="CameraView"] video')?.videoWidth > 0);
       await check('ringing');
       await button(app, 'Answer').click();
-      await button(app, 'What news?').click();
-      await named(app, 'Reply').waitFor();
-      await app.page.waitForTimeout(300);
-      await check('answered');
+      // The test ad loads on the engine's clock, before the test holds it.
       await waitForTrace(app, 'event ads.interstitialLoaded "3f1c9a7e52b04d68"');
+      await button(app, 'What news?').click();
+      await stepFrames(app, 21, 0.1);
+      await named(app, 'Reply').waitFor();
+      await check('answered');
       await button(app, 'End call').click();
       await app.page.locator('.cs-ad-full').waitFor();
       await app.page.screenshot({ path: join(artifactDir, `${size}-test-ad.png`) });

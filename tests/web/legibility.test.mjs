@@ -7,7 +7,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { button, launch, openApp } from './support.mjs';
+import { button, launch, openApp, settle, stepFrames } from './support.mjs';
 
 const dir = mkdtempSync(join(tmpdir(), 'callstage-camera-'));
 after(() => rmSync(dir, { recursive: true, force: true }));
@@ -62,7 +62,8 @@ function showTexts() {
   }
 }
 
-// Runs in a blank page: the worst-but-one-in-twenty contrast of each text against the
+// Runs in the app's page (a second page would leave it in the background, drawing a frame a
+// second): the worst-but-one-in-twenty contrast of each text against the
 // screenshot's pixels inside its box.
 async function contrasts({ png, texts }) {
   const image = new Image();
@@ -97,16 +98,14 @@ for (const [picture, luma] of [['bright', 255], ['dark', 0]]) {
 
     test('every text of the menu, share sheet, set-up and waiting screens and call meets its contrast', async () => {
       const app = await openApp(browser, { viewport: { width: 390, height: 844 }, mobile: true });
-      const blank = await app.context.newPage();
       const faults = [];
       const check = async (screen) => {
         // Entrance animations (a bubble popping in) run to their end first.
-        await app.page.evaluate(() => Promise.all(document.getAnimations()
-          .filter((a) => a.effect.getComputedTiming().iterations !== Infinity).map((a) => a.finished.catch(() => {}))));
+        await settle(app);
         const texts = await app.page.evaluate(hideTexts);
         const png = (await app.page.screenshot({ animations: 'disabled' })).toString('base64');
         await app.page.evaluate(showTexts);
-        const ratios = await blank.evaluate(contrasts, { png, texts });
+        const ratios = await app.page.evaluate(contrasts, { png, texts });
         texts.forEach((t, i) => {
           const large = t.size >= 24 || (t.bold && t.size >= 18.66);
           const needed = large ? 3 : 4.5;
@@ -137,8 +136,8 @@ for (const [picture, luma] of [['bright', 255], ['dark', 0]]) {
         await check('ringing');
         await button(app, 'Answer').click();
         await button(app, 'What news?').click();
+        await stepFrames(app, 21, 0.1);
         await app.page.locator('[data-name="Reply"]').waitFor();
-        await app.page.waitForTimeout(400);
         await check('answered');
       } finally {
         await app.close();

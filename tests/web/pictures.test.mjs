@@ -3,7 +3,7 @@
 // draw goes back to the style, and a browser without OffscreenCanvas keeps the style.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { launch, openApp, traceLines } from './support.mjs';
+import { kPatience, launch, openApp, stepFrames, traceLines, waitFrames } from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -31,6 +31,18 @@ async function pixels(app, clip) {
     return [...g.getImageData(0, 0, image.width, image.height).data];
   }, png);
 }
+// Screenshots of `clip`, one a frame, until `fits(data, previous)` holds or patience runs out;
+// resolves to the last one taken.
+async function pixelsUntil(app, clip, fits) {
+  let previous = null;
+  for (const end = Date.now() + kPatience; ;) {
+    await waitFrames(app, 1);
+    const data = await pixels(app, clip);
+    if (fits(data, previous) || Date.now() > end) return data;
+    previous = data;
+  }
+}
+const same = (data, previous) => previous !== null && data.every((v, i) => v === previous[i]);
 const at = (data, width, x, y) => data.slice(4 * (y * width + x), 4 * (y * width + x) + 3);
 const drawn = (app, name) => app.page.evaluate((name) => CallStageWeb.dom.drawn(name), name);
 
@@ -77,11 +89,20 @@ describe('pictures drawn by the worker', () => {
       { colour: [1, 1, 1, 1], turn: [0, 0, 0, 1.1, 1.1], sprite: 'logo', from: { x: 100, y: 400, w: 10, h: 10 } },
     ];
     await app.page.waitForFunction(() => CallStageWeb.stats.frames > 10);
+    // The sprites are loaded before the style shows them.
+    await app.page.evaluate(() => Promise.all(['logo', 'caller'].map((name) => {
+      const image = new Image();
+      image.src = `assets/${name}.svg`;
+      return image.decode();
+    })));
+    // The channels' differences between two screenshots, largest first.
+    const differences = (style, canvas) => style.map((v, i) => Math.abs(v - canvas[i])).filter((_, i) => i % 4 !== 3)
+      .sort((a, b) => b - a);
+    const close = (diffs) => diffs.reduce((sum, d) => sum + d, 0) / diffs.length <= 0.5 && diffs[Math.floor(diffs.length / 100)] <= 12;
     for (const c of cases) {
       const reference = await probe(app, c);
       await draw(app, reference, c);
-      await app.page.waitForTimeout(100);
-      const style = await pixels(app, kAround);
+      const style = await pixelsUntil(app, kAround, same);
       await removeProbe(app, reference);
       // First drawn in another colour: the canvas is painted again, in the case's colour.
       const id = await probe(app, { ...c, box: c.from || kProbe });
@@ -91,9 +112,9 @@ describe('pictures drawn by the worker', () => {
       await onCanvas(app, id);
       if (c.from) await resize(app, id, kProbe);
       await draw(app, id, c);
-      await app.page.waitForTimeout(150);
-      const canvas = await pixels(app, kAround);
-      const diffs = style.map((v, i) => Math.abs(v - canvas[i])).filter((_, i) => i % 4 !== 3).sort((a, b) => b - a);
+      // The worker draws the new colour a frame or more later.
+      const canvas = await pixelsUntil(app, kAround, (data) => close(differences(style, data)));
+      const diffs = differences(style, canvas);
       const mean = diffs.reduce((sum, d) => sum + d, 0) / diffs.length;
       const p99 = diffs[Math.floor(diffs.length / 100)];
       assert.ok(mean <= 0.5 && p99 <= 12, `${JSON.stringify(c)}: mean difference ${mean.toFixed(2)}, 99th percentile ${p99}`);
@@ -109,9 +130,11 @@ describe('pictures drawn by the worker', () => {
       assert.equal(await box.evaluate((el) => el.style.transform), '', `${name} still has a transform`);
       assert.equal(await box.locator('canvas').getAttribute('aria-hidden'), 'true');
     }
-    // Without music the pulses settle: the pictures hold still for the screenshot.
+    // Without music the pulses settle in three seconds; then the test holds the engine's clock,
+    // and the pictures hold still for the screenshot.
     await app.page.evaluate(() => CallStageWeb.audio.ctx.suspend());
-    await app.page.waitForTimeout(1500);
+    await stepFrames(app, 180, 1 / 60);
+    await waitFrames(app, 3);
     const logo = await app.page.locator('[data-name="Logo"]').boundingBox();
     const glow = await app.page.locator('[data-name="Glow"]').boundingBox();
     const shown = { logo: await drawn(app, 'Logo'), glow: await drawn(app, 'Glow') };
@@ -150,18 +173,19 @@ describe('pictures drawn by the worker', () => {
   }));
 
   test('follow a new device pixel ratio, as on a window moved to another display', () => withApp({}, async (app) => {
-    await app.page.waitForFunction(() => CallStageWeb.dom.drawn('Logo').canvas);
-    const ratio = () => app.page.evaluate(() => {
+    // Waits for the logo's canvas to have `wanted` pixels per CSS px; a failure gives the last
+    // ratio the wait read.
+    const ratioBecomes = (wanted, when) => app.page.waitForFunction((wanted) => {
       const canvas = document.querySelector('[data-name="Logo"] canvas');
-      return canvas.width / canvas.getBoundingClientRect().width;
-    });
-    assert.ok(Math.abs(await ratio() - 1) < 0.02, `the logo's canvas has ${await ratio()} pixels per CSS px at first`);
+      window.logoRatio = canvas ? canvas.width / canvas.getBoundingClientRect().width : null;
+      return Math.abs(window.logoRatio - wanted) < 0.02;
+    }, wanted).catch(async () => assert.fail(
+      `${when}: the logo's canvas has ${await app.page.evaluate(() => window.logoRatio)} pixels per CSS px, not ${wanted}`));
+    await app.page.waitForFunction(() => CallStageWeb.dom.drawn('Logo').canvas);
+    await ratioBecomes(1, 'at first');
     const cdp = await app.context.newCDPSession(app.page);
     await cdp.send('Emulation.setDeviceMetricsOverride', { ...app.page.viewportSize(), deviceScaleFactor: 2, mobile: false });
-    await app.page.waitForFunction(() => {
-      const canvas = document.querySelector('[data-name="Logo"] canvas');
-      return Math.abs(canvas.width / canvas.getBoundingClientRect().width - 2) < 0.02;
-    }, null, { timeout: 5000 }).catch(async () => assert.fail(`the logo's canvas stayed at ${await ratio()} pixels per CSS px`));
+    await ratioBecomes(2, 'at a device pixel ratio of 2');
   }));
 
   test('go back to the style for what a canvas cannot draw', () => withApp({}, async (app) => {
@@ -191,10 +215,14 @@ describe('pictures drawn by the worker', () => {
       await removeProbe(app, id);
     }
     // An element that draws around its fill (the caller's avatar: a background, a ring, a
-    // round clip) stays on its style: a canvas would scale the fill alone.
+    // round clip) stays on its style: a canvas would scale the fill alone. A plain probe drawn
+    // alike beside it shows when the avatar would have moved.
     const id = await probe(app, { classes: 'avatar', sprite: 'caller' });
-    for (const scale of [1.1, 1.2, 1.3]) await draw(app, id, { turn: [0, 0, 0, scale, scale], colour: [1, 1, 1, 1] });
-    await app.page.waitForTimeout(300);
+    const plain = await probe(app, { sprite: 'caller', box: { ...kProbe, y: kProbe.y + 60 } });
+    for (const scale of [1.1, 1.2, 1.3]) {
+      for (const each of [id, plain]) await draw(app, each, { turn: [0, 0, 0, scale, scale], colour: [1, 1, 1, 1] });
+    }
+    await onCanvas(app, plain);
     assert.equal((await drawn(app, `Probe${id}`)).canvas, false, 'the avatar moved to a canvas');
     assert.match(await app.page.locator(`[data-name="Probe${id}"]`).evaluate((el) => el.style.transform), /scale\(1\.3/);
   }));
@@ -203,7 +231,7 @@ describe('pictures drawn by the worker', () => {
 test('without OffscreenCanvas the pictures stay on the style, and the log says so once', async () => {
   await withApp({ init: () => { delete window.OffscreenCanvas; } }, async (app) => {
     await app.page.waitForFunction(() => /scale/.test(document.querySelector('[data-name="Logo"]').style.transform));
-    await app.page.waitForTimeout(500);
+    await waitFrames(app, 30);
     assert.equal(await app.page.locator('#cs-scene canvas').count(), 0);
     const told = traceLines(app).filter((line) => line.includes('animated pictures are drawn with CSS'));
     assert.equal(told.length, 1, told.join('\n'));

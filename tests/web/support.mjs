@@ -73,6 +73,7 @@ export async function openApp(browser, { viewport = { width: 360, height: 740 },
       };
     }, camera);
   }
+  context.setDefaultTimeout(kPatience);
   const page = await context.newPage();
   const app = { page, context, server, console: [], errors: [], foreignRequests: [] };
   if (listen) page.on('console', (m) => app.console.push({ type: m.type(), text: m.text() }));
@@ -91,18 +92,43 @@ export async function openApp(browser, { viewport = { width: 360, height: 740 },
   return app;
 }
 
+// How long a browser test waits for a state before it gives up: a guard against a hang, far
+// beyond what a slow or busy machine needs, not a measure of speed.
+export const kPatience = 60000;
+
 // The trace lines written to the console so far (`TIME KIND REST`), without their time.
 export const traceLines = (app) => app.console.map((m) => m.text.replace(/^\d+\.\d{3} /, ''));
 
+// The engine time (seconds) of the first trace line `line`, or null.
+export function traceTime(app, line) {
+  const entry = app.console.find((m) => m.text.replace(/^\d+\.\d{3} /, '') === line);
+  return entry ? Number(entry.text.split(' ', 1)[0]) : null;
+}
+
+// Resolves once `holds()` (which reads app.console) is true, checked on every console message.
+export function waitForConsole(app, holds, what, timeout = kPatience) {
+  if (holds()) return Promise.resolve();
+  return new Promise((resolve, reject) => {
+    const check = () => {
+      if (!holds()) return;
+      clearTimeout(timer);
+      app.page.off('console', check);
+      resolve();
+    };
+    const timer = setTimeout(() => {
+      app.page.off('console', check);
+      reject(new Error(`${what}: not seen within ${timeout} ms`));
+    }, timeout);
+    app.page.on('console', check);
+  });
+}
+
 // Waits for a trace line (after the line `after`, when given).
-export async function waitForTrace(app, line, timeout = 8000, after = null) {
-  const end = Date.now() + timeout;
-  while (Date.now() < end) {
+export function waitForTrace(app, line, timeout = kPatience, after = null) {
+  return waitForConsole(app, () => {
     const lines = traceLines(app);
-    if (lines.slice(after === null ? 0 : lines.indexOf(after) + 1).includes(line)) return;
-    await app.page.waitForTimeout(50);
-  }
-  throw new Error(`no trace line '${line}' within ${timeout} ms`);
+    return lines.slice(after === null ? 0 : lines.indexOf(after) + 1).includes(line);
+  }, `trace line '${line}'${after === null ? '' : ` after '${after}'`}`, timeout);
 }
 
 // Waits until the engine has drawn `count` more frames than it had when called.
@@ -110,6 +136,20 @@ export async function waitFrames(app, count) {
   const start = await app.page.evaluate(() => CallStageWeb.stats.frames);
   await app.page.waitForFunction((end) => CallStageWeb.stats.frames >= end, start + count);
 }
+
+// Waits for two more engine frames and for the page's animations that come to an end (an
+// entrance, a transition) to end: the screen as a person sees it once it stops changing.
+export async function settle(app) {
+  await waitFrames(app, 2);
+  await app.page.evaluate(() => Promise.all(document.getAnimations()
+    .filter((a) => a.effect.getComputedTiming().iterations !== Infinity).map((a) => a.finished.catch(() => {}))));
+}
+
+// Runs `count` engine frames of `seconds` each at once. From then on the page's own frames pass
+// no engine time: whatever waits on the engine's clock (a delayed reply, the call timer, a
+// ring) comes when the test steps it there, however fast the machine draws.
+export const stepFrames = (app, count, seconds = 0.1) =>
+  app.page.evaluate(([count, seconds]) => Module._cs_web_step(count, seconds), [count, seconds]);
 
 export const button = (app, name) => app.page.getByRole('button', { name, exact: true });
 
