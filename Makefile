@@ -4,8 +4,11 @@ HTTPS ?= 0
 # Over HTTPS the app is for a phone on the same network: every address is served.
 HOST ?= $(if $(filter 1,$(HTTPS)),0.0.0.0,127.0.0.1)
 PORT ?= 8080
+# make repeat-tests: how many runs of the browser tests, and whether under load.
+RUNS ?= 10
+LOAD ?= 0
 
-.PHONY: all deps build web run demo test test-asan test-armv7 fuzz bench clean
+.PHONY: all deps build web run demo test repeat-tests test-asan test-armv7 fuzz bench clean
 
 all: build
 
@@ -31,6 +34,10 @@ run: web
 
 test: build web
 	@ctest --preset debug -j $(JOBS)
+
+# The browser tests RUNS times, with LOAD=1 under a CPU load the script makes and stops.
+repeat-tests: build web
+	@bash scripts/repeat_tests.sh $(RUNS) $(if $(filter 1,$(LOAD)),--load)
 
 test-asan: deps
 	@cmake --preset asan >/dev/null

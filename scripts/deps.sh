@@ -41,9 +41,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests' driver, playwright-core, and axe-core, at the versions tests/web/package-lock.json pins.
-web_modules="$(dirname "$0")/../tests/web/node_modules"
-if [ ! -d "$web_modules/playwright-core" ] || [ ! -d "$web_modules/axe-core" ]; then
-  echo "deps: installing playwright-core and axe-core for the browser tests"
-  (cd "$(dirname "$0")/../tests/web" && npm ci --no-audit --no-fund --silent)
+# The browser tests' driver, playwright-core, and axe-core, at the versions tests/web/package-lock.json
+# pins: installed again whenever the lock file differs from the one they were installed from
+# (kept as a stamp in node_modules).
+web_tests="$(cd "$(dirname "$0")/../tests/web" && pwd)"
+stamp="$web_tests/node_modules/.installed-package-lock.json"
+if ! cmp -s "$web_tests/package-lock.json" "$stamp" || [ ! -d "$web_tests/node_modules/playwright-core" ] ||
+   [ ! -d "$web_tests/node_modules/axe-core" ]; then
+  echo "deps: installing the browser tests' node modules (tests/web/package-lock.json)"
+  (cd "$web_tests" && npm ci --no-audit --no-fund --silent)
+  cp "$web_tests/package-lock.json" "$stamp"
 fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the browser tests (tests/web) against build/web. Exit 77 (skipped) when the web app
-# has not been built.
+# Runs the browser tests against build/web: the tests/web files given (file names, e.g.
+# app.test.mjs), or all of them. Files run side by side, one Chromium each, half as many as
+# there are cores. Exit 77 (skipped) when the web app has not been built.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ ! -f "$root/build/web/index.html" ]; then
@@ -12,4 +13,6 @@ if [ ! -d "$root/tests/web/node_modules/playwright-core" ]; then
   exit 1
 fi
 cd "$root/tests/web"
-exec node --test --test-concurrency=3 app.test.mjs page.test.mjs layout.test.mjs legibility.test.mjs accessibility.test.mjs caller.test.mjs pictures.test.mjs
+if [ $# -eq 0 ]; then set -- *.test.mjs; fi
+concurrency=$(( $(nproc) / 2 ))
+exec node --test --test-concurrency="$(( concurrency > 0 ? concurrency : 1 ))" "$@"

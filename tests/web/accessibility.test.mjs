@@ -178,10 +178,14 @@ async function withReducedMotion(asked) {
   try {
     if (asked === 'while the app runs') {
       await waitFrames(app, 30);
+      // The page hears of the change before this later listener does.
+      await app.page.evaluate(() => {
+        window.motionChanged = new Promise((resolve) =>
+          matchMedia('(prefers-reduced-motion: reduce)').addEventListener('change', resolve, { once: true }));
+      });
       await app.page.emulateMedia({ reducedMotion: 'reduce' });
-      // A pulse under way when the setting changed dies down first.
-      await app.page.waitForFunction(() => matchMedia('(prefers-reduced-motion: reduce)').matches &&
-                                           CallStageWeb.dom.drawn('Logo').scale.every((s) => s <= 1.02));
+      await app.page.evaluate(() => window.motionChanged);
+      await waitFrames(app, 1);
     }
     // The logo's scale and the glow's colour on every frame from here to ten frames after the
     // music's next beat.

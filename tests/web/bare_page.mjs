@@ -7,7 +7,7 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { chromiumFlags } from './support.mjs';
+import { chromiumFlags, kPatience } from './support.mjs';
 
 // Opens `url` at `viewport`; resolves to { evaluate(expression), send(method, params), close() }.
 export async function openBarePage(url, viewport) {
@@ -57,7 +57,7 @@ export async function openBarePage(url, viewport) {
     send,
     evaluate,
     // Resolves once `expression` is true (polled), or fails after `timeout` ms.
-    async waitFor(expression, timeout = 30000) {
+    async waitFor(expression, timeout = kPatience) {
       const end = Date.now() + timeout;
       while (!(await evaluate(`Boolean(${expression})`).catch(() => false))) {
         if (Date.now() > end) throw new Error(`not within ${timeout} ms: ${expression}`);
