@@ -238,7 +238,7 @@ describe('call', () => {
     const drawn = await named(app, 'CallerLook').evaluate((el) => {
       const frames = [];
       while (frames.length < 180) {
-        Module._cs_web_step(1, 1 / 60);
+        CallStageWeb.app.step(1, 1 / 60);
         frames.push(`${el.style.translate} ${el.style.transform}`);
       }
       return frames;

@@ -149,7 +149,7 @@ export async function settle(app) {
 // no engine time: whatever waits on the engine's clock (a delayed reply, the call timer, a
 // ring) comes when the test steps it there, however fast the machine draws.
 export const stepFrames = (app, count, seconds = 0.1) =>
-  app.page.evaluate(([count, seconds]) => Module._cs_web_step(count, seconds), [count, seconds]);
+  app.page.evaluate(([count, seconds]) => CallStageWeb.app.step(count, seconds), [count, seconds]);
 
 export const button = (app, name) => app.page.getByRole('button', { name, exact: true });
 
