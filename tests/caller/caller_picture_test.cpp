@@ -1,9 +1,11 @@
 // The caller's picture on the set-up preview and the answered call.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "caller/caller_picture.h"
 #include "caller/live_look.h"
 #include "caller_harness.h"
 #include "platform/media_limits.h"
@@ -82,6 +84,70 @@ TEST(CallerPicture, AVideoThatCannotBePlayedGivesWayToTheChosenPicture) {
     const auto stored = ProfileFromRecord(h.Stored(), problem);
     ASSERT_TRUE(stored) << problem;
     EXPECT_EQ(stored->video.key, "media-video") << what << ": the video stays stored";
+  }
+}
+
+// What a raw image shows for a caller: the video when it is wanted and there is one, else the
+// chosen photo, else nothing over the chosen avatar; and the shape of what it shows.
+TEST(CallerPicture, TheVideoThenThePhotoThenTheAvatar) {
+  const StoredMedia photo{"media-photo", 800, 600}, video{"media-video", 640, 360};
+  const int photoChosen = static_cast<int>(CallerProfile::kAvatarCount);
+  const struct {
+    const char* what;
+    int avatar;
+    StoredMedia photo, video;
+    bool wantVideo;
+    const char* shown;  // the media key, or nullptr for none
+    bool isVideo;
+    float ratio;
+    const char* placeholder;
+  } cases[] = {
+      {"the video", photoChosen, photo, video, true, "media-video", true, 640.f / 360, "caller"},
+      {"the photo, the video not wanted", photoChosen, photo, video, false, "media-photo", false,
+       800.f / 600, "caller"},
+      {"the photo, no video",
+       photoChosen,
+       photo,
+       {},
+       true,
+       "media-photo",
+       false,
+       800.f / 600,
+       "caller"},
+      {"an avatar with a photo kept", 2, photo, {}, true, nullptr, false, 1, "caller-3"},
+      {"an avatar, the video not wanted", 1, {}, video, false, nullptr, false, 1, "caller-2"},
+      {"a video of unknown size",
+       1,
+       {},
+       {"media-video", 640, 0},
+       true,
+       "media-video",
+       true,
+       1,
+       "caller-2"},
+  };
+  for (const auto& c : cases) {
+    CallerProfile profile;
+    profile.avatar = c.avatar;
+    profile.photo = c.photo;
+    profile.video = c.video;
+    RawImage image;
+    image.texture = std::make_shared<MediaTexture>("media-earlier", false, 1, 1);
+    ShowCallerPicture(image, profile, c.wantVideo);
+    const MediaTexture* shown = image.texture ? image.texture->media() : nullptr;
+    if (c.shown == nullptr) {
+      EXPECT_EQ(image.texture, nullptr) << c.what;
+    } else {
+      ASSERT_NE(shown, nullptr) << c.what;
+      EXPECT_EQ(shown->key(), c.shown) << c.what;
+      EXPECT_EQ(shown->video(), c.isVideo) << c.what;
+    }
+    EXPECT_EQ(image.placeholder, c.placeholder) << c.what;
+    EXPECT_FLOAT_EQ(CallerPictureRatio(profile, c.wantVideo), c.ratio) << c.what;
+    // Shown again, the same media keeps its texture: a playing video is not started over.
+    const auto before = image.texture;
+    ShowCallerPicture(image, profile, c.wantVideo);
+    EXPECT_EQ(image.texture, before) << c.what;
   }
 }
 
