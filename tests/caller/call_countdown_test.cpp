@@ -58,5 +58,25 @@ TEST(CallCountdown, ACancelledCallNeverRings) {
   }
 }
 
+// The waiting screen counts down in minutes and seconds from the chosen delay.
+TEST(CallCountdown, TheCountdownShowsMinutesAndSeconds) {
+  const struct {
+    int delay;  // index into the delays
+    const char* first;
+    const char* aSecondLater;
+  } cases[] = {{1, "Calling in 0:05", "Calling in 0:04"},
+               {4, "Calling in 1:00", "Calling in 0:59"},
+               {5, "Calling in 5:00", "Calling in 4:59"}};
+  for (const auto& c : cases) {
+    CallerProfile profile;
+    profile.delay = c.delay;
+    CallerHarness h("call", &profile);
+    const Text& countdown = *h.app.Object("Canvas/Waiting/Countdown").Get<Text>();
+    EXPECT_EQ(countdown.text, c.first);
+    h.app.Frames(60);
+    EXPECT_EQ(countdown.text, c.aSecondLater);
+  }
+}
+
 }  // namespace
 }  // namespace cs

@@ -128,5 +128,36 @@ TEST(CallerSetup, AVideoPickedAfterAnUnplayableOneIsPreviewed) {
   EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved");
 }
 
+// "No video" drops the stored video: the preview shows the chosen photo, the caller is saved
+// without the video, and with no video left it changes nothing.
+TEST(CallerSetup, NoVideoDropsTheVideoAndShowsThePicture) {
+  CallerHarness h("setup");
+  HeadlessStorage& storage = h.app.backend().headlessStorage();
+  const std::string photo = storage.AddPicked("photo bytes");
+  h.app.engine().PickFile(h.app.Object("Canvas/Form/Photo"),
+                          PickedFile{"face.png", photo, 800, 600, ""});
+  const std::string video = storage.AddPicked("video bytes");
+  h.app.engine().PickFile(h.app.Object("Canvas/Form/Video"),
+                          PickedFile{"clip.mp4", video, 640, 360, ""});
+  h.app.Frames(1);
+  const RawImage& preview = *h.app.Object("Canvas/Preview/PreviewPicture").Get<RawImage>();
+  h.app.engine().Press(h.app.Object("Canvas/Form/RemoveVideo"));
+  h.app.Frames(1);
+  std::string problem;
+  const auto stored = ProfileFromRecord(h.Stored(), problem);
+  ASSERT_TRUE(stored) << problem;
+  EXPECT_TRUE(stored->video.key.empty());
+  EXPECT_EQ(stored->photo, (StoredMedia{photo, 800, 600}));
+  const auto* shown = preview.texture ? preview.texture->media() : nullptr;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->key(), photo);
+  EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved");
+  const std::string write = "call storage.write \"caller-profile\" [\"" + photo + "\"]";
+  EXPECT_EQ(h.Lines(write), 1u);
+  h.app.engine().Press(h.app.Object("Canvas/Form/RemoveVideo"));
+  h.app.Frames(1);
+  EXPECT_EQ(h.Lines(write), 1u);
+}
+
 }  // namespace
 }  // namespace cs
