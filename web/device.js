@@ -1,5 +1,6 @@
 // The page side of WebDevice (src/platform/web/web_storage.h): vibration, the screen wake
-// lock, full screen, the Back button, and the sound paused while the page is hidden.
+// lock, full screen, the Back button, the user's reduced-motion setting, and the sound paused
+// while the page is hidden.
 //
 // A feature the browser lacks is said once in the log and then left alone.
 'use strict';
@@ -87,6 +88,14 @@ CallStageWeb.device = (() => {
     if (CallStageWeb.app) CallStageWeb.app.back();
   });
 
+  // The app holds pulsing pictures gentle while the user asks for reduced motion; it hears of
+  // every change.
+  const motion = window.matchMedia('(prefers-reduced-motion: reduce)');
+  const reducedMotion = () => motion.matches;
+  motion.addEventListener('change', () => {
+    if (CallStageWeb.app) CallStageWeb.app.reducedMotion(motion.matches);
+  });
+
   // A hidden page is silent: the ringtone pauses and resumes where it was.
   document.addEventListener('visibilitychange', () => {
     const visible = document.visibilityState === 'visible';
@@ -95,5 +104,5 @@ CallStageWeb.device = (() => {
     if (visible && wakeWanted) acquire();
   });
 
-  return { vibrate, keepScreenOn, fullscreen, captureBack };
+  return { vibrate, keepScreenOn, fullscreen, captureBack, reducedMotion };
 })();

@@ -35,13 +35,6 @@ CallStageWeb.dom = (() => {
   // A single-precision number from the C++ as CSS writes it: 1.18, not 1.1799999475479126.
   const cssNumber = (v) => String(Number(v.toPrecision(7)));
 
-  // ---- Motion and announcements.
-  // Whether the user asks for reduced motion, kept as it changes: pulses read it every frame.
-  const motionQuery = window.matchMedia('(prefers-reduced-motion: reduce)');
-  let reducedMotion = motionQuery.matches;
-  motionQuery.addEventListener('change', () => { reducedMotion = motionQuery.matches; });
-  const kGentleScale = 1.02;
-  const gentle = (scale) => Math.min(kGentleScale, Math.max(1 / kGentleScale, scale));
   // The page's live region: what is written here is read out by screen readers.
   function announce(text) {
     $('cs-live').textContent = text;
@@ -164,15 +157,16 @@ CallStageWeb.dom = (() => {
       s.width = w + 'px';
       s.height = h + 'px';
     },
-    // Style classes with a meaning for assistive technology: "heading" (the screen's
-    // top-level heading), "subheading" (a heading inside it), "busy" (waiting for
-    // something), "live" (announced when shown), "pulse" (held gentle with reduced motion).
     classes(id, classes) {
       const entry = elements.get(id);
-      const el = entry.el;
       pictures.reset(entry);  // the fill's style may change with them
-      el.className = 'cs-obj' + (classes ? ' ' + classes : '');
-      const level = el.classList.contains('heading') ? 1 : el.classList.contains('subheading') ? 2 : 0;
+      entry.el.className = 'cs-obj' + (classes ? ' ' + classes : '');
+    },
+    // What the app tells assistive technology: a heading's level (0: none; focus lands on
+    // the top-level one when the screen changes), busy, and live (announced when shown).
+    accessibility(id, level, busy, live) {
+      const entry = elements.get(id);
+      const el = entry.el;
       if (level) {
         el.setAttribute('role', 'heading');
         el.setAttribute('aria-level', String(level));
@@ -182,18 +176,13 @@ CallStageWeb.dom = (() => {
         el.removeAttribute('aria-level');
         el.removeAttribute('tabindex');
       }
-      el.toggleAttribute('aria-busy', el.classList.contains('busy'));
-      if (el.hasAttribute('aria-busy')) el.setAttribute('aria-busy', 'true');
-      entry.live = el.classList.contains('live');
-      entry.pulse = el.classList.contains('pulse');
+      el.toggleAttribute('aria-busy', busy);
+      if (busy) el.setAttribute('aria-busy', 'true');
+      entry.live = live;
     },
     // Rotation in degrees about x, y and z and scale in x and y (styleTransform).
     transform(id, rx, ry, rz, sx, sy) {
       const entry = elements.get(id);
-      if (entry.pulse && reducedMotion) {
-        sx = gentle(sx);
-        sy = gentle(sy);
-      }
       entry.turn = { rx, ry, rz, sx, sy };
       if (pictures.changed(entry, 'turn')) return;
       styleTransform(entry);
@@ -223,11 +212,9 @@ CallStageWeb.dom = (() => {
       s.backgroundBlendMode = sprite ? 'multiply' : '';
       s.opacity = '';
     },
-    // The image's colour; all four channels apply. With reduced motion a pulsing element
-    // keeps its first colour: no flashing.
+    // The image's colour; all four channels apply.
     tint(id, r, g, b, a) {
       const entry = elements.get(id);
-      if (entry.pulse && reducedMotion && entry.colour) return;
       entry.colour = [channel(r), channel(g), channel(b), Math.min(1, Math.max(0, a))];
       if (pictures.changed(entry, 'colour')) return;
       styleColour(entry);

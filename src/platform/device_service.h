@@ -1,4 +1,5 @@
-// The phone around the app: vibration, keeping the screen on, full screen and the Back button.
+// The phone around the app: vibration, keeping the screen on, full screen, the Back button and
+// the user's wish for reduced motion.
 #pragma once
 
 #include <string>
@@ -47,6 +48,16 @@ class DeviceService : public Service {
     back.Raise();
   }
 
+  // Whether the user asks the device for less motion (false until the backend says otherwise):
+  // pulsing pictures are then held gentle (engine/presentation.h).
+  bool reducedMotion() const { return reducedMotion_; }
+  // For the backends: the setting as the device has it, at the start and on every change.
+  void SetReducedMotion(bool on) {
+    if (on == reducedMotion_) return;
+    reducedMotion_ = on;
+    trace().Event("device.reducedMotion", {on ? "on" : "off"});
+  }
+
   // A scene load ends what the last scene asked for: the screen kept on, Back captured.
   void OnSceneLoaded(std::string_view) final {
     backCaptured_ = false;
@@ -63,6 +74,7 @@ class DeviceService : public Service {
  private:
   std::string pattern_;  // the traced pattern, one buffer reused
   bool backCaptured_ = false;
+  bool reducedMotion_ = false;
 };
 
 }  // namespace cs

@@ -1,5 +1,5 @@
 // The commands of the user's input and the phone around the app: `type`, `choose`, `pick`,
-// `back` and `storage` (docs/scenario-format.md, "Input and device commands").
+// `back`, `storage` and `reduced-motion` (docs/scenario-format.md, "Input and device commands").
 #include <fstream>
 #include <sstream>
 
@@ -63,12 +63,18 @@ void Storage(ScenarioPlayer& p, const std::string& where, const Words& a) {
   p.backend().headlessStorage().full = a[0] == "full";
 }
 
+void ReducedMotion(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  if (a[0] != "on" && a[0] != "off") Fail(where, "expected 'reduced-motion on|off'");
+  p.backend().headlessDevice().SetReducedMotion(a[0] == "on");
+}
+
 constexpr CommandSpec kCommands[] = {
     {"type", "type PATH TEXT", 2, 2, Type},
     {"choose", "choose PATH INDEX", 2, 2, Choose},
     {"pick", "pick PATH FILE", 2, 2, Pick},
     {"back", "back", 0, 0, Back},
     {"storage", "storage full|ok|unplayable KEY", 1, 2, Storage},
+    {"reduced-motion", "reduced-motion on|off", 1, 1, ReducedMotion},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/excerpt.h"
 #include "engine/component.h"
 #include "engine/layout.h"
+#include "engine/presentation.h"
 
 namespace cs {
 
@@ -136,6 +137,7 @@ void ScenarioPlayer::Dump(GameObject& object, bool withPrivate) {
   if (const FilePicker* picker = object.Get<FilePicker>()) {
     line += " picked=" + JsonQuote(picker->picked.fileName);
   }
+  if (const std::string said = Describe(AccessibilityOf(object)); !said.empty()) line += ' ' + said;
   for (const auto& component : object.components()) {
     const TypeInfo& type = component->type();
     for (const FieldInfo& field : type.fields) {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/presentation.h"
 #include "platform/adsim/ad_simulation.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_audio.h"
@@ -44,6 +45,7 @@ class HeadlessBackend : public Backend {
   HeadlessAudio& headlessAudio() { return audio_; }
   AdSimulation& adSimulation() { return ads_; }
   HeadlessStorage& headlessStorage() { return storage_; }
+  HeadlessDevice& headlessDevice() { return device_; }
 
  private:
   HeadlessPermission permission_;
@@ -55,6 +57,7 @@ class HeadlessBackend : public Backend {
   AdSimulation ads_;
   HeadlessStorage storage_;
   HeadlessDevice device_;
+  MotionHold motion_;
 };
 
 }  // namespace cs

@@ -40,6 +40,9 @@ void js_dom_clear();
 void js_dom_visible(int id, int visible);
 void js_dom_box(int id, float x, float y, float w, float h);
 void js_dom_classes(int id, const char* classes);
+// What assistive technology is told (engine/presentation.h): a heading's level (0: none),
+// whether it is busy, whether its text is announced when shown or changed.
+void js_dom_accessibility(int id, int headingLevel, int busy, int live);
 // Rotation in degrees about x, y, z and scale in x, y: numbers, so that a frame that turns or
 // scales an element formats no text.
 void js_dom_transform(int id, float rx, float ry, float rz, float sx, float sy);
@@ -93,12 +96,13 @@ void js_ad_debugger(const char* report);
 char* js_storage_read(const char* key);
 void js_storage_write(const char* key, const char* record, const char* media);
 
-// Device: a vibration pattern (a JSON list of milliseconds), the wake lock, full screen, and
-// the Back button captured or released.
+// Device: a vibration pattern (a JSON list of milliseconds), the wake lock, full screen, the
+// Back button captured or released, and whether the user asks for reduced motion.
 void js_device_vibrate(const char* pattern);
 void js_device_keep_screen_on(int on);
 void js_device_fullscreen();
 void js_device_capture_back(int on);
+int js_device_reduced_motion();
 
 // ---- page -> C++ (CallStageWeb.app.NAME, NAME without the cs_web_ prefix)
 
@@ -120,6 +124,8 @@ void cs_web_picked(int element, const char* name, const char* media, int width, 
 void cs_web_back();
 void cs_web_storage_failed(const char* key, const char* problem, const char* detail);
 void cs_web_video_unplayable(const char* key);
+// The browser's reduced-motion setting changed (queued).
+void cs_web_reduced_motion(int on);
 // A warning line of the page's own, into the log.
 void cs_web_warn(const char* line);
 // For the browser tests alone: `frames` engine frames of `seconds` each, run at once; from then

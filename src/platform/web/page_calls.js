@@ -41,6 +41,7 @@ mergeInto(LibraryManager.library, {
       back: () => _cs_web_back(),
       storageFailed: (key, problem, detail) => csWithStrings([key, problem, detail], _cs_web_storage_failed),
       videoUnplayable: (key) => csWithStrings([key], _cs_web_video_unplayable),
+      reducedMotion: (on) => _cs_web_reduced_motion(on ? 1 : 0),
       warn: (line) => csWithStrings([line], _cs_web_warn),
       step: (frames, seconds) => _cs_web_step(frames, seconds),
     };
@@ -60,6 +61,7 @@ mergeInto(LibraryManager.library, {
   js_dom_visible: function(id, visible) { return CallStageWeb.dom.visible(id, !!visible); },
   js_dom_box: function(id, x, y, w, h) { return CallStageWeb.dom.box(id, x, y, w, h); },
   js_dom_classes: function(id, classes) { return CallStageWeb.dom.classes(id, UTF8ToString(classes)); },
+  js_dom_accessibility: function(id, headingLevel, busy, live) { return CallStageWeb.dom.accessibility(id, headingLevel, !!busy, !!live); },
   js_dom_transform: function(id, rx, ry, rz, sx, sy) { return CallStageWeb.dom.transform(id, rx, ry, rz, sx, sy); },
   js_dom_text: function(id, text, size) { return CallStageWeb.dom.text(id, UTF8ToString(text), size); },
   js_dom_label: function(id, label) { return CallStageWeb.dom.label(id, UTF8ToString(label)); },
@@ -107,4 +109,5 @@ mergeInto(LibraryManager.library, {
   js_device_keep_screen_on: function(on) { return CallStageWeb.device.keepScreenOn(!!on); },
   js_device_fullscreen: function() { return CallStageWeb.device.fullscreen(); },
   js_device_capture_back: function(on) { return CallStageWeb.device.captureBack(!!on); },
+  js_device_reduced_motion: function() { return CallStageWeb.device.reducedMotion() ? 1 : 0; },
 });

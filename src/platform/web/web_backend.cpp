@@ -28,6 +28,7 @@ void WebBackend::LogWarning(const std::string& line) {
 
 void WebBackend::EndFrame(Engine& engine) {
   ads_.Update();
+  motion_.Apply(engine, device_.reducedMotion());
   screen_.Render(engine);
 }
 

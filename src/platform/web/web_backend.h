@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/presentation.h"
 #include "platform/adsim/ad_simulation.h"
 #include "platform/backend.h"
 #include "platform/web/web_ads.h"
@@ -81,6 +82,7 @@ class WebBackend : public Backend {
   WebAdPresenter presenter_{ads_.sdk, ads_.net2};
   WebStorage storage_;
   WebDevice device_;
+  MotionHold motion_;
   Engine* engine_ = nullptr;
   double lastTimestamp_ = -1;
   std::vector<std::function<void()>> input_;

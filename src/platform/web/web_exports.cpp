@@ -37,6 +37,7 @@ EM_BOOL OnAnimationFrame(double timestamp, void*) {
 void WebBackend::Run(Engine& engine) {
   engine_ = &engine;
   running = this;
+  webDevice().SetReducedMotion(js_device_reduced_motion() != 0);
   js_app_connect();
   emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
 }
@@ -128,6 +129,12 @@ EMSCRIPTEN_KEEPALIVE void cs_web_step(int frames, double seconds) {
   if (cs::running == nullptr) return;
   cs::clockStepped = true;
   for (int i = 0; i < frames; ++i) cs::running->Step(seconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void cs_web_reduced_motion(int on) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput([on] { cs::running->webDevice().SetReducedMotion(on != 0); });
+  }
 }
 
 // A line of the page's own (a camera that cannot start, a sound that cannot load).

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/presentation.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/web_camera.h"
 
@@ -87,6 +88,9 @@ void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool
   if (object.style != shown.classes) {
     shown.classes = object.style;
     js_dom_classes(id, shown.classes.c_str());
+    const Accessibility said = AccessibilityOf(object);
+    js_dom_accessibility(id, said.role == Accessibility::Role::Heading ? said.level : 0,
+                         said.busy ? 1 : 0, said.live ? 1 : 0);
   }
   const Rect box = PlaceInParent(object, parentBox, orientation_);
   const RectTransform& rect = object.rect();

@@ -43,6 +43,17 @@ dump "Canvas/My Label"
             (Lines{R"(scene.load "menu")", R"(object.activate "Canvas/Panel")"}));
 }
 
+TEST_F(ScenarioTest, ReducedMotionIsTheDevicesSettingOnOrOff) {
+  ASSERT_EQ(Play("reduced-motion on\nreduced-motion on\nreduced-motion off"), "");
+  EXPECT_EQ(TraceTexts(TraceKind::Event),
+            (Lines{R"(device.reducedMotion "on")", R"(device.reducedMotion "off")"}));
+  for (const char* word : {"maybe", "ON", "1"}) {
+    EXPECT_EQ(Play(std::string("reduced-motion ") + word),
+              "t.scn:1: expected 'reduced-motion on|off'")
+        << word;
+  }
+}
+
 TEST_F(ScenarioTest, DumpReportsTheRectangleOnTheScriptedScreen) {
   Write("scenes/boxes.json", R"({"objects": [{"name": "Canvas", "rect": {}, "children": [
     {"name": "Third", "rect": {"anchorMin": [0.3333, 0], "anchorMax": [0.6667, 0.5]}},
@@ -85,7 +96,7 @@ dump Canvas/Go
                    R"("Canvas/Host" active=true scale=1,1,1 rotation=0,0,0 )" + fields +
                        " Greeter.greeted=1",
                    R"("Canvas/Gone" missing)",
-                   R"("Canvas/Go" active=false scale=1,1,1 rotation=0,0,0)"}));
+                   R"("Canvas/Go" active=false scale=1,1,1 rotation=0,0,0 role=button name="")"}));
   for (const TraceEntry& e : sink.entries) {
     EXPECT_EQ(e.text.find("swordfish"), std::string::npos) << e.text;
   }
