@@ -16,8 +16,8 @@ namespace {
 
 // The least shift of an element's corner worth a redraw while it moves: a device pixel, and
 // half a stage pixel on a dense screen. A finer step is not seen, and each redraw costs the
-// browser a round of style and layer work (about a millisecond of its main thread). Where it
-// comes to rest it is drawn exactly.
+// browser a round of style and layer work on its main thread. Where it comes to rest it is
+// drawn exactly.
 constexpr float kLeastShiftDevicePixels = 1.0f;
 constexpr float kLeastShiftStagePixels = 0.5f;
 

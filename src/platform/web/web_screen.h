@@ -6,11 +6,12 @@
 // style classes, own active flag, text, image tint (all four channels) and picture, raw
 // image (the camera's <video> while its stream plays, else the placeholder picture),
 // and local scale and rotation as a CSS transform. Buttons are <button> elements with their
-// labels; a press runs the button's bindings in the engine. A move, turn or scale that shifts
-// no corner of the element by half a device pixel waits until it adds up to that, or until
-// the object stands still; a resize is drawn at once. (Each frame that writes a style costs
-// the browser about half a millisecond, and the caller's drifting picture moves a few
-// hundredths of a pixel per frame.)
+// labels; a press runs the button's bindings in the engine; what assistive technology is told
+// (engine/presentation.h) goes on the element. A move, turn or scale that shifts no corner of
+// the element by a device pixel (and half a stage pixel on a dense screen) waits until it adds
+// up to that, or until the object stands still; a resize is drawn at once: each frame that
+// writes a style costs the browser a round of style and layer work, and a slow drift would
+// write one on every frame.
 // Text fields, choices, file pickers and stored media are drawn by WebInputs. Each element
 // keeps a copy of what it shows, so a frame writes only what changed.
 // Lacks: nothing of the interface.
