@@ -6,6 +6,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "dsp/wide_vectors.h"
+
 namespace cs {
 
 namespace {
@@ -51,8 +53,8 @@ void AudioMixer::Stop(Owner owner) {
   std::erase_if(voices_, [owner](const Voice& v) { return v.owner == owner; });
 }
 
-bool AudioMixer::MixBlock(Voice& voice, float* __restrict left, float* __restrict right,
-                          std::size_t count, std::size_t& soundEnd) {
+CS_INLINE bool AudioMixer::MixBlock(Voice& voice, float* __restrict left, float* __restrict right,
+                                    std::size_t count, std::size_t& soundEnd) {
   // A clip at the output rate, on a whole frame, plays sample for sample: the interpolation
   // would add nothing, so whole runs of frames are added at once, and the silence between
   // the clip's runs of sound not at all (adding 0 leaves every output sample as it is).
@@ -136,7 +138,7 @@ bool AudioMixer::MixSample(Voice& voice, float& left, float& right) {
   return true;
 }
 
-void AudioMixer::Render(double seconds) {
+CS_WIDE_VECTORS void AudioMixer::Render(double seconds) {
   if (std::isnan(seconds)) return;
   time_ += std::min(seconds, kMaxRender);
   // A small tolerance keeps sums like 60 x (1/60) s at exactly 48000 samples.
@@ -172,7 +174,7 @@ void AudioMixer::Render(double seconds) {
   }
 }
 
-void AudioMixer::Keep(std::size_t count, std::size_t soundEnd) {
+CS_INLINE void AudioMixer::Keep(std::size_t count, std::size_t soundEnd) {
   const float* left = history_[0].data() + cursor_;
   const float* right = history_[1].data() + cursor_;
   // The block's last sound ends the run of silence; a silent block lengthens it. The samples

@@ -77,9 +77,9 @@ class AudioMixer {
     std::shared_ptr<const AudioClip> clip;
     float volume = 1;
     bool loop = false;
-    bool main = false;            // the owner's Play voice, as opposed to a one-shot
-    double position = 0;          // in clip frames
-    double step = 1;              // clip frames per output sample
+    bool main = false;                 // the owner's Play voice, as opposed to a one-shot
+    double position = 0;               // in clip frames
+    double step = 1;                   // clip frames per output sample
     std::vector<SoundRun> sound = {};  // where the clip has sound
   };
 

@@ -6,15 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "dsp/magnitudes.h"
 #include "dsp/real_fft.h"
 
 namespace cs {
 
-// The tables and buffers of one band count N: the Hamming window, the FFT of 2N samples and
-// the half spectrum (N + 1 bins).
+// The tables and buffers of one band count N: the Hamming window and the FFT of 2N samples.
 struct FrequencyAnalyzer::Plan {
-  explicit Plan(std::size_t bands) : hamming(2 * bands), fft(2 * bands), spectrum(bands + 1) {
+  explicit Plan(std::size_t bands) : hamming(2 * bands), fft(2 * bands) {
     const double length = static_cast<double>(2 * bands);
     for (std::size_t n = 0; n < hamming.size(); ++n) {
       hamming[n] = static_cast<float>(
@@ -23,7 +21,6 @@ struct FrequencyAnalyzer::Plan {
   }
   std::vector<float> hamming;
   RealFft fft;
-  std::vector<std::complex<float>> spectrum;
 };
 
 FrequencyAnalyzer::FrequencyAnalyzer() = default;
@@ -52,12 +49,10 @@ void FrequencyAnalyzer::Analyze(std::span<const float> samples, std::span<float>
                                 " samples, not " + std::to_string(samples.size()));
   }
   Plan& plan = PlanFor(bands.size());
-  if (window == FftWindow::Hamming) {
-    plan.fft.Forward(samples, plan.hamming, plan.spectrum);
-  } else {
-    plan.fft.Forward(samples, plan.spectrum);
-  }
-  ScaledMagnitudes(plan.spectrum, 2.5f / static_cast<float>(samples.size()), bands);
+  const std::span<const float> weights = window == FftWindow::Hamming
+                                             ? std::span<const float>(plan.hamming)
+                                             : std::span<const float>();
+  plan.fft.ScaledMagnitudes(samples, weights, 2.5f / static_cast<float>(samples.size()), bands);
 }
 
 }  // namespace cs

@@ -7,6 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "dsp/magnitudes.h"
+#include "dsp/wide_vectors.h"
+
 namespace cs {
 
 RealFft::RealFft(std::size_t length)
@@ -69,9 +72,9 @@ inline Four TwoStages(Complex x0, Complex x1, Complex x2, Complex x3, Complex w1
 }
 
 // The first two stages (s = 1): runs of one, so vectorised across p < quarter.
-void FirstTwoStages(const float* __restrict xr, const float* __restrict xi, float* __restrict zr,
-                    float* __restrict zi, std::size_t quarter, const float* __restrict twr,
-                    const float* __restrict twi) {
+CS_INLINE void FirstTwoStages(const float* __restrict xr, const float* __restrict xi,
+                              float* __restrict zr, float* __restrict zi, std::size_t quarter,
+                              const float* __restrict twr, const float* __restrict twi) {
   for (std::size_t p = 0; p < quarter; ++p) {
     const std::size_t b = p + quarter, c = b + quarter, d = c + quarter;
     const Four z = TwoStages({xr[p], xi[p]}, {xr[b], xi[b]}, {xr[c], xi[c]}, {xr[d], xi[d]},
@@ -89,11 +92,11 @@ void FirstTwoStages(const float* __restrict xr, const float* __restrict xi, floa
 
 // Two stages on one run, q < count, with its three twiddle factors: vectorised across q. Each
 // result run is a parameter of its own, so that the compiler knows they do not overlap.
-void TwoStagesRun(const float* __restrict xr, const float* __restrict xi, std::size_t quarter,
-                  float* __restrict z0r, float* __restrict z0i, float* __restrict z1r,
-                  float* __restrict z1i, float* __restrict z2r, float* __restrict z2i,
-                  float* __restrict z3r, float* __restrict z3i, std::size_t count, Complex w1,
-                  Complex w2, Complex w3) {
+CS_INLINE void TwoStagesRun(const float* __restrict xr, const float* __restrict xi,
+                            std::size_t quarter, float* __restrict z0r, float* __restrict z0i,
+                            float* __restrict z1r, float* __restrict z1i, float* __restrict z2r,
+                            float* __restrict z2i, float* __restrict z3r, float* __restrict z3i,
+                            std::size_t count, Complex w1, Complex w2, Complex w3) {
   for (std::size_t q = 0; q < count; ++q) {
     const std::size_t b = q + quarter, c = b + quarter, d = c + quarter;
     const Four z =
@@ -110,8 +113,8 @@ void TwoStagesRun(const float* __restrict xr, const float* __restrict xi, std::s
 }
 
 // One stage on one run of `count` with the twiddle factor w: e to z, o to z + count.
-void StageRun(const float* __restrict xr, const float* __restrict xi, float* __restrict zr,
-              float* __restrict zi, std::size_t count, Complex w) {
+CS_INLINE void StageRun(const float* __restrict xr, const float* __restrict xi,
+                        float* __restrict zr, float* __restrict zi, std::size_t count, Complex w) {
   float* __restrict or_ = zr + count;
   float* __restrict oi = zi + count;
   for (std::size_t q = 0; q < count; ++q) {
@@ -125,7 +128,7 @@ void StageRun(const float* __restrict xr, const float* __restrict xi, float* __r
 
 }  // namespace
 
-std::pair<const float*, const float*> RealFft::Transform() {
+CS_INLINE std::pair<const float*, const float*> RealFft::Transform() {
   float* xr = re_.data();
   float* xi = im_.data();
   float* yr = workRe_.data();
@@ -165,51 +168,75 @@ std::pair<const float*, const float*> RealFft::Transform() {
   return {xr, xi};
 }
 
-void RealFft::Forward(std::span<const float> input, std::span<std::complex<float>> spectrum) {
-  Check(input, spectrum);
-  for (std::size_t n = 0; n < half_; ++n) {
-    re_[n] = input[2 * n];
-    im_[n] = input[2 * n + 1];
-  }
-  Split(spectrum);
-}
-
-void RealFft::Forward(std::span<const float> input, std::span<const float> window,
-                      std::span<std::complex<float>> spectrum) {
-  Check(input, spectrum);
-  if (window.size() != length()) {
-    throw std::invalid_argument("a real FFT of " + std::to_string(length()) +
-                                " samples takes a window of as many, not " +
-                                std::to_string(window.size()));
-  }
-  for (std::size_t n = 0; n < half_; ++n) {
-    re_[n] = input[2 * n] * window[2 * n];
-    im_[n] = input[2 * n + 1] * window[2 * n + 1];
-  }
-  Split(spectrum);
-}
-
-void RealFft::Check(std::span<const float> input,
-                    std::span<const std::complex<float>> spectrum) const {
-  if (input.size() != length() || spectrum.size() != half_ + 1) {
-    throw std::invalid_argument("a real FFT of " + std::to_string(length()) + " samples takes " +
-                                std::to_string(length()) + " samples and gives " +
-                                std::to_string(half_ + 1) + " values");
+CS_INLINE void RealFft::Load(std::span<const float> input, std::span<const float> window) {
+  if (window.empty()) {
+    for (std::size_t n = 0; n < half_; ++n) {
+      re_[n] = input[2 * n];
+      im_[n] = input[2 * n + 1];
+    }
+  } else {
+    for (std::size_t n = 0; n < half_; ++n) {
+      re_[n] = input[2 * n] * window[2 * n];
+      im_[n] = input[2 * n + 1] * window[2 * n + 1];
+    }
   }
 }
 
-void RealFft::Split(std::span<std::complex<float>> spectrum) {
+template <class Bin, class Nyquist>
+CS_INLINE void RealFft::Split(Bin bin, Nyquist nyquist) {
   const auto [zr, zi] = Transform();
   // X_k = E_k + w^k O_k, with E_k = (Z_k + conj Z_(N-k)) / 2 the transform of the even
   // samples and O_k = (Z_k - conj Z_(N-k)) / 2i that of the odd ones.
-  spectrum[0] = {zr[0] + zi[0], 0};
-  spectrum[half_] = {zr[0] - zi[0], 0};
+  bin(0, zr[0] + zi[0], 0.0f);
   for (std::size_t k = 1; k < half_; ++k) {
     const float ar = zr[k], ai = zi[k], br = zr[half_ - k], bi = -zi[half_ - k];
     const float er = 0.5f * (ar + br), ei = 0.5f * (ai + bi);
     const float orr = 0.5f * (ai - bi), oi = -0.5f * (ar - br);
     const float wr = splitRe_[k], wi = splitIm_[k];
-    spectrum[k] = {er + orr * wr - oi * wi, ei + orr * wi + oi * wr};
+    bin(k, er + orr * wr - oi * wi, ei + orr * wi + oi * wr);
+  }
+  nyquist(zr[0] - zi[0], 0.0f);
+}
+
+CS_WIDE_VECTORS void RealFft::Forward(std::span<const float> input,
+                                      std::span<std::complex<float>> spectrum) {
+  Forward(input, {}, spectrum);
+}
+
+CS_WIDE_VECTORS void RealFft::Forward(std::span<const float> input, std::span<const float> window,
+                                      std::span<std::complex<float>> spectrum) {
+  Check(input, window, spectrum.size(), half_ + 1);
+  Load(input, window);
+  Split(
+      [spectrum](std::size_t k, float re, float im) {
+        spectrum[k] = {re, im};
+      },
+      [spectrum, this](float re, float im) {
+        spectrum[half_] = {re, im};
+      });
+}
+
+CS_WIDE_VECTORS void RealFft::ScaledMagnitudes(std::span<const float> input,
+                                               std::span<const float> window, float scale,
+                                               std::span<float> bands) {
+  Check(input, window, bands.size(), half_);
+  Load(input, window);
+  Split([bands, scale](std::size_t k, float re,
+                       float im) { bands[k] = ScaledMagnitude(re, im, scale); },
+        [](float, float) {});
+}
+
+void RealFft::Check(std::span<const float> input, std::span<const float> window, std::size_t values,
+                    std::size_t expected) const {
+  if (input.size() != length() || values != expected) {
+    throw std::invalid_argument("a real FFT of " + std::to_string(length()) + " samples takes " +
+                                std::to_string(length()) + " samples and gives " +
+                                std::to_string(expected) + " values");
+  }
+  if (!window.empty() && window.size() != length()) {
+    throw std::invalid_argument("a real FFT of " + std::to_string(length()) +
+                                " samples takes a window of as many, not " +
+                                std::to_string(window.size()));
   }
 }
 

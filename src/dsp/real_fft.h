@@ -23,16 +23,27 @@ class RealFft {
   // spectrum[k] = sum_n input[n] e^(-2 pi i k n / length), k = 0 ... length / 2; the spans
   // hold length() and length() / 2 + 1 values.
   void Forward(std::span<const float> input, std::span<std::complex<float>> spectrum);
-  // The same of input[n] * window[n] (length() values each), weighted as the samples are read.
+  // The same of input[n] * window[n] (length() values each, or no window when it is empty),
+  // weighted as the samples are read.
   void Forward(std::span<const float> input, std::span<const float> window,
                std::span<std::complex<float>> spectrum);
+  // bands[k] = ScaledMagnitude(X_k, scale) (dsp/magnitudes.h) of the spectrum Forward gives,
+  // for k < length() / 2 (bands holds that many), made as the spectrum is, without keeping it.
+  void ScaledMagnitudes(std::span<const float> input, std::span<const float> window, float scale,
+                        std::span<float> bands);
 
  private:
-  // Raises std::invalid_argument unless the spans hold length() and length() / 2 + 1 values.
-  void Check(std::span<const float> input, std::span<const std::complex<float>> spectrum) const;
-  // Transforms (re_, im_), the samples taken as complex numbers, and splits the half spectrum of
-  // the real samples off it.
-  void Split(std::span<std::complex<float>> spectrum);
+  // Raises std::invalid_argument unless the input holds length() samples, the window none or
+  // as many, and `values` is `expected`.
+  void Check(std::span<const float> input, std::span<const float> window, std::size_t values,
+             std::size_t expected) const;
+  // Takes the samples, weighted by the window unless it is empty, as complex ones into
+  // (re_, im_).
+  void Load(std::span<const float> input, std::span<const float> window);
+  // Transforms (re_, im_) and splits the half spectrum of the real samples off it: bin(k, re, im)
+  // receives X_k for k < N, nyquist(re, im) X_N.
+  template <class Bin, class Nyquist>
+  void Split(Bin bin, Nyquist nyquist);
   // The complex FFT of (re_, im_) of length half_; returns the buffers holding the result.
   std::pair<const float*, const float*> Transform();
 

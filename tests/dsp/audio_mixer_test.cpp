@@ -303,7 +303,9 @@ TEST(AudioMixer, SilenceLeftOutOfTheMixChangesNoSample) {
       // Before the first sample the history holds silence.
       ASSERT_TRUE(mixer.LatestSilent(silent == total ? AudioMixer::kHistory : silent))
           << "after " << total;
-      if (silent < total) ASSERT_FALSE(mixer.LatestSilent(silent + 1)) << "after " << total;
+      if (silent < total) {
+        ASSERT_FALSE(mixer.LatestSilent(silent + 1)) << "after " << total;
+      }
     }
     ASSERT_EQ(recording.samples.size(), 2u * 48000);
     for (std::size_t n = 0; n < 48000; ++n) {

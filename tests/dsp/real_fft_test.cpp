@@ -10,6 +10,7 @@
 #include <unsupported/Eigen/FFT>
 
 #include "dsp/frequency_analyzer.h"
+#include "dsp/magnitudes.h"
 
 namespace cs {
 namespace {
@@ -79,6 +80,23 @@ TEST(RealFft, AWindowGivesTheSpectrumOfTheWeightedSamples) {
   }
 }
 
+// The magnitudes made as the spectrum is are those of the spectrum Forward gives, bit for bit,
+// with and without a window, at every length.
+TEST(RealFft, MagnitudesAreThoseOfTheSpectrum) {
+  for (std::size_t length = 4; length <= 16384; length *= 2) {
+    const std::vector<float> x = Noise(length, 3), window = Noise(length, 4);
+    RealFft fft(length);
+    for (const std::vector<float>& weights : {std::vector<float>(), window}) {
+      std::vector<std::complex<float>> spectrum(length / 2 + 1);
+      fft.Forward(x, weights, spectrum);
+      std::vector<float> expected(length / 2), got(length / 2);
+      ScaledMagnitudes(spectrum, 0.3f, expected);
+      fft.ScaledMagnitudes(x, weights, 0.3f, got);
+      ASSERT_EQ(got, expected) << length << (weights.empty() ? "" : ", windowed");
+    }
+  }
+}
+
 TEST(RealFft, RefusesLengthsAndSpansThatDoNotFit) {
   for (std::size_t length : {0u, 1u, 2u, 3u, 6u, 100u}) {
     EXPECT_THROW(RealFft{length}, std::invalid_argument) << length;
@@ -92,6 +110,10 @@ TEST(RealFft, RefusesLengthsAndSpansThatDoNotFit) {
   EXPECT_NO_THROW(fft.Forward(input, input, spectrum));
   EXPECT_THROW(fft.Forward(input, std::vector<float>(7), spectrum), std::invalid_argument);
   EXPECT_THROW(fft.Forward(input, input, wrong), std::invalid_argument);
+  std::vector<float> bands(4), tooMany(5);
+  EXPECT_NO_THROW(fft.ScaledMagnitudes(input, input, 1, bands));
+  EXPECT_THROW(fft.ScaledMagnitudes(input, input, 1, tooMany), std::invalid_argument);
+  EXPECT_THROW(fft.ScaledMagnitudes(input, std::vector<float>(9), 1, bands), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// CS_WIDE_VECTORS before a function definition: on x86-64 the function is built twice, for the
+// baseline and for AVX, and the AVX version is picked when the program starts where the
+// processor has it. The same operations on wider registers (no fused multiply-add), so the same
+// results. CS_INLINE marks what such a function calls, so that each version gets its own.
+#pragma once
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define CS_WIDE_VECTORS [[gnu::target_clones("avx", "default")]]
+#define CS_INLINE [[gnu::always_inline]] inline
+#else
+#define CS_WIDE_VECTORS
+#define CS_INLINE inline
+#endif
