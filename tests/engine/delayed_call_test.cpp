@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/delayed_calls.h"
 #include "probe.h"
 
 namespace cs::testing {
@@ -67,6 +70,22 @@ TEST_F(DelayedCallTest, CancelFindsOnlyWhatIsStillPending) {
   app.Frames(2, 0.25f);  // 1.0: all four due
   EXPECT_EQ(Probe::Except("Update"), (Lines{"2:A.Reveal", "4:B.Reveal", "4:A.Ping", "4:A.Reveal"}));
   EXPECT_EQ(app.engine().delayedCalls().size(), 0u);
+}
+
+// A call that has run is no longer pending: a later cancel of its name finds only the calls
+// still waiting, round after round of reschedules (an ad retry's pattern, all day long).
+TEST_F(DelayedCallTest, ACallThatRanIsLeftOutOfLaterCancels) {
+  DelayedCalls calls;
+  const OperationInfo method{false, [](Component&, const std::string&) {}};
+  Component& target = ProbeAt("A");
+  for (int round = 0; round < 1000; ++round) {
+    calls.Schedule(round, target.weak_from_this(), method, "Probe.Retry");
+    calls.Schedule(round + 0.5, target.weak_from_this(), method, "Probe.Retry");
+    DelayedCalls::Call ran;
+    ASSERT_TRUE(calls.PopDue(round, calls.nextOrder(), ran)) << round;
+    ASSERT_EQ(calls.Cancel(&target, "Probe.Retry"), 1u) << "round " << round;
+    ASSERT_EQ(calls.size(), 0u) << round;
+  }
 }
 
 TEST_F(DelayedCallTest, CallsToDestroyedComponentsAreSkipped) {
