@@ -247,22 +247,28 @@ TEST(AudioMixer, HistoryFollowsTheOutputThroughSoundAndSilence) {
 }
 
 // Sound on the right channel alone ends the run of silence however long it lasts, even when
-// it fills whole runs of samples the silence is looked for in at once.
+// it fills whole runs of samples the silence is looked for in at once: played sample for
+// sample (the clip's own silence left out of the mix) or resampled (every sample mixed).
 TEST(AudioMixer, SoundOnTheRightChannelAloneIsNotSilence) {
   const int owner = 0;
-  const std::size_t quiet = 40;  // silent samples after the sound
-  for (std::size_t sound : {std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{17},
-                            std::size_t{32}, std::size_t{100}, std::size_t{1500}}) {
-    std::vector<float> samples;  // stereo: 0 on the left, 0.5 on the right, then silence
-    for (std::size_t n = 0; n < sound + quiet; ++n) {
-      samples.push_back(0.0f);
-      samples.push_back(n < sound ? 0.5f : 0.0f);
+  const std::size_t quiet = 40;  // silent clip frames after the sound
+  for (int sampleRate : {48000, 24000}) {
+    const std::size_t samplesPerFrame = 48000 / static_cast<std::size_t>(sampleRate);
+    for (std::size_t sound : {std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{17},
+                              std::size_t{32}, std::size_t{100}, std::size_t{1500}}) {
+      std::vector<float> samples;  // stereo: 0 on the left, 0.5 on the right, then silence
+      for (std::size_t n = 0; n < sound + quiet; ++n) {
+        samples.push_back(0.0f);
+        samples.push_back(n < sound ? 0.5f : 0.0f);
+      }
+      AudioMixer mixer;
+      mixer.PlayOneShot(&owner, Clip(sampleRate, 2, samples), 1.0f);
+      mixer.Render(static_cast<double>((sound + quiet) * samplesPerFrame) / 48000);
+      // Resampled, the last sound is the one halfway from the last loud frame to the next.
+      const std::size_t silent = quiet * samplesPerFrame;
+      EXPECT_TRUE(mixer.LatestSilent(silent)) << sound << " frames of sound at " << sampleRate;
+      EXPECT_FALSE(mixer.LatestSilent(silent + 1)) << sound << " frames of sound at " << sampleRate;
     }
-    AudioMixer mixer;
-    mixer.PlayOneShot(&owner, Clip(48000, 2, samples), 1.0f);
-    mixer.Render(static_cast<double>(sound + quiet) / 48000);
-    EXPECT_TRUE(mixer.LatestSilent(quiet)) << sound << " samples of sound";
-    EXPECT_FALSE(mixer.LatestSilent(quiet + 1)) << sound << " samples of sound";
   }
 }
 
