@@ -55,7 +55,7 @@ void AdsManger::Start() {
 Routine AdsManger::StartupRoutine() {
   // Hands control back to the engine: the rest runs on a later frame.
   co_await WaitSeconds{0};
-  AdMediationSdk& sdk = engine().ads();
+  AdMediationSdk& sdk = engine().service<AdMediationSdk>();
   sdk.SetSdkKey(mySdkKey);
   sdk.SetIsAgeRestrictedUser(false);
   sdk.SetDoNotSell(false);
@@ -64,7 +64,7 @@ Routine AdsManger::StartupRoutine() {
   sdk.InitializeSdk();
   sdk.LoadInterstitial(sdkInter3);
 
-  SecondaryAdNetwork& net2 = engine().net2();
+  SecondaryAdNetwork& net2 = engine().service<SecondaryAdNetwork>();
   // The receiver object exists once the network has been used in this run of the app.
   if (engine().Find(SecondaryAdNetwork::kReceiverObjectName) == nullptr) {
     net2.Init(secondaryAppKey, {secondaryInter1, secondaryInter2});
@@ -81,7 +81,7 @@ void AdsManger::HandleSdkInitialized(const SdkConfiguration&) {
 // ---- Interstitials
 
 void AdsManger::InitializeInterstitialAds() {
-  AdMediationSdk& sdk = engine().ads();
+  AdMediationSdk& sdk = engine().service<AdMediationSdk>();
   Subscribe(sdk.OnInterstitialLoadedEvent, "HandleInterstitialLoaded",
             [this](const std::string& unit) { HandleInterstitialLoaded(unit); });
   Subscribe(
@@ -105,14 +105,14 @@ void AdsManger::InitializeInterstitialAds() {
 }
 
 void AdsManger::LoadInterstitials() {
-  AdMediationSdk& sdk = engine().ads();
+  AdMediationSdk& sdk = engine().service<AdMediationSdk>();
   sdk.LoadInterstitial(sdkInter3);
   sdk.LoadInterstitial(sdkInter2);
   sdk.LoadInterstitial(sdkInter1);
 }
 
 void AdsManger::showInterstitial() {
-  AdMediationSdk& sdk = engine().ads();
+  AdMediationSdk& sdk = engine().service<AdMediationSdk>();
   for (const std::string* unit : {&sdkInter3, &sdkInter2, &sdkInter1}) {
     if (sdk.IsInterstitialReady(*unit)) {
       sdk.ShowInterstitial(*unit);
@@ -121,21 +121,21 @@ void AdsManger::showInterstitial() {
   }
   if (IsInterstitialAvailable()) {
     net2FallbacksInARow_ = 0;
-    engine().net2().ShowInterstitial(secondaryInter1);
+    engine().service<SecondaryAdNetwork>().ShowInterstitial(secondaryInter1);
     sdk.LoadInterstitial(sdkInter3);
   }
 }
 
 bool AdsManger::IsInterstitialAvailable() {
-  return engine().net2().IsInterstitialReady();
+  return engine().service<SecondaryAdNetwork>().IsInterstitialReady();
 }
 
 void AdsManger::loadInters() {
-  engine().net2().LoadInterstitial();
+  engine().service<SecondaryAdNetwork>().LoadInterstitial();
 }
 
 void AdsManger::onInterstitialAdShowFailed() {
-  engine().net2().ShowInterstitial(secondaryInter2);
+  engine().service<SecondaryAdNetwork>().ShowInterstitial(secondaryInter2);
 }
 
 void AdsManger::HandleNet2ShowFailed(const PlacementError&) {
@@ -169,7 +169,7 @@ void AdsManger::HandleInterstitialDisplayFailed(const std::string& unit, const A
                                                 const AdInfo&) {
   if (fallbacksInARow_ < kMaxFallbacksInARow) {
     ++fallbacksInARow_;
-    engine().ads().ShowInterstitial(unit == sdkInter3 ? sdkInter2 : sdkInter1);
+    engine().service<AdMediationSdk>().ShowInterstitial(unit == sdkInter3 ? sdkInter2 : sdkInter1);
   }
   LoadInterstitials();
 }
@@ -183,7 +183,7 @@ void AdsManger::HandleInterstitialHidden(const std::string&) {
 // ---- Rewarded video
 
 void AdsManger::InitializeRewardedAds() {
-  AdMediationSdk& sdk = engine().ads();
+  AdMediationSdk& sdk = engine().service<AdMediationSdk>();
   Subscribe(sdk.OnRewardedAdLoadedEvent, "HandleRewardedLoaded",
             [this](const std::string& unit) { HandleRewardedLoaded(unit); });
   Subscribe(sdk.OnRewardedAdLoadFailedEvent, "HandleRewardedLoadFailed",
@@ -204,7 +204,7 @@ void AdsManger::InitializeRewardedAds() {
 }
 
 void AdsManger::ShowRewardedVideo() {
-  AdMediationSdk& sdk = engine().ads();
+  AdMediationSdk& sdk = engine().service<AdMediationSdk>();
   if (sdk.IsRewardedAdReady(RewardedadUnitId)) {
     sdk.ShowRewardedAd(RewardedadUnitId);
   } else {
@@ -213,7 +213,7 @@ void AdsManger::ShowRewardedVideo() {
 }
 
 void AdsManger::LoadRewardedAd() {
-  engine().ads().LoadRewardedAd(RewardedadUnitId);
+  engine().service<AdMediationSdk>().LoadRewardedAd(RewardedadUnitId);
 }
 
 void AdsManger::HandleRewardedLoaded(const std::string&) {
@@ -240,26 +240,26 @@ void AdsManger::HandleRewardedReward(const std::string&, const AdReward&) {}
 // ---- Banner and mediation debugger
 
 void AdsManger::ShowBanner() {
-  engine().ads().ShowBanner(BanneradUnitId);
+  engine().service<AdMediationSdk>().ShowBanner(BanneradUnitId);
   engine().LogInfo("show banner");
 }
 
 void AdsManger::HideBanner() {
-  engine().ads().HideBanner(BanneradUnitId);
+  engine().service<AdMediationSdk>().HideBanner(BanneradUnitId);
   engine().LogInfo("hide banner");
 }
 
 void AdsManger::TestIntegration() {
   const std::string& type = this->type().name;
   const DelayedCalls& pending = engine().delayedCalls();
-  engine().ads().ShareWithDebugger({
+  engine().service<AdMediationSdk>().ShareWithDebugger({
       {"interstitialFailCount", std::to_string(interstitialFailCount)},
       {"rewardedFailCount", std::to_string(rewardedFailCount)},
       {"pending LoadInterstitials",
        std::to_string(pending.CountPending(type + ".LoadInterstitials"))},
       {"pending LoadRewardedAd", std::to_string(pending.CountPending(type + ".LoadRewardedAd"))},
   });
-  engine().ads().ShowMediationDebugger();
+  engine().service<AdMediationSdk>().ShowMediationDebugger();
 }
 
 }  // namespace cs

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "engine/registry.h"
@@ -20,6 +21,9 @@
 #include "platform/secondary_ad_network.h"
 
 namespace cs {
+
+// The app setting that holds the ad mediation SDK's key (the configuration file's key).
+inline constexpr std::string_view kAdSdkKeySetting = "adSdkKey";
 
 class AdsManger : public Component {
  public:

@@ -14,7 +14,7 @@ void RewardedVideoButton::Register(TypeBuilder<RewardedVideoButton>& type) {
 }
 
 void RewardedVideoButton::Start() {
-  AdMediationSdk& sdk = engine().ads();
+  AdMediationSdk& sdk = engine().service<AdMediationSdk>();
   const auto on = [this](State state) {
     return [this, state](const std::string& unit, const auto&...) {
       if (unit == adUnitId) Show(state);

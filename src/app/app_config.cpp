@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ads_manger.h"
 #include "app/store_link.h"
 #include "base/excerpt.h"
 #include "base/json_position.h"
 #include "base/json_read.h"
 #include "base/text_file.h"
+#include "call/open_scenes.h"
 #include "engine/engine.h"
 #include "platform/adsim/ad_simulation.h"
 

@@ -14,7 +14,7 @@ void AudioSpectrum::Start() {
 }
 
 void AudioSpectrum::Update() {
-  engine().audio().GetSpectrumData(spectrumBuffer, 0, FftWindow::Hamming);
+  engine().service<AudioService>().GetSpectrumData(spectrumBuffer, 0, FftWindow::Hamming);
   if (!spectrumBuffer.empty()) spectrumValue_ = spectrumBuffer[0] * 100.0f;
 }
 

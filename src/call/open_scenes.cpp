@@ -12,8 +12,8 @@ void OpenScenes::Register(TypeBuilder<OpenScenes>& type) {
 }
 
 void OpenScenes::Start() {
-  if (engine().permission().IsGranted(kCameraPermission)) return;
-  engine().permission().Request(kCameraPermission);
+  if (engine().service<PermissionService>().IsGranted(kCameraPermission)) return;
+  engine().service<PermissionService>().Request(kCameraPermission);
 }
 
 void OpenScenes::OpenScene(const std::string& sceneName) {
@@ -22,11 +22,11 @@ void OpenScenes::OpenScene(const std::string& sceneName) {
 }
 
 void OpenScenes::Share() {
-  engine().share().ShareText(storePageLink());
+  engine().service<ShareService>().ShareText(storePageLink());
 }
 
 void OpenScenes::RateUs() {
-  engine().url().Open(storePageLink());
+  engine().service<UrlService>().Open(storePageLink());
 }
 
 // The configuration checked it at start-up: an http(s) address.

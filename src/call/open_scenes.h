@@ -2,11 +2,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "engine/registry.h"
 
 namespace cs {
+
+// The app setting that holds the store page's link (the configuration file's key).
+inline constexpr std::string_view kStorePageLinkSetting = "storePageLink";
+// The platform's name of the camera permission.
+inline constexpr std::string_view kCameraPermission = "android.permission.CAMERA";
 
 class OpenScenes : public Component {
  public:

@@ -25,7 +25,7 @@ void ShowMSG::showAnswer() {
 void ShowMSG::RevealAnswer() {
   if (!message->activeSelf()) return;
   answer->SetActive(true);
-  engine().audio().PlayOneShot(*AudioSource, audioClip, 1.0f);
+  engine().service<AudioService>().PlayOneShot(*AudioSource, audioClip, 1.0f);
 }
 
 void ShowMSG::restart() {

@@ -19,12 +19,12 @@ void Webcam::Register(TypeBuilder<Webcam>& type) {
 
 void Webcam::Start() {
   background.Require();
-  CameraService& camera = engine().camera();
+  CameraService& camera = engine().service<CameraService>();
   const std::vector<CameraDevice> devices = camera.Devices();
   if (devices.empty()) return;
   for (const CameraDevice& device : devices) {
     if (device.isFrontFacing == frontFacing) {
-      const ScreenSize screen = engine().screen().Size();
+      const ScreenSize screen = engine().service<ScreenService>().Size();
       camTexture_ = camera.CreateTexture(device.name, screen.width, screen.height);
       break;
     }

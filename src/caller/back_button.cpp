@@ -8,8 +8,8 @@ void BackButton::Register(TypeBuilder<BackButton>& type) {
 }
 
 void BackButton::Start() {
-  engine().device().CaptureBack();
-  Subscribe(engine().device().back, "back", [this] {
+  engine().service<DeviceService>().CaptureBack();
+  Subscribe(engine().service<DeviceService>().back, "back", [this] {
     GameObject& target = button.Object();
     if (target.activeInHierarchy()) engine().Press(target);
   });

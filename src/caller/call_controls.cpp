@@ -19,7 +19,7 @@ void CallControls::toggleMute() {
   if (!muted_) volume_ = source.volume;
   muted_ = !muted_;
   source.volume = muted_ ? 0.0f : volume_;
-  if (muted_) engine().audio().Stop(source);
+  if (muted_) engine().service<AudioService>().Stop(source);
   muteButton->label = muted_ ? "Unmute" : "Mute";
   muteButton.Object().SetStyleClass("off", muted_);
   engine().LogInfo(muted_ ? "call muted" : "call unmuted");
@@ -34,9 +34,9 @@ void CallControls::toggleCamera() {
   if (texture != nullptr && texture->camera() != nullptr) {
     auto& camera = static_cast<CameraTexture&>(*texture);  // what camera() said it is
     if (on) {
-      engine().camera().Play(camera);
+      engine().service<CameraService>().Play(camera);
     } else {
-      engine().camera().Stop(camera);
+      engine().service<CameraService>().Stop(camera);
     }
   }
   engine().SetActive(view, on);

@@ -24,7 +24,7 @@ std::string CountdownText(int seconds) {
 }
 
 void CallCountdown::Awake() {
-  engine().device().KeepScreenOn();
+  engine().service<DeviceService>().KeepScreenOn();
   // The registry builds only CallerCards under that type name.
   auto* card = static_cast<CallerCard*>(caller->FindComponent("CallerCard"));
   if (card == nullptr) {

@@ -35,14 +35,15 @@ void CallerCard::Awake() {
   answeredName->text = profile_.name;
   ShowCallerPicture(*incomingPicture, profile_, false);
   ShowLivePicture(true);
-  Subscribe(engine().storage().unplayable, "storage.unplayable", [this](const std::string& key) {
-    if (key != profile_.video.key) return;
-    engine().LogWarning(media::kVideoUnplayable);
-    ShowLivePicture(false);
-  });
+  Subscribe(engine().service<StorageService>().unplayable, "storage.unplayable",
+            [this](const std::string& key) {
+              if (key != profile_.video.key) return;
+              engine().LogWarning(media::kVideoUnplayable);
+              ShowLivePicture(false);
+            });
   const Ringtone& tone = kRingtones[profile_.ringtone];
   rhythm_.assign(tone.vibration.begin(), tone.vibration.end());
-  if (auto clip = engine().audio().LoadClip(tone.clip)) {
+  if (auto clip = engine().service<AudioService>().LoadClip(tone.clip)) {
     ringer->clip = std::move(clip);
   } else {
     engine().LogWarning(std::string("The ringtone '") + tone.clip +
@@ -64,12 +65,12 @@ void CallerCard::ShowLivePicture(bool video) {
 void CallerCard::Update() {
   const bool ringing = incoming->activeInHierarchy();
   if (!ringing) {
-    if (vibrating_) engine().device().Vibrate(kStill);
+    if (vibrating_) engine().service<DeviceService>().Vibrate(kStill);
     vibrating_ = false;
     return;
   }
   if (vibrating_ && engine().time() < nextRing_) return;
-  engine().device().Vibrate(rhythm_);
+  engine().service<DeviceService>().Vibrate(rhythm_);
   nextRing_ = (vibrating_ ? nextRing_ : engine().time()) + kRingSeconds;
   vibrating_ = true;
 }

@@ -23,14 +23,15 @@ void CallerSetup::Register(TypeBuilder<CallerSetup>& type) {
 }
 
 void CallerSetup::Start() {
-  Subscribe(engine().storage().failed, "storage.failed",
+  Subscribe(engine().service<StorageService>().failed, "storage.failed",
             [this](const std::string&, const std::string& why) { Tell(why); });
-  Subscribe(engine().storage().unplayable, "storage.unplayable", [this](const std::string& key) {
-    if (key != profile_.video.key) return;
-    videoPlays_ = false;
-    ShowPicture();
-    Tell(media::kVideoUnplayable);
-  });
+  Subscribe(engine().service<StorageService>().unplayable, "storage.unplayable",
+            [this](const std::string& key) {
+              if (key != profile_.video.key) return;
+              videoPlays_ = false;
+              ShowPicture();
+              Tell(media::kVideoUnplayable);
+            });
   profile_ = LoadProfile(engine());
   photoPicks_ = photo->picks;
   videoPicks_ = video->picks;

@@ -12,7 +12,7 @@ class FullscreenRequest : public Component {
   static void Register(TypeBuilder<FullscreenRequest>& type) {
     type.Operation("request", &FullscreenRequest::request);
   }
-  void request() { engine().device().RequestFullscreen(); }
+  void request() { engine().service<DeviceService>().RequestFullscreen(); }
 };
 
 }  // namespace cs

@@ -6,7 +6,7 @@
 namespace cs {
 
 CallerProfile LoadProfile(Engine& engine) {
-  const std::optional<std::string> record = engine.storage().Read(kProfileKey);
+  const std::optional<std::string> record = engine.service<StorageService>().Read(kProfileKey);
   if (!record) {
     engine.LogWarning("No saved caller: the default caller is used");
     return CallerProfile{};
@@ -19,7 +19,7 @@ CallerProfile LoadProfile(Engine& engine) {
 }
 
 void SaveProfile(Engine& engine, const CallerProfile& profile) {
-  engine.storage().Write(kProfileKey, ProfileToRecord(profile), profile.media());
+  engine.service<StorageService>().Write(kProfileKey, ProfileToRecord(profile), profile.media());
 }
 
 }  // namespace cs

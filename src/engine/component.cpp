@@ -15,7 +15,9 @@ void Component::CancelInvoke(std::string_view method) {
 }
 
 void Component::TraceSubscription(std::string_view event) const {
-  engine_->trace().Call("ads.subscribe", {event});
+  std::string operation(event);
+  operation += ".subscribe";
+  engine_->trace().Call(operation);
 }
 
 void Component::StartRoutineWith(std::string_view name, TypeTag type, const void* argument) {

@@ -53,7 +53,7 @@ class Component : public std::enable_shared_from_this<Component> {
   // Ends every routine of this component started under `name`.
   void StopRoutine(std::string_view name);
 
-  // Subscribes to an SDK event, traced as `ads.subscribe NAME` for a named event. The handler
+  // Subscribes to an event, traced as `NAME.subscribe` for a named event. The handler
   // runs only while this component exists, under the engine's guard (a missing reference is
   // logged, not propagated).
   template <class... Args, class F>

@@ -3,23 +3,14 @@
 #include <algorithm>
 
 #include "base/excerpt.h"
+#include "engine/backend.h"
 #include "engine/component.h"
 #include "engine/registry.h"
-#include "platform/ad_mediation_sdk.h"
-#include "platform/backend.h"
-#include "platform/device_service.h"
-#include "platform/secondary_ad_network.h"
-#include "platform/services.h"
-#include "platform/storage_service.h"
 
 namespace cs {
 
 Engine::Engine(const Registry& registry, Backend& backend, TraceSink& sink)
     : registry_(&registry), backend_(&backend), trace_(sink, [this] { return time_; }) {
-  services_ = {&backend.permission(), &backend.share(), &backend.url(), &backend.screen(),
-               &backend.camera(),     &backend.audio(), &backend.ads(), &backend.net2(),
-               &backend.storage(),    &backend.device()};
-  for (Service* service : services_) service->Attach(trace_);
   backend.Attach(*this);
   random_.TraceTo(trace_);
 }
@@ -29,39 +20,6 @@ Engine::~Engine() {
   trace_.Close();
   routines_.clear();
   UnloadScene();
-}
-
-// ---- Platform services
-
-PermissionService& Engine::permission() {
-  return backend_->permission();
-}
-ShareService& Engine::share() {
-  return backend_->share();
-}
-UrlService& Engine::url() {
-  return backend_->url();
-}
-ScreenService& Engine::screen() {
-  return backend_->screen();
-}
-CameraService& Engine::camera() {
-  return backend_->camera();
-}
-AudioService& Engine::audio() {
-  return backend_->audio();
-}
-StorageService& Engine::storage() {
-  return backend_->storage();
-}
-DeviceService& Engine::device() {
-  return backend_->device();
-}
-AdMediationSdk& Engine::ads() {
-  return backend_->ads();
-}
-SecondaryAdNetwork& Engine::net2() {
-  return backend_->net2();
 }
 
 // ---- Frames
@@ -158,7 +116,7 @@ void Engine::CarryOutSceneLoad() {
   activeScene_ = requestedScene_;
   for (auto& root : roots_) CollectComponents(*root);
   for (auto& root : roots_) AwakeActive(*root);
-  for (Service* service : services_) service->OnSceneLoaded(activeScene_);
+  services_.SceneLoaded(activeScene_);
 }
 
 void Engine::UnloadScene() {
@@ -169,7 +127,7 @@ void Engine::UnloadScene() {
     if (!owner || owner->destroyed_) r.stopped = true;
   }
   EraseStoppedRoutines();
-  for (auto& root : roots_) StopAudioSources(*root);
+  for (auto& root : roots_) autoplay_.Silence(*root);
   components_.clear();
   updatingComponents_.clear();
   awaitingStart_ = 0;
@@ -184,9 +142,7 @@ void Engine::CollectComponents(GameObject& object) {
 void Engine::AwakeActive(GameObject& object) {
   if (!object.activeSelf()) return;
   for (const auto& component : object.components()) Awake(*component);
-  if (AudioSource* source = object.Get<AudioSource>(); source && source->playOnAwake) {
-    audio().Play(*source);
-  }
+  autoplay_.Awake(object);
   for (const auto& child : object.children()) AwakeActive(*child);
 }
 
@@ -243,12 +199,7 @@ void Engine::SetActive(GameObject& object, bool active) {
   const bool wasActive = object.activeInHierarchy();
   object.SetActiveInitially(active);
   if (active && !wasActive && object.activeInHierarchy()) AwakeActive(object);
-  if (!active && wasActive) StopAudioSources(object);
-}
-
-void Engine::StopAudioSources(GameObject& object) {
-  if (AudioSource* source = object.Get<AudioSource>()) backend_->audio().Stop(*source);
-  for (const auto& child : object.children()) StopAudioSources(*child);
+  if (!active && wasActive) autoplay_.Silence(object);
 }
 
 void Engine::Press(GameObject& button) {

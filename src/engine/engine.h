@@ -20,7 +20,6 @@
 // unknown name) are logged with the component and go no further.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,30 +30,21 @@
 
 #include "base/trace.h"
 #include "base/type_tag.h"
+#include "engine/audio_autoplay.h"
 #include "engine/delayed_calls.h"
 #include "engine/game_object.h"
 #include "engine/random_source.h"
 #include "engine/routine.h"
 #include "engine/scene_loader.h"
+#include "engine/service_set.h"
 #include "engine/settings.h"
 
 namespace cs {
 
-class AdMediationSdk;
-class AudioService;
 class Backend;
-class CameraService;
 class ComponentArena;
-class DeviceService;
 class Component;
-class PermissionService;
 class Registry;
-class ScreenService;
-class SecondaryAdNetwork;
-class Service;
-class ShareService;
-class StorageService;
-class UrlService;
 struct ButtonBinding;
 struct TypeInfo;
 
@@ -135,18 +125,15 @@ class Engine {
   const Registry& registry() const { return *registry_; }
 
   // ---- Platform services
-  // Each service's interface is in platform/; include the header of those you call.
+  // The services the backend (and the app) offer, by interface; each interface is in
+  // platform/: include the header of those you call.
   Backend& backend() { return *backend_; }
-  PermissionService& permission();
-  ShareService& share();
-  UrlService& url();
-  ScreenService& screen();
-  CameraService& camera();
-  AudioService& audio();
-  StorageService& storage();
-  DeviceService& device();
-  AdMediationSdk& ads();
-  SecondaryAdNetwork& net2();
+  ServiceSet& services() { return services_; }
+  // The service of an interface; raises MissingServiceError when none is offered.
+  template <class Interface>
+  Interface& service() const {
+    return services_.Get<Interface>();
+  }
 
   // ---- Delayed calls and routines (components use their own wrappers)
   void Invoke(Component& component, std::string_view method, float delay);
@@ -198,13 +185,13 @@ class Engine {
   void AfterRoutineStep(std::size_t index);
   void EraseStoppedRoutines();
   void CollectComponents(GameObject& object);
-  // Silences the audio sources of an object and its descendants (deactivation, unload).
-  void StopAudioSources(GameObject& object);
   void RunBinding(GameObject& button, const ButtonBinding& binding);
 
   const Registry* registry_;
   Backend* backend_;
   Trace trace_;
+  ServiceSet services_{trace_};
+  AudioAutoplay autoplay_{services_, trace_};
   RandomSource random_;
   Settings settings_;
   std::string sceneDirectory_ = "scenes";
@@ -230,7 +217,6 @@ class Engine {
   DelayedCalls delayed_;
   std::vector<RunningRoutine> routines_;
   int routineStepDepth_ = 0;
-  std::array<Service*, 10> services_{};
 };
 
 }  // namespace cs

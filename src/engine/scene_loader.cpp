@@ -81,7 +81,9 @@ class SceneBuilder : public SceneResolver {
   GameObject* FindObject(std::string_view path) override { return FindAtPath(scene_.roots, path); }
 
   std::shared_ptr<AudioClip> LoadClip(std::string_view name) override {
-    return engine_.audio().LoadClip(name);
+    AudioService* audio = engine_.services().Find<AudioService>();
+    if (audio == nullptr) throw FieldError("no audio service is provided here to load clips");
+    return audio->LoadClip(name);
   }
 
  private:
@@ -266,7 +268,7 @@ class SceneBuilder : public SceneResolver {
         source.playOnAwake = ReadFlag(a["playOnAwake"], at + "/playOnAwake");
       if (a.contains("clip")) {
         const std::string name = ReadText(a["clip"], at + "/clip");
-        source.clip = LoadClip(name);
+        source.clip = Checked(at + "/clip", [&] { return LoadClip(name); });
         Expect(source.clip != nullptr, at + "/clip", "no audio clip named " + QuoteExcerpt(name));
       }
     }

@@ -1,5 +1,5 @@
-// App settings that are not per scene (store page link, SDK key, ...), by name.
-// The app fills them from its configuration file; components read them.
+// App settings that are not per scene, by name. The app fills them from its configuration
+// file; components read them, each under the name it declares.
 #pragma once
 
 #include <map>
@@ -7,10 +7,6 @@
 #include <string_view>
 
 namespace cs {
-
-// The names of the settings the app's components read (the configuration file's keys).
-inline constexpr std::string_view kStorePageLinkSetting = "storePageLink";
-inline constexpr std::string_view kAdSdkKeySetting = "adSdkKey";
 
 class Settings {
  public:

@@ -32,6 +32,9 @@ struct AdReward {
 
 class AdMediationSdk : public Service {
  public:
+  using Interface = AdMediationSdk;                              // what it is offered as
+  static constexpr std::string_view kName = "ad mediation SDK";  // in messages
+
   // The key is traced by its length only: it is a secret of the app's account.
   void SetSdkKey(const std::string& key) {
     trace().Call("ads.setSdkKey", {key.size()});

@@ -12,6 +12,9 @@ namespace cs {
 
 class DeviceService : public Service {
  public:
+  using Interface = DeviceService;                     // what it is offered as
+  static constexpr std::string_view kName = "device";  // in messages
+
   // Vibrates in a rhythm: milliseconds on, off, on, ...; an empty pattern stops vibrating.
   void Vibrate(const std::vector<int>& pattern) {
     pattern_.clear();

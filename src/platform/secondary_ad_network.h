@@ -21,6 +21,9 @@ struct PlacementError {
 
 class SecondaryAdNetwork : public Service {
  public:
+  using Interface = SecondaryAdNetwork;                              // what it is offered as
+  static constexpr std::string_view kName = "secondary ad network";  // in messages
+
   static constexpr const char* kReceiverObjectName = "Net2Events";
 
   void Init(const std::string& appKey, const std::vector<std::string>& adUnits) {

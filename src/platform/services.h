@@ -37,12 +37,12 @@ class Service {
   Trace* trace_ = nullptr;
 };
 
-// The platform's name of the camera permission.
-inline constexpr std::string_view kCameraPermission = "android.permission.CAMERA";
-
-// Runtime permissions (the camera's).
+// Runtime permissions, by the platform's name.
 class PermissionService : public Service {
  public:
+  using Interface = PermissionService;                     // what it is offered as
+  static constexpr std::string_view kName = "permission";  // in messages
+
   bool IsGranted(std::string_view permission) {
     const bool granted = DoIsGranted(permission);
     trace().Call("permission.isGranted", {permission, granted});
@@ -62,6 +62,9 @@ class PermissionService : public Service {
 // The native share sheet. A share request carries only a text.
 class ShareService : public Service {
  public:
+  using Interface = ShareService;                     // what it is offered as
+  static constexpr std::string_view kName = "share";  // in messages
+
   void ShareText(std::string_view text) {
     trace().Call("share.text", {text});
     DoShareText(text);
@@ -74,6 +77,9 @@ class ShareService : public Service {
 // Opens an address with the system (browser, store app).
 class UrlService : public Service {
  public:
+  using Interface = UrlService;                     // what it is offered as
+  static constexpr std::string_view kName = "URL";  // in messages
+
   void Open(std::string_view url) {
     trace().Call("url.open", {url});
     DoOpen(url);
@@ -91,6 +97,9 @@ struct ScreenSize {
 // The screen's current size in pixels.
 class ScreenService : public Service {
  public:
+  using Interface = ScreenService;                     // what it is offered as
+  static constexpr std::string_view kName = "screen";  // in messages
+
   // Read afresh on every call, traced as `screen.size W H`.
   ScreenSize Size() {
     const ScreenSize size = DoSize();
@@ -121,6 +130,9 @@ struct CameraDevice {
 
 class CameraService : public Service {
  public:
+  using Interface = CameraService;                     // what it is offered as
+  static constexpr std::string_view kName = "camera";  // in messages
+
   // The devices in the platform's order, traced as `camera.devices ["NAME:front", ...]`.
   std::vector<CameraDevice> Devices();
   // Opens a live texture on a device at a requested size; nullptr when it cannot.
@@ -147,6 +159,9 @@ class CameraService : public Service {
 
 class AudioService : public Service {
  public:
+  using Interface = AudioService;                     // what it is offered as
+  static constexpr std::string_view kName = "audio";  // in messages
+
   // The clip of an asset name, or nullptr when there is none. Only a plain name (letters,
   // digits, '_', '-') names an asset; any other is none, whatever files exist.
   std::shared_ptr<AudioClip> LoadClip(std::string_view name);

@@ -20,6 +20,9 @@ namespace cs {
 
 class StorageService : public Service {
  public:
+  using Interface = StorageService;                     // what it is offered as
+  static constexpr std::string_view kName = "storage";  // in messages
+
   // The record under `key`, or nothing when there is none (or nothing is kept here).
   std::optional<std::string> Read(std::string_view key) {
     trace().Call("storage.read", {key});

@@ -166,8 +166,8 @@ TEST_F(AdsTest, ADisplayFailureShowsTheFallbackUnitThenReloadsAllThree) {
     fresh.LoadScene("ads", kAdsScene);
     fresh.Frames(40, kDt);
     fresh.ClearTrace();
-    fresh.engine().ads().OnInterstitialDisplayFailedEvent.Raise(c.failed, AdErrorInfo{-4205, ""},
-                                                                AdInfo{c.failed, ""});
+    fresh.engine().service<AdMediationSdk>().OnInterstitialDisplayFailedEvent.Raise(
+        c.failed, AdErrorInfo{-4205, ""}, AdInfo{c.failed, ""});
     Calls calls;
     for (const std::string& text : fresh.Texts(TraceKind::Call)) calls.push_back(text);
     EXPECT_EQ(calls, (Calls{"ads.showInterstitial \"" + std::string(c.shown) + "\"",

@@ -39,14 +39,16 @@ TEST_F(AdsTest, StartUpRunsItsStepsInOrderOnTheFrameAfterTheStart) {
   app.Frames(1, kDt);
   EXPECT_EQ(AdCalls(), Calls{});  // only the routine's zero-second wait ran in the start frame
   app.Frames(1, kDt);
-  EXPECT_EQ(AdCalls(),
-            (Calls{"ads.setSdkKey 86", "ads.setAgeRestricted false", "ads.setDoNotSell false",
-                   "ads.subscribe \"OnSdkInitializedEvent\"", "ads.initialize",
-                   "ads.loadInterstitial \"i3\"", "net2.init \"appkey\" [\"p1\",\"p2\"]",
-                   "net2.isInterstitialReady false", "net2.loadInterstitial",
-                   "ads.subscribe \"OnInterstitialAdShowFailedEvent\""}));
+  EXPECT_EQ(
+      AdCalls(),
+      (Calls{"ads.setSdkKey 86", "ads.setAgeRestricted false", "ads.setDoNotSell false",
+             "OnSdkInitializedEvent.subscribe", "ads.initialize", "ads.loadInterstitial \"i3\"",
+             "net2.init \"appkey\" [\"p1\",\"p2\"]", "net2.isInterstitialReady false",
+             "net2.loadInterstitial", "OnInterstitialAdShowFailedEvent.subscribe"}));
   EXPECT_EQ(ads().OnSdkInitializedEvent.subscriberCount(), 1u);
-  EXPECT_EQ(app.engine().net2().OnInterstitialAdShowFailedEvent.subscriberCount(), 1u);
+  EXPECT_EQ(
+      app.engine().service<SecondaryAdNetwork>().OnInterstitialAdShowFailedEvent.subscriberCount(),
+      1u);
   EXPECT_EQ(app.engine().runningRoutines(), 0u);
   EXPECT_NE(app.engine().Find(SecondaryAdNetwork::kReceiverObjectName), nullptr);
 }
@@ -56,14 +58,13 @@ TEST_F(AdsTest, TheInitialisedEventSubscribesTheInterstitialCallbacksAndLoadsAll
   EXPECT_EQ(ads().OnInterstitialLoadedEvent.subscriberCount(), 0u);
   app.ClearTrace();
   Run(0.5);
-  EXPECT_EQ(AdCalls(),
-            (Calls{"ads.subscribe \"OnInterstitialLoadedEvent\"",
-                   "ads.subscribe \"OnInterstitialLoadFailedEvent\"",
-                   "ads.subscribe \"OnInterstitialDisplayedEvent\"",
-                   "ads.subscribe \"OnInterstitialDisplayFailedEvent\"",
-                   "ads.subscribe \"OnRewardedAdReceivedRewardWithInfoEvent\"",
-                   "ads.subscribe \"OnInterstitialHiddenEvent\"", "ads.loadInterstitial \"i3\"",
-                   "ads.loadInterstitial \"i2\"", "ads.loadInterstitial \"i1\""}));
+  EXPECT_EQ(
+      AdCalls(),
+      (Calls{"OnInterstitialLoadedEvent.subscribe", "OnInterstitialLoadFailedEvent.subscribe",
+             "OnInterstitialDisplayedEvent.subscribe", "OnInterstitialDisplayFailedEvent.subscribe",
+             "OnRewardedAdReceivedRewardWithInfoEvent.subscribe",
+             "OnInterstitialHiddenEvent.subscribe", "ads.loadInterstitial \"i3\"",
+             "ads.loadInterstitial \"i2\"", "ads.loadInterstitial \"i1\""}));
   for (std::size_t count : {ads().OnInterstitialLoadedEvent.subscriberCount(),
                             ads().OnInterstitialLoadFailedEvent.subscriberCount(),
                             ads().OnInterstitialDisplayedEvent.subscriberCount(),
@@ -97,7 +98,10 @@ TEST_F(AdsTest, ReceiverPresentStartUpSkipsOnlyTheInitialisation) {
       if (text.rfind("net2.", 0) == 0) net2Calls.push_back(text);
     }
     EXPECT_EQ(net2Calls, c.net2Calls);
-    EXPECT_EQ(fresh.engine().net2().OnInterstitialAdShowFailedEvent.subscriberCount(), 1u);
+    EXPECT_EQ(fresh.engine()
+                  .service<SecondaryAdNetwork>()
+                  .OnInterstitialAdShowFailedEvent.subscriberCount(),
+              1u);
     EXPECT_EQ(fresh.engine().persistentRoots().size(), 1u);
   }
 }

@@ -43,7 +43,7 @@ TEST_P(SamplerTest, PublishesHundredTimesTheLowestBand) {
   app.Frames(1);
   AudioSource& speaker = *app.Object("Speaker").Get<AudioSource>();
   speaker.clip = Tone(GetParam().signal);
-  app.engine().audio().Play(speaker);
+  app.engine().service<AudioService>().Play(speaker);
   float highest = -1;
   for (int frame = 0; frame < 30; ++frame) {
     app.Frames(1);
@@ -85,7 +85,7 @@ TEST(Sampler, ReadsTheLeftChannelOfAStereoOutput) {
     }
     AudioSource& speaker = *app.Object("Speaker").Get<AudioSource>();
     speaker.clip = clip;
-    app.engine().audio().Play(speaker);
+    app.engine().service<AudioService>().Play(speaker);
     float highest = -1;
     for (int frame = 0; frame < 30; ++frame) {
       app.Frames(1);

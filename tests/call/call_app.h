@@ -1,6 +1,7 @@
 // The call components on the headless engine, with the store page link they share and open.
 #pragma once
 
+#include "call/open_scenes.h"
 #include "call/register.h"
 #include "engine/settings.h"
 #include "support/test_engine.h"

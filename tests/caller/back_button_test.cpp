@@ -25,7 +25,7 @@ TEST(BackButton, BackDoesWhatTheShownScreensButtonDoes) {
     if (c.answer) h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
     h.app.Frames(1);
     h.app.ClearTrace();
-    h.app.engine().device().PressBack();
+    h.app.engine().service<DeviceService>().PressBack();
     std::vector<std::string> seen;
     for (const std::string& line : h.app.Lines()) {
       for (const std::string& want : c.expected) {

@@ -47,7 +47,7 @@ TEST(CallerCard, MissingOrUnreadableStoredDataGivesTheDefaultCallerAndOneWarning
   };
   for (const auto& c : cases) {
     TestApp app;
-    if (c.record) app.engine().storage().Write(kProfileKey, c.record, {});
+    if (c.record) app.engine().service<StorageService>().Write(kProfileKey, c.record, {});
     app.LoadAppScene("call");
     app.Frames(2);
     EXPECT_EQ(app.Texts(TraceKind::Warn), std::vector<std::string>{c.warning});

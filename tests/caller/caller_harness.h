@@ -18,7 +18,7 @@ inline constexpr const char* kLook = "Canvas/CallAnsweredPanel/CallerFrame/Calle
 struct CallerHarness {
   // Stores `profile` (unless none), then loads `scene` and runs its first frame.
   explicit CallerHarness(const char* scene, const CallerProfile* profile = nullptr) {
-    if (profile) app.engine().storage().Write(kProfileKey, ProfileToRecord(*profile), {});
+    if (profile) app.engine().service<StorageService>().Write(kProfileKey, ProfileToRecord(*profile), {});
     app.LoadAppScene(scene);
     app.Frames(1);
   }
@@ -26,7 +26,7 @@ struct CallerHarness {
     const auto lines = app.Lines();
     return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
   }
-  std::string Stored() { return app.engine().storage().Read(kProfileKey).value_or(""); }
+  std::string Stored() { return app.engine().service<StorageService>().Read(kProfileKey).value_or(""); }
   TestApp app;
 };
 

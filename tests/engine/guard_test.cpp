@@ -17,7 +17,9 @@ class GuardTest : public EngineTest {
         {"name": "A", "components": [{"type": "Probe", "fields": {"touch": true}}]}]},
       {"name": "B", "components": [{"type": "Probe"}]}]})");
   }
-  void RaiseLoaded() { app.engine().ads().OnInterstitialLoadedEvent.Raise("unit-1"); }
+  void RaiseLoaded() {
+    app.engine().service<AdMediationSdk>().OnInterstitialLoadedEvent.Raise("unit-1");
+  }
 };
 
 TEST_F(GuardTest, MissingReferenceIsLoggedOncePerFailingStep) {
@@ -45,7 +47,7 @@ TEST_F(GuardTest, EventHandlersRunGuardedWhileTheirComponentExists) {
   Probe::Log().clear();
   RaiseLoaded();
   EXPECT_TRUE(Probe::Log().empty());
-  EXPECT_EQ(app.engine().ads().OnInterstitialLoadedEvent.subscriberCount(), 2u);
+  EXPECT_EQ(app.engine().service<AdMediationSdk>().OnInterstitialLoadedEvent.subscriberCount(), 2u);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(PresentationTest, ReducedMotionHoldsAPulseGentleAndLetsItGoWhenOff) {
   app.Frames(1);
   GameObject& logo = app.Object("Logo");
   GameObject& still = app.Object("Still");
-  DeviceService& device = app.backend().device();
+  DeviceService& device = app.backend().headlessDevice();
   device.SetReducedMotion(true);
   for (GameObject* object : {&logo, &still}) {
     object->rect().localScale = {1.5f, 0.5f, 3};

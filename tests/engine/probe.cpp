@@ -33,7 +33,7 @@ void Probe::Register(TypeBuilder<Probe>& type) {
 
 void Probe::Awake() {
   Record("Awake");
-  Subscribe(engine().ads().OnInterstitialLoadedEvent, "OnInterstitialLoaded",
+  Subscribe(engine().service<AdMediationSdk>().OnInterstitialLoadedEvent, "OnInterstitialLoaded",
             [this](const std::string& unit) {
               Record("Loaded(" + unit + ")");
               if (touch) Record("target " + target->name());

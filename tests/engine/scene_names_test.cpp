@@ -96,9 +96,9 @@ TEST_F(SceneNamesTest, ClipAndPictureNamesAreRefusedAtLoad) {
                   "s.json: " + c.where + ": " + c.what + QuoteExcerpt(name));
       }
     }
-    EXPECT_EQ(app.engine().audio().LoadClip(name), nullptr);
+    EXPECT_EQ(app.engine().service<AudioService>().LoadClip(name), nullptr);
   }
-  EXPECT_NE(app.engine().audio().LoadClip("music"), nullptr);
+  EXPECT_NE(app.engine().service<AudioService>().LoadClip("music"), nullptr);
 }
 
 }  // namespace

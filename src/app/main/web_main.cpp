@@ -3,6 +3,7 @@
 // /config/app.json: platform/web/packed_files.h).
 #include "app/app_config.h"
 #include "app/registration.h"
+#include "call/open_scenes.h"
 #include "engine/engine.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_trace_sink.h"
@@ -24,6 +25,7 @@ struct App {
 int main() {
   App* app = new App();
   cs::RegisterAppComponents(app->registry);
+  app->backend.webPermission().ForCamera(std::string(cs::kCameraPermission));
   app->engine.SetSceneDirectory("/scenes");
   try {
     cs::ApplyAppConfig(cs::LoadAppConfig("/config/app.json"), app->engine,

@@ -49,7 +49,7 @@ void Pick(ScenarioPlayer& p, const std::string& where, const Words& a) {
 }
 
 void Back(ScenarioPlayer& p, const std::string&, const Words&) {
-  p.engine().device().PressBack();
+  p.engine().service<DeviceService>().PressBack();
 }
 
 void Storage(ScenarioPlayer& p, const std::string& where, const Words& a) {

@@ -28,7 +28,7 @@ class LiveResolver : public SceneResolver {
   explicit LiveResolver(Engine& engine) : engine_(engine) {}
   GameObject* FindObject(std::string_view path) override { return engine_.FindPath(path); }
   std::shared_ptr<AudioClip> LoadClip(std::string_view name) override {
-    return engine_.audio().LoadClip(name);
+    return engine_.service<AudioService>().LoadClip(name);
   }
 
  private:

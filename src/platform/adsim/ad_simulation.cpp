@@ -1,6 +1,13 @@
 #include "platform/adsim/ad_simulation.h"
 
+#include "engine/engine.h"
+
 namespace cs {
+
+void AdSimulation::Offer(Engine& engine) {
+  engine.services().Offer(sdk, net2);
+  net2.UseEngine(engine);
+}
 
 void AdSimulation::Configure(const AdSimSettings& settings) {
   sdk.Configure(settings);

@@ -10,10 +10,15 @@
 
 namespace cs {
 
+class Engine;
+
 struct AdSimulation {
   SimulatedAdSdk sdk;
   SimulatedAdNetwork net2;
 
+  // Puts both networks into the engine's service set, as the ad mediation SDK and the
+  // secondary network (the backend's Attach).
+  void Offer(Engine& engine);
   // Both networks' outcomes, from the "ads" section of the app configuration.
   void Configure(const AdSimSettings& settings);
   // Where both networks put their test ads; nullptr draws nothing.

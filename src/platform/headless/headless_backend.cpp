@@ -4,6 +4,11 @@
 
 namespace cs {
 
+void HeadlessBackend::Attach(Engine& engine) {
+  engine.services().Offer(permission_, share_, url_, screen_, camera_, audio_, storage_, device_);
+  ads_.Offer(engine);
+}
+
 void HeadlessBackend::EndFrame(Engine& engine) {
   audio_.EndFrame(engine.deltaTime());
   ads_.Update();

@@ -1,6 +1,6 @@
 // The headless backend: deterministic services for tests, the scenario player and benchmarks.
 //
-// Implements every Backend service: scripted permission, camera and screen; share and URL
+// Offers every platform service: scripted permission, camera and screen; share and URL
 // opening recorded in the trace; audio clips, mixing and spectrum (HeadlessAudio); the
 // simulated ad networks; records and picked media (HeadlessStorage), the phone as trace lines
 // (HeadlessDevice). Lacks: any rendering (nothing is drawn; `dump` shows state).
@@ -8,9 +8,9 @@
 
 #include <string>
 
+#include "engine/backend.h"
 #include "engine/presentation.h"
 #include "platform/adsim/ad_simulation.h"
-#include "platform/backend.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_services.h"
@@ -22,18 +22,7 @@ class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(std::string assetDirectory) : audio_(std::move(assetDirectory)) {}
 
-  PermissionService& permission() override { return permission_; }
-  ShareService& share() override { return share_; }
-  UrlService& url() override { return url_; }
-  ScreenService& screen() override { return screen_; }
-  CameraService& camera() override { return camera_; }
-  AudioService& audio() override { return audio_; }
-  StorageService& storage() override { return storage_; }
-  DeviceService& device() override { return device_; }
-  AdMediationSdk& ads() override { return ads_.sdk; }
-  SecondaryAdNetwork& net2() override { return ads_.net2; }
-
-  void Attach(Engine& engine) override { ads_.net2.UseEngine(engine); }
+  void Attach(Engine& engine) override;
   void EndFrame(Engine& engine) override;
 
   // The scripted side, for tests and scenarios.

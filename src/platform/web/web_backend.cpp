@@ -26,6 +26,11 @@ void WebBackend::LogWarning(const std::string& line) {
   engine_->LogWarning(line);
 }
 
+void WebBackend::Attach(Engine& engine) {
+  engine.services().Offer(permission_, share_, url_, screen_, camera_, audio_, storage_, device_);
+  ads_.Offer(engine);
+}
+
 void WebBackend::EndFrame(Engine& engine) {
   ads_.Update();
   motion_.Apply(engine, device_.reducedMotion());

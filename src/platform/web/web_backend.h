@@ -1,6 +1,6 @@
 // The web backend: the app in a browser, compiled with Emscripten.
 //
-// Implements every Backend service: the browser's camera permission (WebPermission),
+// Offers every platform service: the browser's camera permission (WebPermission),
 // share sheet (WebShare), link opening (WebUrl), the stage and the DOM drawing of the scene
 // (WebScreen), getUserMedia cameras (WebCamera), Web Audio playback and spectrum (WebAudio),
 // the simulated ad networks shown on the page as test ads (WebAdPresenter), and IndexedDB
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend.h"
 #include "engine/presentation.h"
 #include "platform/adsim/ad_simulation.h"
-#include "platform/backend.h"
 #include "platform/web/web_ads.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_camera.h"
@@ -31,20 +31,10 @@ class WebBackend : public Backend {
  public:
   WebBackend() { ads_.SetPresenter(&presenter_); }
 
-  PermissionService& permission() override { return permission_; }
-  ShareService& share() override { return share_; }
-  UrlService& url() override { return url_; }
-  ScreenService& screen() override { return screen_; }
-  CameraService& camera() override { return camera_; }
-  AudioService& audio() override { return audio_; }
-  StorageService& storage() override { return storage_; }
-  DeviceService& device() override { return device_; }
-  AdMediationSdk& ads() override { return ads_.sdk; }
-  SecondaryAdNetwork& net2() override { return ads_.net2; }
-  void Attach(Engine& engine) override { ads_.net2.UseEngine(engine); }
+  void Attach(Engine& engine) override;
   void EndFrame(Engine& engine) override;
 
-  // The simulated ad networks behind ads() and net2(), for the app configuration.
+  // The simulated ad networks, for the app configuration.
   AdSimulation& adSimulation() { return ads_; }
 
   // Runs `engine` from now on, one frame per animation frame, and takes the page's calls.
@@ -63,6 +53,7 @@ class WebBackend : public Backend {
   // Input to deliver before the next frame, in order.
   void QueueInput(std::function<void()> input);
   void LogWarning(const std::string& line);
+  WebPermission& webPermission() { return permission_; }
   WebScreen& webScreen() { return screen_; }
   WebCamera& webCamera() { return camera_; }
   WebAdPresenter& adPresenter() { return presenter_; }

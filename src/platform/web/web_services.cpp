@@ -7,7 +7,7 @@
 namespace cs {
 
 bool WebPermission::Supported(std::string_view permission) {
-  if (permission == kCameraPermission) return true;
+  if (!camera_.empty() && permission == camera_) return true;
   trace().Warn("web: the permission '" + std::string(permission) + "' is not supported here");
   return false;
 }

@@ -13,13 +13,19 @@
 
 namespace cs {
 
+// The browser has one permission the app asks for, the camera's: the app names it (its
+// platform name) with ForCamera; any other is not supported here.
 class WebPermission : public PermissionService {
+ public:
+  void ForCamera(std::string name) { camera_ = std::move(name); }
+
  protected:
   bool DoIsGranted(std::string_view permission) override;
   void DoRequest(std::string_view permission) override;
 
  private:
   bool Supported(std::string_view permission);
+  std::string camera_;
 };
 
 class WebShare : public ShareService {

@@ -157,7 +157,7 @@ ads rewarded "r2" ok after 0
 ads rewarded fail 7 after 0
 )"),
             "");
-  AdMediationSdk& ads = player.engine().ads();
+  AdMediationSdk& ads = player.engine().service<AdMediationSdk>();
   ads.SetSdkKey(std::string(86, 'k'));
   ads.InitializeSdk();
   ads.InitializeSdk();

@@ -50,8 +50,10 @@ TEST(AdsSoak, TwentyFourHoursOfFailuresStayBounded) {
   EXPECT_LE(sink.maxAdEvents, 8u);
   // Only scene loads add to what stays: the receiver once, subscriptions per start-up.
   EXPECT_EQ(engine.persistentRoots().size(), 1u);
-  EXPECT_LE(engine.ads().OnInterstitialLoadFailedEvent.subscriberCount(), sink.calls["scene.load"]);
-  EXPECT_LE(engine.ads().OnSdkInitializedEvent.subscriberCount(), sink.calls["scene.load"]);
+  EXPECT_LE(engine.service<AdMediationSdk>().OnInterstitialLoadFailedEvent.subscriberCount(),
+            sink.calls["scene.load"]);
+  EXPECT_LE(engine.service<AdMediationSdk>().OnSdkInitializedEvent.subscriberCount(),
+            sink.calls["scene.load"]);
   EXPECT_LT(sink.lines, 30000u);
 }
 

@@ -257,14 +257,14 @@ random 4 2
 )"),
             "");
   HeadlessBackend& backend = player->backend();
-  EXPECT_EQ(backend.screen().Size().width, 720);
-  EXPECT_EQ(backend.screen().Size().height, 1280);
+  EXPECT_EQ(backend.headlessScreen().Size().width, 720);
+  EXPECT_EQ(backend.headlessScreen().Size().height, 1280);
   EXPECT_TRUE(backend.headlessPermission().granted);
-  ASSERT_EQ(backend.camera().Devices().size(), 2u);
-  EXPECT_EQ(backend.camera().Devices()[0].name, "Rear Wide");
-  EXPECT_FALSE(backend.camera().Devices()[0].isFrontFacing);
-  EXPECT_TRUE(backend.camera().Devices()[1].isFrontFacing);
-  auto texture = backend.camera().CreateTexture("Selfie", 1280, 720);
+  ASSERT_EQ(backend.headlessCamera().Devices().size(), 2u);
+  EXPECT_EQ(backend.headlessCamera().Devices()[0].name, "Rear Wide");
+  EXPECT_FALSE(backend.headlessCamera().Devices()[0].isFrontFacing);
+  EXPECT_TRUE(backend.headlessCamera().Devices()[1].isFrontFacing);
+  auto texture = backend.headlessCamera().CreateTexture("Selfie", 1280, 720);
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->width(), 640);
   EXPECT_TRUE(texture->videoVerticallyMirrored());
@@ -279,7 +279,7 @@ random 4 2
 // The outcomes a tester scripts, and the trace lines of the platform reads they decide.
 TEST_F(ScenarioTest, ScriptedAnswersAndTracedReads) {
   ASSERT_EQ(Play("permission camera ask-then granted\ncamera none\nrandom 5"), "");
-  PermissionService& permission = player->engine().permission();
+  PermissionService& permission = player->engine().service<PermissionService>();
   EXPECT_FALSE(permission.IsGranted("camera"));  // unchanged until the app asks
   permission.Request("camera");
   EXPECT_TRUE(permission.IsGranted("camera"));
@@ -291,7 +291,7 @@ TEST_F(ScenarioTest, ScriptedAnswersAndTracedReads) {
   permission.Request("camera");
   EXPECT_TRUE(permission.IsGranted("camera"));
 
-  CameraService& camera = player->engine().camera();
+  CameraService& camera = player->engine().service<CameraService>();
   EXPECT_EQ(camera.Devices().size(), 2u);
   EXPECT_EQ(camera.CreateTexture("Front Camera", 1080, 1920), nullptr);
   ASSERT_EQ(Play("camera 640 480"), "");
@@ -312,8 +312,8 @@ TEST_F(ScenarioTest, ScriptedAnswersAndTracedReads) {
 }
 
 TEST_F(ScenarioTest, ScriptedShareAndUrlFailuresHitTheNextRequestOnly) {
-  ShareService& share = player->engine().share();
-  UrlService& url = player->engine().url();
+  ShareService& share = player->engine().service<ShareService>();
+  UrlService& url = player->engine().service<UrlService>();
   ASSERT_EQ(Play("share fail\nurl fail"), "");
   share.ShareText("a");
   share.ShareText("b");

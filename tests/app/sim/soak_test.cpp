@@ -56,11 +56,11 @@ struct Hour {
   std::size_t mostRoutines = 0;
 };
 
-// Lines the ad networks' random outcomes drive: their calls and events, and the ad manager's
-// delayed reloads.
+// Lines the ad networks' random outcomes drive: their calls and events, the subscriptions to
+// their events, and the ad manager's delayed reloads.
 bool AdDriven(const std::string& shape) {
   const std::string_view text = std::string_view(shape).substr(shape.find(' ') + 1);
-  return text.starts_with("ads.") || text.starts_with("net#.") ||
+  return text.starts_with("ads.") || text.starts_with("net#.") || text.ends_with(".subscribe") ||
          text.find("AdsManger.") != std::string_view::npos;
 }
 

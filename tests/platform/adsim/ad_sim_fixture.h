@@ -40,19 +40,20 @@ class AdSimTest : public ::testing::Test {
 
   SimulatedAdSdk& sdk() { return app.backend().adSimulation().sdk; }
   SimulatedAdNetwork& net2() { return app.backend().adSimulation().net2; }
-  AdMediationSdk& ads() { return app.engine().ads(); }
+  AdMediationSdk& ads() { return app.engine().template service<AdMediationSdk>(); }
 
   void Run(double seconds) {
     const double end = app.engine().time() + seconds - 1e-9;
     while (app.engine().time() < end) app.engine().Frame(kDt);
   }
 
-  // The ad-related trace calls ("ads.", "net2.", "invoke."), from the last ClearTrace on.
+  // The ad-related trace calls ("ads.", "net2.", "invoke.", subscriptions), from the last
+  // ClearTrace on.
   std::vector<std::string> AdCalls() const {
     std::vector<std::string> calls;
     for (const std::string& text : app.Texts(TraceKind::Call)) {
-      if (text.rfind("ads.", 0) == 0 || text.rfind("net2.", 0) == 0 ||
-          text.rfind("invoke.", 0) == 0) {
+      if (text.starts_with("ads.") || text.starts_with("net2.") || text.starts_with("invoke.") ||
+          text.ends_with(".subscribe")) {
         calls.push_back(text);
       }
     }

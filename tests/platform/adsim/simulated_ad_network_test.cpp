@@ -13,7 +13,7 @@ class SimulatedNetworkTest : public AdSimTest<> {
     app.LoadScene("empty", kEmptyScene);
     app.Frames(1, kDt);
   }
-  SecondaryAdNetwork& network() { return app.engine().net2(); }
+  SecondaryAdNetwork& network() { return app.engine().service<SecondaryAdNetwork>(); }
   GameObject* Receiver() { return app.engine().Find(SecondaryAdNetwork::kReceiverObjectName); }
 };
 

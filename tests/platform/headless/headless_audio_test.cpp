@@ -85,7 +85,7 @@ TEST(HeadlessAudio, LoadsAnOggClipWhereThereIsNoWav) {
   Registry registry;
   MemorySink sink;
   Engine engine(registry, backend, sink);
-  const auto clip = engine.audio().LoadClip("tone");
+  const auto clip = engine.service<AudioService>().LoadClip("tone");
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->name, "tone");
   EXPECT_EQ(clip->frames(), 24000u);
@@ -95,7 +95,7 @@ TEST(HeadlessAudio, LoadsAnOggClipWhereThereIsNoWav) {
 
 TEST(HeadlessAudio, LoadsTheAppSoundsOnceByName) {
   TestEngine app;
-  AudioService& audio = app.engine().audio();
+  AudioService& audio = app.engine().service<AudioService>();
   const auto music = audio.LoadClip("music");
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(music->name, "music");
@@ -116,7 +116,7 @@ TEST(HeadlessAudio, UnreadableClipIsAnErrorNamingIt) {
   Registry registry;
   MemorySink sink;
   Engine engine(registry, backend, sink);
-  EXPECT_EQ(engine.audio().LoadClip("broken"), nullptr);
+  EXPECT_EQ(engine.service<AudioService>().LoadClip("broken"), nullptr);
   ASSERT_EQ(sink.entries.size(), 1u);
   EXPECT_EQ(sink.entries[0].kind, TraceKind::Error);
   EXPECT_EQ(sink.entries[0].text.rfind("audio clip 'broken': ", 0), 0u) << sink.entries[0].text;
@@ -127,7 +127,7 @@ TEST(HeadlessAudio, ScriptedSpectrumOverridesTheMixedOutput) {
   app.LoadScene("music", R"({"objects": [{"name": "Music",
     "audioSource": {"clip": "music", "loop": true, "playOnAwake": true}}]})");
   app.Frames(30);
-  AudioService& audio = app.engine().audio();
+  AudioService& audio = app.engine().service<AudioService>();
   std::vector<float> bands(128);
   audio.GetSpectrumData(bands, 1, FftWindow::Rectangular);
   EXPECT_GT(*std::max_element(bands.begin(), bands.end()), 0.0f);
@@ -153,7 +153,7 @@ TEST(HeadlessAudio, TheSpectrumCoversTheWholeWindowOfTwiceTheBands) {
       mixer.PlayOneShot(&owner, clip, 1.0f);
       mixer.Render(static_cast<double>(2 * count + silent) / 48000);
       std::vector<float> bands(count, 1.0f);
-      app.engine().audio().GetSpectrumData(bands, 1, FftWindow::Hamming);
+      app.engine().service<AudioService>().GetSpectrumData(bands, 1, FftWindow::Hamming);
       std::vector<float> whole(count, 0.0f);
       if (silent < 2 * count) {
         FrequencyAnalyzer().Analyze(mixer.Latest(1, 2 * count), whole, FftWindow::Hamming);
@@ -168,8 +168,8 @@ TEST(HeadlessAudio, UnsupportedSpectrumRequestsAreLoggedAndLeftAtZero) {
   TestEngine app;
   app.backend().headlessAudio().ScriptSpectrum({0.5f});
   std::vector<float> hundred(100, 1.0f), bands(128, 1.0f);
-  app.engine().audio().GetSpectrumData(hundred, 0, FftWindow::Hamming);
-  app.engine().audio().GetSpectrumData(bands, 2, FftWindow::Hamming);
+  app.engine().service<AudioService>().GetSpectrumData(hundred, 0, FftWindow::Hamming);
+  app.engine().service<AudioService>().GetSpectrumData(bands, 2, FftWindow::Hamming);
   EXPECT_EQ(app.Texts(TraceKind::Error),
             (std::vector<std::string>{
                 "GetSpectrumData: 100 bands is not a power of two from 64 to 8192; the spectrum "

@@ -47,11 +47,11 @@ std::string ReadAll(const fs::path& path) {
 struct StorageHarness {
   explicit StorageHarness(const fs::path& dir = {}) {
     storage().SetDirectory(dir.string());
-    app.engine().storage().failed.Subscribe(
+    app.engine().service<StorageService>().failed.Subscribe(
         [this](const std::string&, const std::string& why) { failures.push_back(why); });
   }
   HeadlessStorage& storage() { return app.backend().headlessStorage(); }
-  StorageService& service() { return app.engine().storage(); }
+  StorageService& service() { return app.engine().service<StorageService>(); }
   TestEngine app;
   std::vector<std::string> failures;
 };
