@@ -3,6 +3,8 @@
 // BM_SceneLoad: a scene of N sibling objects, each with a component and its field, read,
 // validated and loaded (one frame): linear in N; the budget table compares the cost per object
 // at 100,000 with that at 10,000, beyond the fixed cost of BM_SceneLoad/0.
+// BM_BoundButtons: a scene of N sibling buttons, each bound by path to the next one (its binding
+// and a component's reference), read and validated: linear in N.
 // BM_Subscribe: N owners subscribing to one event, then freed, scene after scene (the cost per
 // subscriber, beyond that of BM_Subscribe/0, about the same at 1,000 as at 100). BM_AdManagers: a
 // scene of N ad managers from load through the ad SDK's start-up (3 simulated seconds); every
@@ -49,15 +51,21 @@ struct App {
   Engine engine{registry, backend, sink};
 };
 
+// A JSON list of `count` objects, each given by `object(i)`.
+template <class F>
+std::string List(std::int64_t count, F object) {
+  std::string list = "[";
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (i > 0) list += ",\n";
+    list += object(i);
+  }
+  return list + "]";
+}
+
 // A scene of `count` root objects, each given by `object(i)`.
 template <class F>
 std::string Scene(std::int64_t count, F object) {
-  std::string scene = R"({"objects": [)";
-  for (std::int64_t i = 0; i < count; ++i) {
-    if (i > 0) scene += ",\n";
-    scene += object(i);
-  }
-  return scene + "]}";
+  return R"({"objects": )" + List(count, object) + "}";
 }
 
 void BM_SceneLoad(benchmark::State& state) {
@@ -82,6 +90,28 @@ BENCHMARK(BM_SceneLoad)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneLoad)
     ->Arg(10000)
     ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_BoundButtons(benchmark::State& state) {
+  App app;
+  const std::int64_t count = state.range(0);
+  app.engine.AddSceneText(
+      "bound",
+      R"({"objects": [{"name": "Canvas", "children": )" + List(count, [count](std::int64_t i) {
+        const std::string next = "Canvas/B" + std::to_string((i + 1) % count);
+        return R"({"name": "B)" + std::to_string(i) +
+               R"(", "button": {"onClick": [{"activate": ")" + next +
+               R"("}]}, "components": [{"type": "Timer",
+      "fields": {"CallAnsweredPanel": ")" +
+               next + R"("}}]})";
+      }) + "}]}");
+  for (auto _ : state) benchmark::DoNotOptimize(app.engine.ReadScene("bound"));
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_BoundButtons)
+    ->Arg(4000)
+    ->Arg(40000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

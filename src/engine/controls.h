@@ -14,6 +14,10 @@
 
 namespace cs {
 
+class Component;
+class GameObject;
+struct OperationInfo;
+
 // A text label.
 struct Text {
   std::string text;
@@ -49,6 +53,11 @@ struct ButtonBinding {
   std::string operation;  // Kind::Call: public operation name
   bool hasArgument = false;
   std::string argument;  // Kind::Call: the text argument, when hasArgument
+  // Resolved by the scene loader, which checks that they exist: the target object and, for
+  // Kind::Call, its component and that component's operation.
+  GameObject* object = nullptr;
+  Component* receiver = nullptr;
+  const OperationInfo* call = nullptr;
 };
 
 struct Button {

@@ -218,22 +218,16 @@ void Engine::Press(GameObject& button) {
 }
 
 void Engine::RunBinding(GameObject& button, const ButtonBinding& binding) {
-  GameObject* target = FindPath(binding.target);
-  if (target == nullptr) {
-    LogError("button '" + button.Path() + "': no object at path '" + binding.target + "'");
+  if (binding.object == nullptr) {
+    LogError("button '" + button.Path() + "': the binding to '" + binding.target +
+             "' was not resolved by a scene load");
     return;
   }
   if (binding.kind != ButtonBinding::Kind::Call) {
-    SetActive(*target, binding.kind == ButtonBinding::Kind::Activate);
+    SetActive(*binding.object, binding.kind == ButtonBinding::Kind::Activate);
     return;
   }
-  const OperationTarget operation = FindOperation(*target, binding.component, binding.operation);
-  if (operation.operation == nullptr) {
-    LogError("button '" + button.Path() + "': no " + binding.component + "." + binding.operation +
-             " on '" + binding.target + "'");
-    return;
-  }
-  CallOperation(operation, binding.operation, binding.argument);
+  CallOperation({binding.receiver, binding.call}, binding.operation, binding.argument);
 }
 
 OperationTarget Engine::FindOperation(GameObject& object, std::string_view component,

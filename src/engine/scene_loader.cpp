@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "base/excerpt.h"
 #include "base/json_position.h"
@@ -10,6 +11,7 @@
 #include "base/text_file.h"
 #include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/path_index.h"
 #include "engine/registry.h"
 #include "platform/services.h"
 
@@ -78,7 +80,11 @@ class SceneBuilder : public SceneResolver {
   // JSON values and walking the object tree both recurse, and would run out of stack.
   static constexpr int kMaxDepth = 128;
 
-  GameObject* FindObject(std::string_view path) override { return FindAtPath(scene_.roots, path); }
+  // Called only once every object exists: the index is built on the first call.
+  GameObject* FindObject(std::string_view path) override {
+    if (!paths_) paths_.emplace(scene_.roots);
+    return paths_->Find(path);
+  }
 
   std::shared_ptr<AudioClip> LoadClip(std::string_view name) override {
     AudioService* audio = engine_.services().Find<AudioService>();
@@ -365,19 +371,21 @@ class SceneBuilder : public SceneResolver {
       } else {
         Fail(at, "a binding needs 'call', 'activate' or 'deactivate'");
       }
-      deferred_.push_back([this, binding, at] { CheckBinding(binding, at); });
       button.bindings.push_back(std::move(binding));
+      deferred_.push_back([this, &button, i, at] { ResolveBinding(button.bindings[i], at); });
     }
   }
 
-  void CheckBinding(const ButtonBinding& binding, const std::string& where) {
+  void ResolveBinding(ButtonBinding& binding, const std::string& where) {
     GameObject* target = FindObject(binding.target);
     Expect(target != nullptr, where, "no object at path " + QuoteExcerpt(binding.target));
+    binding.object = target;
     if (binding.kind != ButtonBinding::Kind::Call) return;
     const TypeInfo* type = engine_.registry().Find(binding.component);
     Expect(type != nullptr, where + "/call",
            "unknown component type " + QuoteExcerpt(binding.component));
-    Expect(target->FindComponent(binding.component) != nullptr, where + "/target",
+    binding.receiver = target->FindComponent(binding.component);
+    Expect(binding.receiver != nullptr, where + "/target",
            "object " + QuoteExcerpt(binding.target) + " carries no " + binding.component);
     const OperationInfo* op = type->FindOperation(binding.operation);
     Expect(op != nullptr, where + "/call",
@@ -385,6 +393,7 @@ class SceneBuilder : public SceneResolver {
     Expect(op->takesArgument == binding.hasArgument, where,
            binding.component + "." + binding.operation +
                (op->takesArgument ? " needs a text 'arg'" : " takes no 'arg'"));
+    binding.call = op;
   }
 
   void ReadComponents(GameObject& object, const json& list, const std::string& where) {
@@ -427,6 +436,7 @@ class SceneBuilder : public SceneResolver {
   // The scene's components lie together in memory (component_arena.h).
   std::shared_ptr<ComponentArena> arena_ = std::make_shared<ComponentArena>();
   std::vector<std::function<void()>> deferred_;
+  std::optional<PathIndex> paths_;
 };
 
 }  // namespace

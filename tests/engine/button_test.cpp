@@ -33,6 +33,27 @@ TEST_F(ButtonTest, PressRunsBindingsInOrder) {
   EXPECT_EQ(app.Count(TraceKind::Call, R"(object.activate "C")"), 1u);
 }
 
+TEST_F(ButtonTest, TheLoaderResolvesEachBinding) {
+  const std::vector<ButtonBinding>& bindings = app.Object("Go").Get<Button>()->bindings;
+  ASSERT_EQ(bindings.size(), 5u);
+  Component* probe = app.Object("A").FindComponent("Probe");
+  const OperationInfo* say = probe->type().FindOperation("Say");
+  const struct {
+    GameObject* object;
+    Component* receiver;
+    const OperationInfo* call;
+  } expected[] = {{&app.Object("A"), probe, probe->type().FindOperation("Ping")},
+                  {&app.Object("A"), probe, say},
+                  {&app.Object("B"), nullptr, nullptr},
+                  {&app.Object("C"), nullptr, nullptr},
+                  {&app.Object("A"), probe, say}};
+  for (std::size_t i = 0; i < bindings.size(); ++i) {
+    EXPECT_EQ(bindings[i].object, expected[i].object) << i;
+    EXPECT_EQ(bindings[i].receiver, expected[i].receiver) << i;
+    EXPECT_EQ(bindings[i].call, expected[i].call) << i;
+  }
+}
+
 TEST_F(ButtonTest, PressesThatCannotRunSayWhy) {
   app.engine().Press(app.Object("Off"));
   app.engine().Press(app.Object("A"));
