@@ -101,11 +101,11 @@ def number(value):
 def print_row(label, measured, budget, unit, note=""):
     """Prints one row; returns whether the budget was missed."""
     if measured is None:
-        print(f"  {label:<64} {'(no figure)':>15}       / {number(budget):<13} {unit:<5}         MISSED {note}".rstrip())
+        print(f"  {label:<64} {'(no figure)':>15}        / {number(budget):<13} {unit:<5}         MISSED {note}".rstrip())
         return True
     ratio = measured / budget
     verdict = "ok" if ratio <= 1 else "noise" if ratio <= NOISE else "MISSED"
-    print(f"  {label:<64} {number(measured):>15} {unit:<5}/ {number(budget):<13} {unit:<5} {ratio:>6.2f}  "
+    print(f"  {label:<64} {number(measured):>15} {unit:<5} / {number(budget):<13} {unit:<5} {ratio:>6.2f}  "
           f"{verdict:<6} {note}".rstrip())
     return verdict == "MISSED"
 

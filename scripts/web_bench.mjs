@@ -20,9 +20,9 @@ import { gzipSync } from 'node:zlib';
 import { openBarePage } from '../tests/web/bare_page.mjs';
 import { launch, serve, webDir } from '../tests/web/support.mjs';
 
-const kShellBudgetKb = 150;
+const kShellBudgetKb = 120;
 const kFirstVisitBudgetKb = 300;
-const kSlowFirstFrameBudgetMs = 1500;
+const kSlowFirstFrameBudgetMs = 900;
 const kFirstFrameBudgetMs = 1000;
 const kFrameBudgetMs = 1;
 const kSlowNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
