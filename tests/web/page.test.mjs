@@ -140,13 +140,15 @@ test('over HTTPS the app runs on a certificate made on first use, its files gzip
     assert.ok(server.url.startsWith('https://127.0.0.1:'), server.url);
     assert.ok(existsSync(join(certDir, 'cert.pem')) && existsSync(join(certDir, 'key.pem')));
     const page = await context.newPage();
-    const encodings = new Map();
-    page.on('response', async (r) => encodings.set(new URL(r.url()).pathname, (await r.allHeaders())['content-encoding']));
+    // Each response's headers, read while the page is open (a read still pending when the page
+    // closes gives no headers).
+    const headers = new Map();
+    page.on('response', (r) => headers.set(new URL(r.url()).pathname, r.allHeaders().catch(() => ({}))));
     await page.goto(server.url);
     await page.waitForSelector('html[data-ready]', { state: 'attached' });
     assert.equal(await page.evaluate(() => window.isSecureContext), true);
     for (const path of ['/', '/callstage.wasm', '/callstage.js', '/style.css']) {
-      assert.equal(encodings.get(path), 'gzip', path);
+      assert.equal((await headers.get(path))?.['content-encoding'], 'gzip', path);
     }
   } finally {
     await context.close();

@@ -11,6 +11,10 @@ export const webDir = join(root, 'build', 'web');
 export const artifactDir = join(root, 'build', 'web-screenshots');
 export const storePageLink = JSON.parse(readFileSync(join(root, 'config', 'app.json'), 'utf8')).storePageLink;
 
+// How long a browser test waits for a state before it gives up: a guard against a hang, far
+// beyond what a slow or busy machine needs, not a measure of speed.
+export const kPatience = 60000;
+
 export const chromiumFlags = [
   '--use-fake-device-for-media-stream',
   '--use-fake-ui-for-media-stream',
@@ -55,6 +59,17 @@ export async function openApp(browser, { viewport = { width: 360, height: 740 },
                                          reducedMotion = 'no-preference', mobile = false, init = null } = {}) {
   const server = await serve();
   const context = await browser.newContext({ viewport, reducedMotion, isMobile: mobile, hasTouch: mobile });
+  try {
+    return await loadApp(server, context, { camera, listen, init });
+  } catch (error) {
+    await context.close();
+    server.stop();
+    throw error;
+  }
+}
+
+// openApp's page: the context's scripts, the page and what it records, the app loaded.
+async function loadApp(server, context, { camera, listen, init }) {
   if (init) await context.addInitScript(init);
   if (camera !== 'granted') {
     await context.addInitScript((mode) => {
@@ -92,18 +107,8 @@ export async function openApp(browser, { viewport = { width: 360, height: 740 },
   return app;
 }
 
-// How long a browser test waits for a state before it gives up: a guard against a hang, far
-// beyond what a slow or busy machine needs, not a measure of speed.
-export const kPatience = 60000;
-
 // The trace lines written to the console so far (`TIME KIND REST`), without their time.
 export const traceLines = (app) => app.console.map((m) => m.text.replace(/^\d+\.\d{3} /, ''));
-
-// The engine time (seconds) of the first trace line `line`, or null.
-export function traceTime(app, line) {
-  const entry = app.console.find((m) => m.text.replace(/^\d+\.\d{3} /, '') === line);
-  return entry ? Number(entry.text.split(' ', 1)[0]) : null;
-}
 
 // Resolves once `holds()` (which reads app.console) is true, checked on every console message.
 export function waitForConsole(app, holds, what, timeout = kPatience) {
