@@ -4,7 +4,10 @@
 # video) and menu scenes under callgrind, runs the web benchmark when the web app is built, and ends with the
 # budget table (scripts/bench_table.py, budgets in bench/budgets.tsv); exits 1 when a budget is
 # missed. The ARMv7 cross build's benchmarks, when built, run under qemu-arm: emulated figures,
-# a trend to compare between versions, not a speed.
+# a trend to compare between versions, not a speed; the table judges only their ratios (the
+# spectrum against FFTW built for the same target). On a shared machine pin the run to a core
+# (taskset -c N scripts/bench.sh): the native rows are CPU time, which time spent waiting for the
+# core does not inflate, though a busy neighbour on the same caches still does.
 #
 # usage: bench.sh [--record]   (--record writes this run's counts to bench/instructions.tsv)
 #
