@@ -1,7 +1,5 @@
 # The web app (Emscripten): the app's components on the web backend, staged with its page
 # into build/web/, which is all a static host needs.
-callstage_library(callstage_web platform/web callstage_engine callstage_adsim callstage_dsp)
-
 set(CALLSTAGE_WEB_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web app is staged")
 set(CALLSTAGE_NATIVE_ASSETS ${CMAKE_SOURCE_DIR}/build/debug/assets CACHE PATH
     "The sounds made by the native build's make-assets")

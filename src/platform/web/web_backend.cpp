@@ -1,11 +1,42 @@
 #include "platform/web/web_backend.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/engine.h"
 #include "platform/web/page_calls.h"
 
 namespace cs {
+
+namespace {
+
+// Frame time comes from the animation frames' timestamps, clamped: a tab that was hidden
+// resumes where it paused instead of jumping the clock (and the call timer) by the whole
+// time it was away.
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kFirstFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
+
+void WebBackend::Tick(double timestamp) {
+  const double seconds = clockHeld_           ? 0.0
+                         : lastTimestamp_ < 0 ? kFirstFrameSeconds
+                                              : std::clamp((timestamp - lastTimestamp_) / 1000.0,
+                                                           0.0, kMaxFrameSeconds);
+  lastTimestamp_ = timestamp;
+  Step(seconds);
+}
+
+void WebBackend::Step(double seconds) {
+  DeliverInput();
+  engine_->Frame(static_cast<float>(seconds));
+  js_frame_done();
+}
+
+void WebBackend::StepFrames(int frames, double seconds) {
+  clockHeld_ = true;
+  for (int i = 0; i < frames; ++i) Step(seconds);
+}
 
 void WebBackend::ShowFatal(const std::string& message) {
   js_fatal(message.c_str());
@@ -27,6 +58,7 @@ void WebBackend::LogWarning(const std::string& line) {
 }
 
 void WebBackend::Attach(Engine& engine) {
+  engine_ = &engine;
   engine.services().Offer(permission_, share_, url_, screen_, camera_, audio_, storage_, device_);
   ads_.Offer(engine);
 }

@@ -50,6 +50,9 @@ class WebBackend : public Backend {
   // One frame of `seconds` of engine time, whatever the wall clock says: the queued input,
   // the engine's frame, and the page's end of frame.
   void Step(double seconds);
+  // For the browser tests: `frames` frames of `seconds` each, at once; from then on the
+  // animation frames pass no engine time (the test owns the clock).
+  void StepFrames(int frames, double seconds);
   // Input to deliver before the next frame, in order.
   void QueueInput(std::function<void()> input);
   void LogWarning(const std::string& line);
@@ -76,6 +79,7 @@ class WebBackend : public Backend {
   MotionHold motion_;
   Engine* engine_ = nullptr;
   double lastTimestamp_ = -1;
+  bool clockHeld_ = false;
   std::vector<std::function<void()>> input_;
 };
 

@@ -6,7 +6,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <string>
 
 #include "engine/engine.h"
@@ -17,15 +16,7 @@ namespace cs {
 
 namespace {
 
-// Frame time comes from the animation frames' timestamps, clamped: a tab that was hidden
-// resumes where it paused instead of jumping the clock (and the call timer) by the whole
-// time it was away.
-constexpr double kMaxFrameSeconds = 0.1;
-constexpr double kFirstFrameSeconds = 1.0 / 60.0;
-
 WebBackend* running = nullptr;
-// Set by the first cs_web_step: from then on the test drives the engine's clock.
-bool clockStepped = false;
 
 EM_BOOL OnAnimationFrame(double timestamp, void*) {
   running->Tick(timestamp);
@@ -40,21 +31,6 @@ void WebBackend::Run(Engine& engine) {
   webDevice().SetReducedMotion(js_device_reduced_motion() != 0);
   js_app_connect();
   emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
-}
-
-void WebBackend::Tick(double timestamp) {
-  const double seconds = clockStepped         ? 0.0
-                         : lastTimestamp_ < 0 ? kFirstFrameSeconds
-                                              : std::clamp((timestamp - lastTimestamp_) / 1000.0,
-                                                           0.0, kMaxFrameSeconds);
-  lastTimestamp_ = timestamp;
-  Step(seconds);
-}
-
-void WebBackend::Step(double seconds) {
-  DeliverInput();
-  engine_->Frame(static_cast<float>(seconds));
-  js_frame_done();
 }
 
 }  // namespace cs
@@ -126,9 +102,7 @@ EMSCRIPTEN_KEEPALIVE void cs_web_video_unplayable(const char* key) {
 // machine, a page in the background). From the first step on, the animation frames still run
 // (input, drawing) but pass no engine time.
 EMSCRIPTEN_KEEPALIVE void cs_web_step(int frames, double seconds) {
-  if (cs::running == nullptr) return;
-  cs::clockStepped = true;
-  for (int i = 0; i < frames; ++i) cs::running->Step(seconds);
+  if (cs::running != nullptr) cs::running->StepFrames(frames, seconds);
 }
 
 EMSCRIPTEN_KEEPALIVE void cs_web_reduced_motion(int on) {

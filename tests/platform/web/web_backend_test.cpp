@@ -1,0 +1,68 @@
+// The web backend's frames: the time each animation frame passes, the browser tests' steps of
+// the clock, and the page's input delivered between frames.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/web/web_engine.h"
+
+namespace cs::testing {
+namespace {
+
+struct ClockCase {
+  const char* what;
+  std::vector<double> timestamps;  // milliseconds, one animation frame each
+  double lastFrame;                // the engine time the last of them passes
+};
+
+class FrameClockTest : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(FrameClockTest, AnimationFramePassesTheTimeSinceTheLastOneWithinBounds) {
+  WebEngine web;
+  for (double timestamp : GetParam().timestamps) web.backend().Tick(timestamp);
+  EXPECT_NEAR(web.engine().deltaTime(), GetParam().lastFrame, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FrameClockTest,
+    ::testing::Values(ClockCase{"the first frame", {5000}, 1.0 / 60.0},
+                      ClockCase{"a frame after another", {5000, 5016.5}, 0.0165},
+                      ClockCase{"a frame after a hidden tab", {5000, 65000}, 0.1},
+                      ClockCase{"a timestamp before the last", {5000, 4900}, 0},
+                      ClockCase{"a frame after a backwards one", {5000, 4900, 4920}, 0.02}),
+    [](const auto& info) { return TestName(info.param.what); });
+
+TEST(WebBackendTest, SteppedFramesPassTheirTimeAndAnimationFramesNoneFromThenOn) {
+  WebEngine web;
+  web.backend().Tick(1000);
+  const double before = web.engine().time();
+  web.backend().StepFrames(3, 0.5);
+  EXPECT_NEAR(web.engine().time() - before, 1.5, 1e-6);
+  EXPECT_EQ(Page().Calls("frame_done").size(), 4u);
+
+  web.backend().Tick(1050);
+  web.backend().Tick(9000);
+  EXPECT_NEAR(web.engine().time() - before, 1.5, 1e-6);
+  EXPECT_EQ(web.engine().frameCount(), 6u) << "animation frames still run (input, drawing)";
+}
+
+TEST(WebBackendTest, InputIsDeliveredInOrderBeforeTheNextFrameAndInputItQueuesWaitsAFrame) {
+  WebEngine web;
+  std::vector<std::string> delivered;
+  auto note = [&](const std::string& what) {
+    delivered.push_back(what + " before frame " + std::to_string(web.engine().frameCount()));
+  };
+  web.backend().QueueInput([&] { note("first"); });
+  web.backend().QueueInput([&] {
+    note("second");
+    web.backend().QueueInput([&] { note("queued while delivering"); });
+  });
+  web.backend().Step(0.02);
+  web.backend().Step(0.02);
+  EXPECT_EQ(delivered, (std::vector<std::string>{"first before frame 0", "second before frame 0",
+                                                 "queued while delivering before frame 1"}));
+}
+
+}  // namespace
+}  // namespace cs::testing

@@ -1,0 +1,145 @@
+// The web screen: the scene drawn as the page's elements, each written only when what it
+// shows changes, a slow move held back until it shows, and the page's taps reaching the
+// scene's buttons.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/web/web_engine.h"
+
+namespace cs::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A box 100 x 50 at (10, 20), a button that hides it, and an object inside a group that has
+// no rectangle of its own.
+constexpr const char* kScene = R"({"objects": [{
+  "name": "Canvas", "rect": {}, "children": [
+    {"name": "Box", "rect": {"anchorMax": [0, 0], "offsetMin": [10, 20], "offsetMax": [110, 70]},
+     "image": {"color": [1, 0, 0, 1]}},
+    {"name": "Go", "rect": {"anchorMax": [0, 0], "offsetMin": [0, 100], "offsetMax": [80, 150]},
+     "button": {"label": "Hide", "onClick": [{"deactivate": "Canvas/Box"}]}},
+    {"name": "Group", "children": [
+      {"name": "Caption", "rect": {}, "text": {"text": "Hello", "fontSize": 20}}]}]}]})";
+
+class WebScreenTest : public ::testing::Test {
+ protected:
+  WebScreenTest() {
+    web.LoadScene(kScene);
+    web.engine().Frame(0.02f);
+  }
+  // One frame; the page calls it made.
+  Lines Frame() {
+    Page().Take();
+    web.engine().Frame(0.02f);
+    return Page().Take();
+  }
+  int Element(const std::string& name) { return Page().elements.at(name); }
+
+  WebEngine web;
+};
+
+TEST_F(WebScreenTest, EveryObjectWithARectangleIsAnElementInsideItsNearestDrawnAncestor) {
+  const int canvas = Element("Canvas");
+  EXPECT_EQ(
+      Page().Calls("dom_create"),
+      (Lines{
+          "dom_create " + std::to_string(canvas) + " 0 0 Canvas",
+          "dom_create " + std::to_string(Element("Box")) + " " + std::to_string(canvas) + " 0 Box",
+          "dom_create " + std::to_string(Element("Go")) + " " + std::to_string(canvas) + " 1 Go",
+          "dom_create " + std::to_string(Element("Caption")) + " " + std::to_string(canvas) +
+              " 0 Caption"}));
+  EXPECT_EQ(Page().Calls("dom_box " + std::to_string(Element("Box"))),
+            (Lines{"dom_box " + std::to_string(Element("Box")) + " 10 20 100 50"}));
+  EXPECT_EQ(Frame(), Lines{}) << "a frame in which nothing changed writes nothing";
+}
+
+TEST_F(WebScreenTest, AChangeWritesOnlyWhatChanged) {
+  const std::string caption = std::to_string(Element("Caption"));
+  const std::string box = std::to_string(Element("Box"));
+  web.Object("Canvas/Group/Caption").Get<Text>()->text = "Bye";
+  EXPECT_EQ(Frame(), (Lines{"dom_text " + caption + " Bye 20"}));
+  web.Object("Canvas/Box").Get<Image>()->color = {0, 1, 0, 0.5f};
+  EXPECT_EQ(Frame(), (Lines{"dom_tint " + box + " 0 1 0 0.5"}));
+  web.Object("Canvas/Box").rect().localRotation = {0, 0, 90};
+  EXPECT_EQ(Frame(), (Lines{"dom_transform " + box + " 0 0 90 1 1"}));
+}
+
+TEST_F(WebScreenTest, ATapRunsTheButtonsBindingsAndATapOnNoButtonNothing) {
+  web.backend().webScreen().Press(Element("Caption"));
+  web.backend().webScreen().Press(12345);
+  EXPECT_EQ(Frame(), Lines{});
+  web.backend().webScreen().Press(Element("Go"));
+  EXPECT_EQ(Frame(), (Lines{"dom_visible " + std::to_string(Element("Box")) + " 0"}));
+}
+
+TEST_F(WebScreenTest, ANewSceneClearsThePageAndTheOldElementsTakeNoMoreTaps) {
+  const int oldButton = Element("Go");
+  web.LoadScene(R"({"objects": [{"name": "Other", "rect": {}}]})");
+  const Lines calls = Frame();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "dom_clear");
+  EXPECT_NE(Element("Other"), oldButton);
+  web.backend().webScreen().Press(oldButton);
+  EXPECT_EQ(Frame(), Lines{});
+}
+
+struct DriftCase {
+  const char* what;
+  float pixelRatio;
+  float step;        // stage pixels the box moves right per frame
+  int framesUnseen;  // frames of moving with no box written
+};
+
+class WebScreenDriftTest : public ::testing::TestWithParam<DriftCase> {};
+
+TEST_P(WebScreenDriftTest, ASlowMoveIsWrittenOnceItAddsUpToWhatShowsAndExactlyWhereItStops) {
+  const DriftCase& drift = GetParam();
+  WebEngine web;
+  Page().pixelRatio = drift.pixelRatio;
+  web.LoadScene(kScene);
+  web.engine().Frame(0.02f);
+  const std::string box = "dom_box " + std::to_string(Page().elements.at("Box"));
+  RectLayout& layout = web.Object("Canvas/Box").rect().layout;
+  float moved = 0;
+  for (int frame = 1; frame <= drift.framesUnseen; ++frame) {
+    Page().Take();
+    layout.offsetMin[0] += drift.step;
+    layout.offsetMax[0] += drift.step;
+    moved += drift.step;
+    web.engine().Frame(0.02f);
+    if (frame < drift.framesUnseen) {
+      EXPECT_EQ(Page().Calls(box), Lines{}) << "frame " << frame << ", moved " << moved;
+    } else {
+      EXPECT_EQ(Page().Calls(box).size(), 1u) << "frame " << frame << ", moved " << moved;
+    }
+  }
+  // A little further, then still: drawn where it stands.
+  Page().Take();
+  layout.offsetMin[0] += 0.1f;
+  layout.offsetMax[0] += 0.1f;
+  web.engine().Frame(0.02f);
+  EXPECT_EQ(Page().Take(), Lines{});
+  web.engine().Frame(0.02f);
+  std::ostringstream stands;
+  stands << box << ' ' << 10 + moved + 0.1f << " 20 100 50";
+  EXPECT_EQ(Page().Take(), Lines{stands.str()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, WebScreenDriftTest,
+    ::testing::Values(DriftCase{"a device pixel on a plain screen", 1, 0.25f, 4},
+                      DriftCase{"half a stage pixel on a dense screen", 3, 0.125f, 4},
+                      DriftCase{"a step larger than that at once", 2, 0.75f, 1}),
+    [](const auto& info) { return TestName(info.param.what); });
+
+TEST_F(WebScreenTest, AResizeIsWrittenAtOnceHoweverSmall) {
+  web.Object("Canvas/Box").rect().layout.offsetMax[0] += 0.25f;
+  EXPECT_EQ(Frame(), (Lines{"dom_box " + std::to_string(Element("Box")) + " 10 20 100.25 50"}));
+}
+
+}  // namespace
+}  // namespace cs::testing
