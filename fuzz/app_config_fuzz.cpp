@@ -1,5 +1,5 @@
 // App configurations from any text: each one either applies to a headless engine or raises
-// ConfigError.
+// ReadError.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cs::Engine engine(registry, backend, sink);
   try {
     cs::ApplyAppConfig(cs::ParseAppConfig("fuzz.json", text), engine, backend.adSimulation());
-  } catch (const cs::ConfigError&) {
+  } catch (const cs::ReadError&) {
   }
   return 0;
 }

@@ -1,4 +1,4 @@
-// Scenario files from any text: each one either parses or raises ScenarioError.
+// Scenario files from any text: each one either parses or raises ReadError.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     static_cast<void>(cs::ParseScenario(
         "fuzz.scenario", std::string_view(reinterpret_cast<const char*>(data), size)));
-  } catch (const cs::ScenarioError&) {
+  } catch (const cs::ReadError&) {
   }
   return 0;
 }

@@ -1,5 +1,5 @@
 // Scenarios from any text, run by the scenario player against the app's own scenes and
-// configuration: each one runs to its end or stops with ScenarioError.
+// configuration: each one runs to its end or stops with ReadError.
 //
 // The work is capped so an input takes milliseconds: at most kMostFrames frames and kMostTime
 // simulated seconds in all (the player's own limits are far higher). `scenes`, `config` and
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     scenario = cs::ParseScenario("fuzz.scenario",
                                  std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const cs::ScenarioError&) {
+  } catch (const cs::ReadError&) {
     return 0;
   }
   if (!WithinCaps(scenario)) return 0;
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             sink);
   try {
     player.Run(scenario);
-  } catch (const cs::ScenarioError&) {
+  } catch (const cs::ReadError&) {
   }
   return 0;
 }

@@ -1,14 +1,14 @@
-// Scene files from any text: each one either builds or raises SceneError, and a scene that
+// Scene files from any text: each one either builds or raises ReadError, and a scene that
 // builds then runs a few frames with the app's components on a headless engine.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "app/registration.h"
-#include "null_sink.h"
 #include "engine/engine.h"
-#include "platform/headless/headless_backend.h"
 #include "engine/scene_loader.h"
+#include "null_sink.h"
+#include "platform/headless/headless_backend.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cs::Engine engine(AppRegistry(), backend, sink);
   try {
     static_cast<void>(cs::BuildScene(engine, "fuzz.json", text));
-  } catch (const cs::SceneError&) {
+  } catch (const cs::ReadError&) {
     return 0;
   }
   engine.AddSceneText("fuzz", text);

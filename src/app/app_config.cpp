@@ -20,40 +20,38 @@ AppConfig ParseAppConfig(std::string_view file, std::string_view text) {
   try {
     document = nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& error) {
-    throw ConfigError(where + ": " + JsonParseProblem(text, error));
+    throw ReadError(where, JsonParseProblem(text, error));
   }
-  if (!document.is_object()) throw ConfigError(where + ": the configuration must be a JSON object");
+  if (!document.is_object()) throw ReadError(where, "the configuration must be a JSON object");
   if (const std::string* key = FirstUnknownKey(document, {"storePageLink", "adSdkKey", "ads"})) {
-    throw ConfigError(where + ": /" + *key + ": unknown key " + QuoteExcerpt(*key));
+    throw ReadError("/" + *key, "unknown key " + QuoteExcerpt(*key)).Within(where);
   }
   AppConfig config;
   if (!document.contains("storePageLink") || !document["storePageLink"].is_string()) {
-    throw ConfigError(where + ": /storePageLink: a text is required");
+    throw ReadError("/storePageLink", "a text is required").Within(where);
   }
   config.storePageLink = document["storePageLink"].get<std::string>();
   if (!IsStoreLink(config.storePageLink)) {
-    throw ConfigError(where + ": /storePageLink: must be an https:// or http:// address");
+    throw ReadError("/storePageLink", "must be an https:// or http:// address").Within(where);
   }
   if (document.contains("adSdkKey")) {
-    if (!document["adSdkKey"].is_string()) throw ConfigError(where + ": /adSdkKey: must be a text");
+    if (!document["adSdkKey"].is_string())
+      throw ReadError("/adSdkKey", "must be a text").Within(where);
     config.adSdkKey = document["adSdkKey"].get<std::string>();
   }
   if (document.contains("ads")) {
     try {
       config.ads = ReadAdSimSettings(document["ads"]);
-    } catch (const AdSettingsError& error) {
-      throw ConfigError(where + ": " + error.what());
+    } catch (ReadError& error) {
+      error.Within(where);
+      throw;
     }
   }
   return config;
 }
 
 AppConfig LoadAppConfig(const std::string& path) {
-  try {
-    return ParseAppConfig(path, ReadTextFile(path, "cannot read the configuration file"));
-  } catch (const FileError& error) {
-    throw ConfigError(error.what());
-  }
+  return ParseAppConfig(path, ReadTextFile(path, "cannot read the configuration file"));
 }
 
 void ApplyAppConfig(const AppConfig& config, Engine& engine, AdSimulation& ads) {

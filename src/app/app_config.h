@@ -2,9 +2,9 @@
 // simulated ad networks' behaviour). Its keys: docs/ad-networks.md.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
+#include "base/read_error.h"
 #include "platform/adsim/ad_sim_settings.h"
 
 namespace cs {
@@ -12,18 +12,14 @@ namespace cs {
 struct AdSimulation;
 class Engine;
 
-class ConfigError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 struct AppConfig {
   std::string storePageLink;
   std::string adSdkKey;
   AdSimSettings ads;  // the simulated networks' behaviour
 };
 
-// Parses and checks a configuration; `file` names it in errors. The store page link must be
+// Parses and checks a configuration; a bad one raises ReadError naming `file`, the JSON
+// location and what is wrong. The store page link must be
 // a plain http:// or https:// address (IsStoreLink), so no other kind of link is ever opened
 // or shared.
 AppConfig ParseAppConfig(std::string_view file, std::string_view text);

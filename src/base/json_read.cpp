@@ -5,7 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "base/field_error.h"
+#include "base/read_error.h"
 
 namespace cs {
 
@@ -19,10 +19,10 @@ const std::string* FirstUnknownKey(const nlohmann::json& object,
 }
 
 float ReadJsonFloat(const nlohmann::json& value, std::string_view what) {
-  if (!value.is_number()) throw FieldError("expected " + std::string(what));
+  if (!value.is_number()) throw ReadError("expected " + std::string(what));
   const double number = value.get<double>();
   if (!(std::abs(number) <= std::numeric_limits<float>::max())) {
-    throw FieldError("the number " + value.dump() + " is beyond the range of a float");
+    throw ReadError("the number " + value.dump() + " is beyond the range of a float");
   }
   return static_cast<float>(number);
 }
@@ -30,7 +30,7 @@ float ReadJsonFloat(const nlohmann::json& value, std::string_view what) {
 float ReadJsonColourChannel(const nlohmann::json& value, std::string_view what) {
   const float channel = ReadJsonFloat(value, what);
   if (!(channel >= 0 && channel <= 1)) {
-    throw FieldError("a colour channel is from 0 to 1, not " + value.dump());
+    throw ReadError("a colour channel is from 0 to 1, not " + value.dump());
   }
   return channel;
 }

@@ -12,7 +12,7 @@ namespace cs {
 const std::string* FirstUnknownKey(const nlohmann::json& object,
                                    std::initializer_list<std::string_view> allowed);
 
-// The float a JSON number holds. Raises FieldError for a value that is not a number
+// The float a JSON number holds. Raises ReadError for a value that is not a number
 // ("expected " + `what`) or one beyond a float's range (which would become infinity).
 float ReadJsonFloat(const nlohmann::json& value, std::string_view what);
 // A colour channel: a float from 0 to 1.

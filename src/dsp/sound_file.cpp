@@ -1,6 +1,7 @@
 #include "dsp/sound_file.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include <sndfile.h>
 
@@ -13,10 +14,6 @@ struct CloseFile {
 };
 using File = std::unique_ptr<SNDFILE, CloseFile>;
 
-[[noreturn]] void Fail(const std::string& path, SNDFILE* file) {
-  throw SoundFileError(path + ": " + sf_strerror(file));
-}
-
 // Opus at this compression level (0 best quality, 1 smallest) keeps the app's sounds clean
 // at about 60 kbit/s, a tenth of their 16-bit size.
 constexpr double kOpusCompressionLevel = 0.8;
@@ -26,9 +23,8 @@ constexpr double kOpusCompressionLevel = 0.8;
 AudioClip ReadSoundFile(const std::string& path) {
   SF_INFO info{};
   File file(sf_open(path.c_str(), SFM_READ, &info));
-  if (!file) Fail(path, nullptr);
-  if (info.channels <= 0 || info.samplerate <= 0)
-    throw SoundFileError(path + ": no audio in the file");
+  if (!file) throw ReadError(path, sf_strerror(nullptr));
+  if (info.channels <= 0 || info.samplerate <= 0) throw ReadError(path, "no audio in the file");
   AudioClip clip;
   clip.sampleRate = info.samplerate;
   clip.channels = info.channels;
@@ -36,8 +32,8 @@ AudioClip ReadSoundFile(const std::string& path) {
                       static_cast<std::size_t>(info.channels));
   const sf_count_t read = sf_readf_float(file.get(), clip.samples.data(), info.frames);
   if (read != info.frames) {
-    throw SoundFileError(path + ": the file ends after " + std::to_string(read) + " of " +
-                         std::to_string(info.frames) + " frames");
+    throw ReadError(path, "the file ends after " + std::to_string(read) + " of " +
+                              std::to_string(info.frames) + " frames");
   }
   return clip;
 }
@@ -49,7 +45,7 @@ void WriteSoundFile(const std::string& path, const AudioClip& clip, SoundFormat 
   info.format = format == SoundFormat::OggOpus ? SF_FORMAT_OGG | SF_FORMAT_OPUS
                                                : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   File file(sf_open(path.c_str(), SFM_WRITE, &info));
-  if (!file) Fail(path, nullptr);
+  if (!file) throw std::runtime_error(path + ": " + sf_strerror(nullptr));
   if (format == SoundFormat::OggOpus) {
     double level = kOpusCompressionLevel;
     sf_command(file.get(), SFC_SET_COMPRESSION_LEVEL, &level, sizeof(level));
@@ -57,7 +53,9 @@ void WriteSoundFile(const std::string& path, const AudioClip& clip, SoundFormat 
     sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
   }
   const auto frames = static_cast<sf_count_t>(clip.frames());
-  if (sf_writef_float(file.get(), clip.samples.data(), frames) != frames) Fail(path, file.get());
+  if (sf_writef_float(file.get(), clip.samples.data(), frames) != frames) {
+    throw std::runtime_error(path + ": " + sf_strerror(file.get()));
+  }
 }
 
 }  // namespace cs

@@ -6,17 +6,12 @@
 #include <string>
 
 #include "base/audio_clip.h"
+#include "base/read_error.h"
 
 namespace cs {
 
-// A sound file that cannot be read or written; the text names the file and the reason.
-class SoundFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // Reads a whole sound file as float samples (-1 to 1), interleaved. The clip's name is left
-// empty for the caller.
+// empty for the caller. A file that cannot be read raises ReadError naming it and the reason.
 AudioClip ReadSoundFile(const std::string& path);
 
 enum class SoundFormat {
@@ -24,7 +19,8 @@ enum class SoundFormat {
   OggOpus,  // Ogg Opus: compressed (lossy), a tenth of the size or less; 8, 12, 16, 24 or 48 kHz
 };
 
-// Writes a clip; samples beyond -1 to 1 are clipped.
+// Writes a clip; samples beyond -1 to 1 are clipped. A file that cannot be written raises
+// std::runtime_error "PATH: the reason".
 void WriteSoundFile(const std::string& path, const AudioClip& clip,
                     SoundFormat format = SoundFormat::Wav16);
 

@@ -1,6 +1,7 @@
 #include "dsp/wav_writer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <sndfile.h>
 
@@ -18,7 +19,7 @@ WavWriter::WavWriter(std::string path) : path_(std::move(path)) {
   info.channels = AudioMixer::kChannels;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   file_.reset(sf_open(path_.c_str(), SFM_WRITE, &info));
-  if (!file_) throw SoundFileError(path_ + ": " + sf_strerror(nullptr));
+  if (!file_) throw std::runtime_error(path_ + ": " + sf_strerror(nullptr));
   sf_command(file_.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
 }
 
@@ -46,7 +47,7 @@ void WavWriter::Close() {
   if (file_ && sf_close(file_.release()) != 0 && error_.empty()) {
     error_ = path_ + ": the file could not be completed";
   }
-  if (!error_.empty()) throw SoundFileError(error_);
+  if (!error_.empty()) throw std::runtime_error(error_);
 }
 
 }  // namespace cs

@@ -15,13 +15,14 @@ namespace cs {
 
 class WavWriter : public AudioMixer::Output {
  public:
-  // Creates the file; raises SoundFileError when it cannot.
+  // Creates the file; raises std::runtime_error ("PATH: the reason") when it cannot.
   explicit WavWriter(std::string path);
   ~WavWriter() override;
 
   // Appends a block; samples beyond -1 to 1 are clipped. A failed write is kept for Close.
   void Write(std::span<const float> left, std::span<const float> right) override;
-  // Completes the file; raises SoundFileError when it, or a write before, failed.
+  // Completes the file; raises std::runtime_error ("PATH: the reason") when it, or a write
+  // before, failed.
   void Close();
 
  private:

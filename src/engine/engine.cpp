@@ -106,7 +106,7 @@ void Engine::CarryOutSceneLoad() {
   } else {
     try {
       scene = ReadScene(requestedScene_);
-    } catch (const SceneError& error) {
+    } catch (const ReadError& error) {
       LogError("scene " + QuoteExcerpt(requestedScene_) + " not loaded: " + error.what());
       return;
     }

@@ -79,7 +79,7 @@ class Engine {
   // invalid scene is logged as an error and the current scene stays.
   void LoadScene(std::string_view name);
   // Reads and validates a scene (its added text, else DIR/NAME.json) without loading it;
-  // raises SceneError for an unknown or invalid one.
+  // raises ReadError for an unknown or invalid one.
   BuiltScene ReadScene(std::string_view name);
   // Requests a single-mode load of a scene ReadScene gave, so a caller that validates first
   // does not read the file twice. Carried out like LoadScene; the last request wins.

@@ -17,17 +17,17 @@ using nlohmann::json;
 template <std::size_t N>
 void ReadNumbers(const json& value, float (&out)[N], const char* what,
                  float (*read)(const json&, std::string_view) = ReadJsonFloat) {
-  if (!value.is_array() || value.size() != N) throw FieldError(std::string("expected ") + what);
+  if (!value.is_array() || value.size() != N) throw ReadError(std::string("expected ") + what);
   for (std::size_t i = 0; i < N; ++i) out[i] = read(value[i], what);
 }
 
 // The object a path value names; nullptr for null (an unset reference).
 GameObject* ReadObjectPath(const json& value, SceneResolver& resolver) {
   if (value.is_null()) return nullptr;
-  if (!value.is_string()) throw FieldError("expected an object path or null");
+  if (!value.is_string()) throw ReadError("expected an object path or null");
   const auto path = value.get<std::string>();
   GameObject* object = resolver.FindObject(path);
-  if (object == nullptr) throw FieldError("no object at path " + QuoteExcerpt(path));
+  if (object == nullptr) throw ReadError("no object at path " + QuoteExcerpt(path));
   return object;
 }
 
@@ -36,7 +36,7 @@ void AssignControl(Ref<C>& field, const json& value, SceneResolver& resolver, co
   GameObject* object = ReadObjectPath(value, resolver);
   C* control = object != nullptr ? object->Get<C>() : nullptr;
   if (object != nullptr && control == nullptr) {
-    throw FieldError("object " + QuoteExcerpt(object->Path()) + " has no " + kind);
+    throw ReadError("object " + QuoteExcerpt(object->Path()) + " has no " + kind);
   }
   field.Set(control, object);
 }
@@ -44,16 +44,16 @@ void AssignControl(Ref<C>& field, const json& value, SceneResolver& resolver, co
 }  // namespace
 
 void FieldCodec<bool>::Assign(bool& field, const json& value, SceneResolver&) {
-  if (!value.is_boolean()) throw FieldError(std::string("expected ") + kDescription);
+  if (!value.is_boolean()) throw ReadError(std::string("expected ") + kDescription);
   field = value.get<bool>();
 }
 
 void FieldCodec<std::int32_t>::Assign(std::int32_t& field, const json& value, SceneResolver&) {
-  if (!value.is_number_integer()) throw FieldError("expected a 32-bit integer");
+  if (!value.is_number_integer()) throw ReadError("expected a 32-bit integer");
   const auto number = value.get<std::int64_t>();
   if (number < std::numeric_limits<std::int32_t>::min() ||
       number > std::numeric_limits<std::int32_t>::max()) {
-    throw FieldError("integer out of the 32-bit range");
+    throw ReadError("integer out of the 32-bit range");
   }
   field = static_cast<std::int32_t>(number);
 }
@@ -63,7 +63,7 @@ void FieldCodec<float>::Assign(float& field, const json& value, SceneResolver&) 
 }
 
 void FieldCodec<std::string>::Assign(std::string& field, const json& value, SceneResolver&) {
-  if (!value.is_string()) throw FieldError("expected a text");
+  if (!value.is_string()) throw ReadError("expected a text");
   field = value.get<std::string>();
 }
 
@@ -83,7 +83,7 @@ void FieldCodec<std::vector<Rgba>>::Assign(std::vector<Rgba>& field, const json&
                                            SceneResolver& resolver) {
   field.clear();
   if (value.is_null()) return;
-  if (!value.is_array()) throw FieldError(std::string("expected ") + kDescription);
+  if (!value.is_array()) throw ReadError(std::string("expected ") + kDescription);
   for (const json& entry : value) {
     Rgba colour;
     FieldCodec<Rgba>::Assign(colour, entry, resolver);
@@ -132,10 +132,10 @@ void FieldCodec<std::shared_ptr<AudioClip>>::Assign(std::shared_ptr<AudioClip>& 
     field.reset();
     return;
   }
-  if (!value.is_string()) throw FieldError("expected an audio clip name or null");
+  if (!value.is_string()) throw ReadError("expected an audio clip name or null");
   const auto name = value.get<std::string>();
   field = resolver.LoadClip(name);
-  if (!field) throw FieldError("no audio clip named " + QuoteExcerpt(name));
+  if (!field) throw ReadError("no audio clip named " + QuoteExcerpt(name));
 }
 
 // ---- Writing values back

@@ -29,7 +29,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "base/field_error.h"
+#include "base/read_error.h"
 #include "base/type_tag.h"
 #include "engine/component_arena.h"
 #include "engine/controls.h"

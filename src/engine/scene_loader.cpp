@@ -47,18 +47,17 @@ bool NestsDeeperThan(std::string_view text, int limit) {
 
 class SceneBuilder : public SceneResolver {
  public:
-  SceneBuilder(Engine& engine, std::string_view file) : engine_(engine), file_(file) {}
+  explicit SceneBuilder(Engine& engine) : engine_(engine) {}
 
   BuiltScene Build(std::string_view text) {
     if (NestsDeeperThan(text, kMaxDepth)) {
-      throw SceneError(file_ + ": the JSON nests deeper than " + std::to_string(kMaxDepth) +
-                       " levels");
+      throw ReadError("the JSON nests deeper than " + std::to_string(kMaxDepth) + " levels");
     }
     json document;
     try {
       document = json::parse(text);
     } catch (const json::exception& error) {
-      throw SceneError(file_ + ": " + JsonParseProblem(text, error));
+      throw ReadError(JsonParseProblem(text, error));
     }
     Expect(document.is_object(), "", "a scene must be a JSON object");
     CheckKeys(document, "", {"objects"});
@@ -88,30 +87,29 @@ class SceneBuilder : public SceneResolver {
 
   std::shared_ptr<AudioClip> LoadClip(std::string_view name) override {
     AudioService* audio = engine_.services().Find<AudioService>();
-    if (audio == nullptr) throw FieldError("no audio service is provided here to load clips");
+    if (audio == nullptr) throw ReadError("no audio service is provided here to load clips");
     return audio->LoadClip(name);
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-    throw SceneError(file_ + ": " + (where.empty() ? "/" : where) + ": " + what);
-  }
-  void Expect(bool condition, const std::string& where, const std::string& what) const {
-    if (!condition) Fail(where, what);
+  // A problem at a JSON location ("" is the document itself, written "/").
+  static void Expect(bool condition, const std::string& where, const std::string& what) {
+    if (!condition) throw ReadError(where.empty() ? "/" : where, what);
   }
   void CheckKeys(const json& node, const std::string& where,
                  std::initializer_list<std::string_view> allowed) const {
     if (const std::string* key = FirstUnknownKey(node, allowed)) {
-      Fail(where + "/" + *key, "unknown key " + QuoteExcerpt(*key));
+      throw ReadError(where + "/" + *key, "unknown key " + QuoteExcerpt(*key));
     }
   }
-  // Reads a value with one of the shared field checks, which raise FieldError.
+  // Reads a value with one of the shared field checks, whose errors get the value's location.
   template <class Read>
-  auto Checked(const std::string& where, Read&& read) const {
+  static auto Checked(const std::string& where, Read&& read) {
     try {
       return read();
-    } catch (const FieldError& error) {
-      Fail(where, error.what());
+    } catch (ReadError& error) {
+      error.Within(where);
+      throw;
     }
   }
 
@@ -369,7 +367,7 @@ class SceneBuilder : public SceneResolver {
         binding.target = ReadText(b[activate ? "activate" : "deactivate"],
                                   at + (activate ? "/activate" : "/deactivate"));
       } else {
-        Fail(at, "a binding needs 'call', 'activate' or 'deactivate'");
+        throw ReadError(at, "a binding needs 'call', 'activate' or 'deactivate'");
       }
       button.bindings.push_back(std::move(binding));
       deferred_.push_back([this, &button, i, at] { ResolveBinding(button.bindings[i], at); });
@@ -420,8 +418,9 @@ class SceneBuilder : public SceneResolver {
           deferred_.push_back([this, component, field, value = value, fieldAt] {
             try {
               field->assign(*component, value, *this);
-            } catch (const FieldError& error) {
-              Fail(fieldAt, error.what());
+            } catch (ReadError& error) {
+              error.Within(fieldAt);
+              throw;
             }
           });
         }
@@ -431,7 +430,6 @@ class SceneBuilder : public SceneResolver {
   }
 
   Engine& engine_;
-  std::string file_;
   BuiltScene scene_;
   // The scene's components lie together in memory (component_arena.h).
   std::shared_ptr<ComponentArena> arena_ = std::make_shared<ComponentArena>();
@@ -442,23 +440,22 @@ class SceneBuilder : public SceneResolver {
 }  // namespace
 
 BuiltScene BuildScene(Engine& engine, std::string_view file, std::string_view text) {
-  return SceneBuilder(engine, file).Build(text);
+  try {
+    return SceneBuilder(engine).Build(text);
+  } catch (ReadError& error) {
+    error.Within(std::string(file));
+    throw;
+  }
 }
 
 BuiltScene LoadSceneFile(Engine& engine, const std::string& directory, std::string_view name) {
   constexpr std::string_view kMissing = "no such scene file";
   // Only a plain name can name a file; anything else is no scene of this folder.
   if (!IsPlainName(name)) {
-    throw SceneError(directory + "/" + QuoteExcerpt(name) + ": " + std::string(kMissing));
+    throw ReadError(directory + "/" + QuoteExcerpt(name), std::string(kMissing));
   }
   const std::string path = directory + "/" + std::string(name) + ".json";
-  std::string text;
-  try {
-    text = ReadTextFile(path, kMissing);
-  } catch (const FileError& error) {
-    throw SceneError(error.what());
-  }
-  return BuildScene(engine, path, text);
+  return BuildScene(engine, path, ReadTextFile(path, kMissing));
 }
 
 }  // namespace cs

@@ -1,25 +1,20 @@
 // Scene files: a JSON tree of objects with controls and components (docs/scene-format.md).
 //
-// Building validates everything before any hook runs: a bad file raises SceneError naming
+// Building validates everything before any hook runs: a bad file raises ReadError naming
 // the file, the JSON location and what is wrong, and nothing of it is kept.
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/read_error.h"
 #include "engine/game_object.h"
 
 namespace cs {
 
 class Engine;
-
-class SceneError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct BuiltScene {
   std::vector<std::unique_ptr<GameObject>> roots;

@@ -44,7 +44,7 @@ TEST(AdSettings, BadValuesNameTheFileTheKeyAndTheProblem) {
     try {
       ParseAppConfig("app.json", ConfigWithAds(c.ads));
       ADD_FAILURE() << "accepted";
-    } catch (const ConfigError& error) {
+    } catch (const ReadError& error) {
       EXPECT_STREQ(error.what(), c.error);
     }
   }

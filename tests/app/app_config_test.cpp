@@ -61,7 +61,7 @@ TEST(AppConfig, AcceptsOnlyWebAddressesAsTheStoreLink) {
       try {
         ParseAppConfig("app.json", WithLink(c.link));
         ADD_FAILURE() << "accepted " << c.link;
-      } catch (const ConfigError& error) {
+      } catch (const ReadError& error) {
         EXPECT_STREQ(error.what(), std::string("app.json: /storePageLink: ")
                                        .append(std::string(c.link) == "42"
                                                    ? "a text is required"
@@ -89,7 +89,7 @@ TEST(AppConfig, BadFilesNameTheFileAndWhatIsWrong) {
     try {
       ParseAppConfig("app.json", c.text);
       ADD_FAILURE() << "accepted " << c.text;
-    } catch (const ConfigError& error) {
+    } catch (const ReadError& error) {
       EXPECT_STREQ(error.what(), c.message);
     }
   }

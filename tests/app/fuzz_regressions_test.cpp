@@ -26,7 +26,7 @@ TEST(ConfigFuzzRegressions, BadFilesGetAClearError) {
     try {
       static_cast<void>(ParseAppConfig("app.json", c.text));
       ADD_FAILURE() << "parsed";
-    } catch (const ConfigError& error) {
+    } catch (const ReadError& error) {
       EXPECT_EQ(std::string(error.what()), c.error);
     }
   }

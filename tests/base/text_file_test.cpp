@@ -21,7 +21,7 @@ class TextFileTest : public ::testing::Test {
   std::string Problem(const std::string& path) {
     try {
       static_cast<void>(ReadTextFile(path, "cannot read it"));
-    } catch (const FileError& error) {
+    } catch (const ReadError& error) {
       return error.what();
     }
     return "read";

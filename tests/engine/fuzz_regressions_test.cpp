@@ -30,7 +30,7 @@ TEST(SceneFuzzRegressions, BadFilesGetAClearError) {
     try {
       static_cast<void>(BuildScene(app.engine(), "bad.json", c.text));
       ADD_FAILURE() << "built";
-    } catch (const SceneError& error) {
+    } catch (const ReadError& error) {
       EXPECT_EQ(std::string(error.what()), c.error);
     }
   }
@@ -50,7 +50,7 @@ TEST(SceneFuzzRegressions, DeepNestingIsRefused) {
     try {
       static_cast<void>(BuildScene(app.engine(), "deep.json", text));
       ADD_FAILURE() << "built";
-    } catch (const SceneError& error) {
+    } catch (const ReadError& error) {
       EXPECT_EQ(std::string(error.what()), "deep.json: the JSON nests deeper than 128 levels");
     }
   }
@@ -78,7 +78,7 @@ TEST(SceneFuzzRegressions, NestingUpToTheLimitLoads) {
       const BuiltScene scene = BuildScene(app.engine(), "deep.json", c.text);
       EXPECT_LE(c.depth, 128) << "built at " << c.depth << " levels";
       EXPECT_EQ(scene.roots.size(), 1u) << c.depth;
-    } catch (const SceneError& error) {
+    } catch (const ReadError& error) {
       EXPECT_GT(c.depth, 128) << error.what();
       EXPECT_EQ(std::string(error.what()), "deep.json: the JSON nests deeper than 128 levels");
     }
@@ -94,7 +94,7 @@ TEST(SceneFuzzRegressions, BracketsInsideATextAreNotNesting) {
         R"({"objects": [{"name": "A", "text": {"text": ")" + text + R"("}}]})";
     try {
       static_cast<void>(BuildScene(app.engine(), "text.json", scene));
-    } catch (const SceneError& error) {
+    } catch (const ReadError& error) {
       ADD_FAILURE() << error.what();
     }
   }

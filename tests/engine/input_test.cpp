@@ -113,7 +113,7 @@ TEST(Input, BadControlsInASceneFileAreClearErrors) {
     try {
       BuildScene(app.engine(), "bad.json", scene);
       ADD_FAILURE() << "accepted: " << c.object;
-    } catch (const SceneError& error) {
+    } catch (const ReadError& error) {
       EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos)
           << error.what() << "\n  expected: " << c.error;
     }

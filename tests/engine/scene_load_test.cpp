@@ -76,7 +76,7 @@ TEST_F(SceneLoadTest, AReadSceneIsTheSceneThatLoads) {
   app.Frames(1);
   EXPECT_EQ(app.engine().activeSceneName(), "one");
   EXPECT_NE(app.engine().FindPath("X"), nullptr);
-  EXPECT_THROW(static_cast<void>(app.engine().ReadScene("../one")), SceneError);
+  EXPECT_THROW(static_cast<void>(app.engine().ReadScene("../one")), ReadError);
 }
 
 TEST_F(SceneLoadTest, PersistentObjectsSurviveLoads) {

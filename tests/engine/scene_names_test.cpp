@@ -91,7 +91,7 @@ TEST_F(SceneNamesTest, ClipAndPictureNamesAreRefusedAtLoad) {
         static_cast<void>(BuildScene(app.engine(), "s.json",
                                      R"({"objects": [{"name": "A", )" + c.object + "}]}"));
         ADD_FAILURE() << "built " << c.object;
-      } catch (const SceneError& error) {
+      } catch (const ReadError& error) {
         EXPECT_EQ(std::string(error.what()),
                   "s.json: " + c.where + ": " + c.what + QuoteExcerpt(name));
       }

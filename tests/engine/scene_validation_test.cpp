@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "probe.h"
 
@@ -155,6 +156,18 @@ TEST_F(SceneValidationTest, AMissingSceneFileIsReported) {
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_EQ(Errors()[0],
             "scene \"absent\" not loaded: /nonexistent/absent.json: no such scene file");
+}
+
+TEST_F(SceneValidationTest, AFieldsErrorCarriesTheFileAndTheLocationItStandsAt) {
+  app.engine().AddSceneText("bad", Scene(R"("number": "two")", kPing));
+  try {
+    static_cast<void>(app.engine().ReadScene("bad"));
+    FAIL() << "the scene was read";
+  } catch (const ReadError& error) {
+    EXPECT_EQ(error.places(), (std::vector<std::string>{
+                                  "bad.json", "/objects/0/children/1/components/0/fields/number"}));
+    EXPECT_EQ(error.problem(), "expected a number");
+  }
 }
 
 }  // namespace

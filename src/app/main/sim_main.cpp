@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/sim/scenario_player.h"
@@ -69,11 +70,11 @@ int main(int argc, char** argv) {
       player.backend().headlessAudio().mixer().SetOutput(nullptr);
       output->Close();
     }
-  } catch (const cs::ScenarioError& error) {
+  } catch (const cs::ReadError& error) {
     std::fflush(stdout);
     std::cerr << "callstage-sim: " << error.what() << '\n';
     return 2;
-  } catch (const cs::SoundFileError& error) {
+  } catch (const std::runtime_error& error) {  // the mixed output could not be written
     std::cerr << "callstage-sim: " << error.what() << '\n';
     return 1;
   }

@@ -30,7 +30,7 @@ int main() {
   try {
     cs::ApplyAppConfig(cs::LoadAppConfig("/config/app.json"), app->engine,
                        app->backend.adSimulation());
-  } catch (const cs::ConfigError& error) {
+  } catch (const cs::ReadError& error) {
     cs::WebBackend::ShowFatal(error.what());
     return 1;
   }

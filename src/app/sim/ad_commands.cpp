@@ -28,13 +28,13 @@ Tail ReadTail(const std::string& where, const Words& args, std::size_t first, bo
   }
   if (i < args.size()) {
     if (args[i] != "after" || i + 2 != args.size()) {
-      Fail(where, "expected '" + std::string(usage) + "'");
+      throw ReadError(where, "expected '" + std::string(usage) + "'");
     }
     const std::string what = "seconds (0 or more) after 'after'";
     const std::string& word = args[i + 1];
     const auto seconds = ParseNumber<double>(where, word, what);
     if (!std::isfinite(seconds) || seconds < 0) {
-      Fail(where, "expected " + what + ", got " + QuoteExcerpt(word));
+      throw ReadError(where, "expected " + what + ", got " + QuoteExcerpt(word));
     }
     tail.after = seconds;
   }
@@ -43,7 +43,8 @@ Tail ReadTail(const std::string& where, const Words& args, std::size_t first, bo
 
 SimulatedAdSdk::LoadOutcome ReadLoadOutcome(const std::string& where, const Words& args,
                                             std::size_t at, std::string_view usage) {
-  if (args[at] != "ok" && args[at] != "fail") Fail(where, "expected '" + std::string(usage) + "'");
+  if (args[at] != "ok" && args[at] != "fail")
+    throw ReadError(where, "expected '" + std::string(usage) + "'");
   const bool fills = args[at] == "ok";
   const Tail tail = ReadTail(where, args, at + 1, !fills, usage);
   return SimulatedAdSdk::LoadOutcome{fills, tail.code.value_or(SimulatedAdSdk::kNoFill),
@@ -62,7 +63,8 @@ SimulatedAdNetwork& Net2(ScenarioPlayer& p) {
 }
 
 void Init(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "ok" && a[0] != "never") Fail(where, "expected '" + std::string(kInitUsage) + "'");
+  if (a[0] != "ok" && a[0] != "never")
+    throw ReadError(where, "expected '" + std::string(kInitUsage) + "'");
   // `times N` ends the command; the words between the outcome and it are the tail.
   Words words = a;
   int times = 1;
@@ -70,12 +72,13 @@ void Init(ScenarioPlayer& p, const std::string& where, const Words& a) {
     const std::string& count = words.back();
     times = ParseNumber<int>(where, count, "a count of initialisations after 'times'");
     if (times < 1) {
-      Fail(where, "expected a count of 1 or more after 'times', got " + QuoteExcerpt(count));
+      throw ReadError(where,
+                      "expected a count of 1 or more after 'times', got " + QuoteExcerpt(count));
     }
     words.resize(words.size() - 2);
   }
   const Tail tail = ReadTail(where, words, 1, false, kInitUsage);
-  if (a[0] == "never" && tail.after) Fail(where, "'ads init never' takes no 'after'");
+  if (a[0] == "never" && tail.after) throw ReadError(where, "'ads init never' takes no 'after'");
   Sdk(p).ScriptInitialization(a[0] == "ok", tail.after, times);
 }
 
@@ -89,45 +92,47 @@ void Rewarded(ScenarioPlayer& p, const std::string& where, const Words& a) {
     Sdk(p).ScriptRewardedLoad(ReadLoadOutcome(where, a, 0, kRewardedUsage));
     return;
   }
-  if (a.size() < 2) Fail(where, "expected '" + std::string(kRewardedUsage) + "'");
+  if (a.size() < 2) throw ReadError(where, "expected '" + std::string(kRewardedUsage) + "'");
   Sdk(p).ScriptRewardedLoad(a[0], ReadLoadOutcome(where, a, 1, kRewardedUsage));
 }
 
 void Display(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[1] != "fail") Fail(where, "expected 'ads display UNIT fail'");
+  if (a[1] != "fail") throw ReadError(where, "expected 'ads display UNIT fail'");
   Sdk(p).ScriptDisplayFailure(a[0]);
 }
 
 // The SDK's full-screen ad, else the secondary network's interstitial.
 void Close(ScenarioPlayer& p, const std::string& where, const Words&) {
   if (!Sdk(p).CloseAd() && !Net2(p).CloseAd()) {
-    Fail(where, "ads close: no full-screen ad is on screen");
+    throw ReadError(where, "ads close: no full-screen ad is on screen");
   }
 }
 
 void Reward(ScenarioPlayer& p, const std::string& where, const Words&) {
   if (!Sdk(p).CompleteRewardedVideo()) {
-    Fail(where, "ads reward: no rewarded video is on screen, or it has granted its reward");
+    throw ReadError(where,
+                    "ads reward: no rewarded video is on screen, or it has granted its reward");
   }
 }
 
 void Click(ScenarioPlayer& p, const std::string& where, const Words&) {
-  if (!Sdk(p).ClickRewardedVideo()) Fail(where, "ads click: no rewarded video is on screen");
+  if (!Sdk(p).ClickRewardedVideo())
+    throw ReadError(where, "ads click: no rewarded video is on screen");
 }
 
 void Ready(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "yes" && a[0] != "no") Fail(where, "expected 'net2 ready yes|no'");
-  if (Net2(p).adOnScreen()) Fail(where, "net2 ready: an interstitial is on screen");
+  if (a[0] != "yes" && a[0] != "no") throw ReadError(where, "expected 'net2 ready yes|no'");
+  if (Net2(p).adOnScreen()) throw ReadError(where, "net2 ready: an interstitial is on screen");
   Net2(p).ScriptReady(a[0] == "yes");
 }
 
 void Show(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "fail") Fail(where, "expected 'net2 show fail'");
+  if (a[0] != "fail") throw ReadError(where, "expected 'net2 show fail'");
   Net2(p).ScriptShowFailure();
 }
 
 void Receiver(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "present") Fail(where, "expected 'net2 receiver present'");
+  if (a[0] != "present") throw ReadError(where, "expected 'net2 receiver present'");
   Net2(p).EnsureReceiver();
 }
 

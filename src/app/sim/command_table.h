@@ -17,7 +17,7 @@ class ScenarioPlayer;
 using Words = std::vector<std::string>;
 
 // Runs one command; `args` are the words after the command's name. A command that is
-// malformed or cannot run raises ScenarioError ("WHERE: what is wrong").
+// malformed or cannot run raises ReadError ("WHERE: what is wrong").
 using CommandHandler = void (*)(ScenarioPlayer& player, const std::string& where,
                                 const Words& args);
 
@@ -34,7 +34,7 @@ std::span<const CommandSpec> ScenarioCommands();
 std::span<const CommandSpec> AdCommands();
 std::span<const CommandSpec> InputCommands();
 
-// The entry a command line names, checked against its word count; else ScenarioError
+// The entry a command line names, checked against its word count; else ReadError
 // "WHERE: ..." (unknown command, unknown verb of a set, wrong number of words).
 const CommandSpec& FindCommand(const std::string& where, const Words& words);
 

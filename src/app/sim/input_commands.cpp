@@ -18,7 +18,7 @@ template <class C>
 GameObject& Holding(ScenarioPlayer& p, const std::string& where, const std::string& path,
                     const char* kind) {
   GameObject& object = p.Object(where, path);
-  if (object.Get<C>() == nullptr) Fail(where, QuoteExcerpt(path) + " has no " + kind);
+  if (object.Get<C>() == nullptr) throw ReadError(where, QuoteExcerpt(path) + " has no " + kind);
   return object;
 }
 
@@ -30,7 +30,7 @@ void Choose(ScenarioPlayer& p, const std::string& where, const Words& a) {
   GameObject& object = Holding<Choice>(p, where, a[0], "choice");
   const int index = ParseNumber<int>(where, a[1], "an option index");
   if (index < 0 || index >= static_cast<int>(object.Get<Choice>()->options.size())) {
-    Fail(where, QuoteExcerpt(a[0]) + " has no option " + std::to_string(index));
+    throw ReadError(where, QuoteExcerpt(a[0]) + " has no option " + std::to_string(index));
   }
   p.engine().Choose(object, index);
 }
@@ -39,7 +39,7 @@ void Pick(ScenarioPlayer& p, const std::string& where, const Words& a) {
   GameObject& object = Holding<FilePicker>(p, where, a[0], "file picker");
   const std::string path = p.FilePath(a[1]);
   std::ifstream in(path, std::ios::binary);
-  if (!in) Fail(where, "cannot read the file " + QuoteExcerpt(path));
+  if (!in) throw ReadError(where, "cannot read the file " + QuoteExcerpt(path));
   std::ostringstream bytes;
   bytes << in.rdbuf();
   const std::string fileName = path.substr(path.find_last_of('/') + 1);
@@ -58,13 +58,13 @@ void Storage(ScenarioPlayer& p, const std::string& where, const Words& a) {
     return;
   }
   if (a.size() != 1 || (a[0] != "full" && a[0] != "ok")) {
-    Fail(where, "expected 'storage full|ok' or 'storage unplayable KEY'");
+    throw ReadError(where, "expected 'storage full|ok' or 'storage unplayable KEY'");
   }
   p.backend().headlessStorage().full = a[0] == "full";
 }
 
 void ReducedMotion(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "on" && a[0] != "off") Fail(where, "expected 'reduced-motion on|off'");
+  if (a[0] != "on" && a[0] != "off") throw ReadError(where, "expected 'reduced-motion on|off'");
   p.backend().headlessDevice().SetReducedMotion(a[0] == "on");
 }
 

@@ -26,12 +26,11 @@ std::vector<std::string> SplitWords(const std::string& where, std::string_view l
     if (line[i] == '"') {
       std::size_t end = i + 1;
       while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
-      if (end >= line.size()) throw ScenarioError(where + ": unterminated string");
+      if (end >= line.size()) throw ReadError(where, "unterminated string");
       try {
         words.push_back(nlohmann::json::parse(line.substr(i, end - i + 1)).get<std::string>());
       } catch (const nlohmann::json::exception&) {
-        throw ScenarioError(where + ": malformed string " +
-                            QuoteExcerpt(line.substr(i, end - i + 1)));
+        throw ReadError(where, "malformed string " + QuoteExcerpt(line.substr(i, end - i + 1)));
       }
       // Text right after the closing quote belongs to the same word ("Front Camera":front).
       i = end + 1;
@@ -83,11 +82,11 @@ Scenario ParseScenario(std::string_view file, std::string_view text) {
     if (command.words.empty()) continue;
     if (command.words[0] == "set") {
       // The value is the rest of the line, in scene-file (JSON) syntax.
-      if (starts.size() < 4) throw ScenarioError(where + ": set needs PATH COMPONENT.FIELD VALUE");
+      if (starts.size() < 4) throw ReadError(where, "set needs PATH COMPONENT.FIELD VALUE");
       std::string value(line.substr(starts[3]));
       while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
       if (!nlohmann::json::accept(value)) {
-        throw ScenarioError(where + ": set: the value is not valid JSON: " + QuoteExcerpt(value));
+        throw ReadError(where, "set: the value is not valid JSON: " + QuoteExcerpt(value));
       }
       command.words.resize(3);
       command.words.push_back(std::move(value));
@@ -99,11 +98,7 @@ Scenario ParseScenario(std::string_view file, std::string_view text) {
 }
 
 Scenario LoadScenario(const std::string& path) {
-  try {
-    return ParseScenario(path, ReadTextFile(path, "cannot read the scenario file"));
-  } catch (const FileError& error) {
-    throw ScenarioError(error.what());
-  }
+  return ParseScenario(path, ReadTextFile(path, "cannot read the scenario file"));
 }
 
 }  // namespace cs

@@ -5,20 +5,15 @@
 #pragma once
 
 #include <charconv>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "base/excerpt.h"
+#include "base/read_error.h"
 
 namespace cs {
-
-class ScenarioError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct ScenarioCommand {
   int line = 0;
@@ -30,23 +25,19 @@ struct Scenario {
   std::vector<ScenarioCommand> commands;
 };
 
-// Parses a scenario's text; `file` names it in errors ("FILE:LINE: what is wrong").
+// Parses a scenario's text; `file` names it in errors ("FILE:LINE: what is wrong"). Every
+// problem of a scenario, in parsing or running it, raises ReadError.
 Scenario ParseScenario(std::string_view file, std::string_view text);
 Scenario LoadScenario(const std::string& path);
 
-// For the commands' runners: raises ScenarioError "WHERE: WHAT".
-[[noreturn]] inline void Fail(const std::string& where, const std::string& what) {
-  throw ScenarioError(where + ": " + what);
-}
-
-// A number word of a command, else ScenarioError "WHERE: expected WHAT, got 'WORD'".
+// A number word of a command, else ReadError "WHERE: expected WHAT, got 'WORD'".
 template <class N>
 N ParseNumber(const std::string& where, const std::string& word, const std::string& what) {
   N value{};
   const char* end = word.data() + word.size();
   auto [ptr, error] = std::from_chars(word.data(), end, value);
   if (error != std::errc() || ptr != end)
-    Fail(where, "expected " + what + ", got " + QuoteExcerpt(word));
+    throw ReadError(where, "expected " + what + ", got " + QuoteExcerpt(word));
   return value;
 }
 

@@ -17,7 +17,7 @@ namespace {
 std::pair<std::string, std::string> SplitDotted(const std::string& where, const std::string& word) {
   const auto dot = word.find('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == word.size()) {
-    Fail(where, "expected COMPONENT.NAME, got " + QuoteExcerpt(word));
+    throw ReadError(where, "expected COMPONENT.NAME, got " + QuoteExcerpt(word));
   }
   return {word.substr(0, dot), word.substr(dot + 1)};
 }
@@ -50,10 +50,11 @@ void Screen(ScenarioPlayer& p, const std::string& where, const Words& a) {
 
 void FrameTime(ScenarioPlayer& p, const std::string& where, const Words& a) {
   const auto seconds = ParseNumber<float>(where, a[0], "seconds");
-  if (!(seconds > 0) || !std::isfinite(seconds)) Fail(where, "dt must be above 0 and finite");
+  if (!(seconds > 0) || !std::isfinite(seconds))
+    throw ReadError(where, "dt must be above 0 and finite");
   if (seconds > ScenarioPlayer::kLongestFrame) {
-    Fail(where, "dt must be at most " + FormatNumber(ScenarioPlayer::kLongestFrame) +
-                    " seconds, got " + QuoteExcerpt(a[0]));
+    throw ReadError(where, "dt must be at most " + FormatNumber(ScenarioPlayer::kLongestFrame) +
+                               " seconds, got " + QuoteExcerpt(a[0]));
   }
   p.SetFrameTime(seconds);
 }
@@ -62,8 +63,9 @@ void Load(ScenarioPlayer& p, const std::string& where, const Words& a) {
   BuiltScene scene;
   try {
     scene = p.engine().ReadScene(a[0]);
-  } catch (const SceneError& error) {
-    Fail(where, error.what());
+  } catch (ReadError& error) {
+    error.Within(where);
+    throw;
   }
   p.engine().LoadScene(a[0], std::move(scene));
 }
@@ -71,8 +73,8 @@ void Load(ScenarioPlayer& p, const std::string& where, const Words& a) {
 void Frames(ScenarioPlayer& p, const std::string& where, const Words& a) {
   const auto count = ParseNumber<std::uint64_t>(where, a[0], "a frame count");
   if (count > ScenarioPlayer::kMostFrames) {
-    Fail(where, "frames: at most " + std::to_string(ScenarioPlayer::kMostFrames) +
-                    " frames per command, got " + QuoteExcerpt(a[0]));
+    throw ReadError(where, "frames: at most " + std::to_string(ScenarioPlayer::kMostFrames) +
+                               " frames per command, got " + QuoteExcerpt(a[0]));
   }
   p.RunFrames(count);
 }
@@ -80,19 +82,21 @@ void Frames(ScenarioPlayer& p, const std::string& where, const Words& a) {
 void Run(ScenarioPlayer& p, const std::string& where, const Words& a) {
   const auto seconds = ParseNumber<double>(where, a[0], "seconds");
   if (!(seconds >= 0) || !std::isfinite(seconds)) {
-    Fail(where, "run needs finite seconds of 0 or more");
+    throw ReadError(where, "run needs finite seconds of 0 or more");
   }
   if (seconds / static_cast<double>(p.frameTime()) >
       static_cast<double>(ScenarioPlayer::kMostFrames)) {
-    Fail(where, "run: " + QuoteExcerpt(a[0]) + " seconds at dt " + FormatNumber(p.frameTime()) +
-                    " is more than " + std::to_string(ScenarioPlayer::kMostFrames) + " frames");
+    throw ReadError(where, "run: " + QuoteExcerpt(a[0]) + " seconds at dt " +
+                               FormatNumber(p.frameTime()) + " is more than " +
+                               std::to_string(ScenarioPlayer::kMostFrames) + " frames");
   }
   p.RunSeconds(where, seconds);
 }
 
 void Click(ScenarioPlayer& p, const std::string& where, const Words& a) {
   GameObject& object = p.Object(where, a[0]);
-  if (object.Get<Button>() == nullptr) Fail(where, QuoteExcerpt(a[0]) + " has no button");
+  if (object.Get<Button>() == nullptr)
+    throw ReadError(where, QuoteExcerpt(a[0]) + " has no button");
   p.engine().Press(object);
 }
 
@@ -101,14 +105,14 @@ void Call(ScenarioPlayer& p, const std::string& where, const Words& a) {
   const auto [type, operation] = SplitDotted(where, a[1]);
   const OperationTarget target = p.engine().FindOperation(object, type, operation);
   if (target.component == nullptr)
-    Fail(where, QuoteExcerpt(object.Path()) + " carries no " + QuoteExcerpt(type));
+    throw ReadError(where, QuoteExcerpt(object.Path()) + " carries no " + QuoteExcerpt(type));
   if (target.operation == nullptr) {
-    Fail(where, type + " has no public operation " + QuoteExcerpt(operation));
+    throw ReadError(where, type + " has no public operation " + QuoteExcerpt(operation));
   }
   if (target.operation->takesArgument != (a.size() == 3)) {
-    Fail(where,
-         type + "." + operation +
-             (target.operation->takesArgument ? " needs an argument" : " takes no argument"));
+    throw ReadError(
+        where, type + "." + operation +
+                   (target.operation->takesArgument ? " needs an argument" : " takes no argument"));
   }
   p.engine().CallOperation(target, operation, a.size() == 3 ? a[2] : std::string());
 }
@@ -126,12 +130,14 @@ void Set(ScenarioPlayer& p, const std::string& where, const Words& a) {
   const auto [type, fieldName] = SplitDotted(where, a[1]);
   Component& component = p.ComponentOf(where, object, type);
   const FieldInfo* field = component.type().FindField(fieldName);
-  if (field == nullptr) Fail(where, type + " has no public field " + QuoteExcerpt(fieldName));
+  if (field == nullptr)
+    throw ReadError(where, type + " has no public field " + QuoteExcerpt(fieldName));
   LiveResolver resolver(p.engine());
   try {
     field->assign(component, nlohmann::json::parse(a[2]), resolver);
-  } catch (const FieldError& error) {
-    Fail(where, type + "." + fieldName + ": " + error.what());
+  } catch (ReadError& error) {
+    error.Within(type + "." + fieldName).Within(where);
+    throw;
   }
 }
 
@@ -140,8 +146,8 @@ void Permission(ScenarioPlayer& p, const std::string& where, const Words& a) {
   const std::string& answer = a.back();
   if (a[0] != "camera" || (asked && a[1] != "ask-then") ||
       (answer != "granted" && answer != "denied")) {
-    Fail(where, asked ? "expected 'permission camera ask-then granted|denied'"
-                      : "expected 'permission camera granted|denied'");
+    throw ReadError(where, asked ? "expected 'permission camera ask-then granted|denied'"
+                                 : "expected 'permission camera granted|denied'");
   }
   HeadlessPermission& permission = p.backend().headlessPermission();
   if (asked) {
@@ -152,12 +158,12 @@ void Permission(ScenarioPlayer& p, const std::string& where, const Words& a) {
 }
 
 void ShareFails(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "fail") Fail(where, "expected 'share fail'");
+  if (a[0] != "fail") throw ReadError(where, "expected 'share fail'");
   p.backend().headlessShare().failNext = true;
 }
 
 void UrlFails(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "fail") Fail(where, "expected 'url fail'");
+  if (a[0] != "fail") throw ReadError(where, "expected 'url fail'");
   p.backend().headlessUrl().failNext = true;
 }
 
@@ -167,7 +173,7 @@ void CameraDevices(ScenarioPlayer& p, const std::string& where, const Words& a) 
     const auto colon = word.rfind(':');
     const std::string facing = colon == std::string::npos ? "" : word.substr(colon + 1);
     if (colon == 0 || (facing != "front" && facing != "back")) {
-      Fail(where, "expected NAME:front or NAME:back, got " + QuoteExcerpt(word));
+      throw ReadError(where, "expected NAME:front or NAME:back, got " + QuoteExcerpt(word));
     }
     devices.push_back(CameraDevice{word.substr(0, colon), facing == "front"});
   }
@@ -178,7 +184,7 @@ void Camera(ScenarioPlayer& p, const std::string& where, const Words& a) {
   CameraPicture picture;
   if (a.size() == 1) {
     if (a[0] != "none")
-      Fail(where, "expected 'camera W H [mirrored] [angle DEG]' or 'camera none'");
+      throw ReadError(where, "expected 'camera W H [mirrored] [angle DEG]' or 'camera none'");
     picture.yields = false;
     p.backend().headlessCamera().picture = picture;
     return;
@@ -191,7 +197,7 @@ void Camera(ScenarioPlayer& p, const std::string& where, const Words& a) {
     } else if (a[i] == "angle" && i + 1 < a.size()) {
       picture.angle = ParseNumber<int>(where, a[++i], "an angle in degrees");
     } else {
-      Fail(where, "expected 'camera W H [mirrored] [angle DEG]'");
+      throw ReadError(where, "expected 'camera W H [mirrored] [angle DEG]'");
     }
   }
   p.backend().headlessCamera().picture = picture;
@@ -210,7 +216,7 @@ void Random(ScenarioPlayer& p, const std::string& where, const Words& a) {
 }
 
 void Dump(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a.size() == 2 && a[1] != "private") Fail(where, "expected 'dump PATH [private]'");
+  if (a.size() == 2 && a[1] != "private") throw ReadError(where, "expected 'dump PATH [private]'");
   GameObject* object = p.engine().FindPath(a[0]);
   if (object == nullptr) {
     p.engine().trace().State(JsonQuote(a[0]) + " missing");

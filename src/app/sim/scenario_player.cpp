@@ -67,14 +67,15 @@ std::string ScenarioPlayer::FilePath(const std::string& path) const {
 void ScenarioPlayer::ApplyConfig(const std::string& where, const std::string& file) {
   try {
     ApplyAppConfig(LoadAppConfig(file), *engine_, backend_.adSimulation());
-  } catch (const ConfigError& error) {
-    Fail(where, error.what());
+  } catch (ReadError& error) {
+    error.Within(where);
+    throw;
   }
 }
 
 GameObject& ScenarioPlayer::Object(const std::string& where, const std::string& path) {
   GameObject* object = engine_->FindPath(path);
-  if (object == nullptr) Fail(where, "no object at path " + QuoteExcerpt(path));
+  if (object == nullptr) throw ReadError(where, "no object at path " + QuoteExcerpt(path));
   return *object;
 }
 
@@ -82,7 +83,7 @@ Component& ScenarioPlayer::ComponentOf(const std::string& where, GameObject& obj
                                        const std::string& type) {
   Component* component = object.FindComponent(type);
   if (component == nullptr)
-    Fail(where, QuoteExcerpt(object.Path()) + " carries no " + QuoteExcerpt(type));
+    throw ReadError(where, QuoteExcerpt(object.Path()) + " carries no " + QuoteExcerpt(type));
   return *component;
 }
 
@@ -94,9 +95,9 @@ void ScenarioPlayer::RunSeconds(const std::string& where, double seconds) {
   const double end = engine_->time() + seconds;
   while (engine_->time() < end) {
     if (engine_->time() + static_cast<double>(deltaTime_) == engine_->time()) {
-      Fail(where, "run: a frame of " + FormatNumber(deltaTime_) +
-                      " seconds no longer advances engine time at " +
-                      FormatNumber(static_cast<float>(engine_->time())) + " seconds");
+      throw ReadError(where, "run: a frame of " + FormatNumber(deltaTime_) +
+                                 " seconds no longer advances engine time at " +
+                                 FormatNumber(static_cast<float>(engine_->time())) + " seconds");
     }
     engine_->Frame(deltaTime_);
   }

@@ -34,7 +34,7 @@ class ScenarioPlayer {
                  const std::function<void(Registry&)>& extra = {});
   ~ScenarioPlayer();
 
-  // Runs every command; a command that cannot run raises ScenarioError ("FILE:LINE: ...").
+  // Runs every command; a command that cannot run raises ReadError ("FILE:LINE: ...").
   void Run(const Scenario& scenario);
 
   Engine& engine() { return *engine_; }

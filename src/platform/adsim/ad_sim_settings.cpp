@@ -13,15 +13,11 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-  throw AdSettingsError(where + ": " + what);
-}
-
 void CheckKeys(const json& node, const std::string& where,
                std::initializer_list<std::string_view> allowed) {
-  if (!node.is_object()) Fail(where, "must be a JSON object");
+  if (!node.is_object()) throw ReadError(where, "must be a JSON object");
   if (const std::string* key = FirstUnknownKey(node, allowed)) {
-    Fail(where + "/" + *key, "unknown key " + QuoteExcerpt(*key));
+    throw ReadError(where + "/" + *key, "unknown key " + QuoteExcerpt(*key));
   }
 }
 
@@ -29,7 +25,7 @@ void ReadSeconds(const json& node, const char* key, const std::string& where, do
   if (!node.contains(key)) return;
   const json& value = node[key];
   if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0) {
-    Fail(where + "/" + key, "must be a number of seconds, 0 or more");
+    throw ReadError(where + "/" + key, "must be a number of seconds, 0 or more");
   }
   out = value.get<double>();
 }
@@ -38,7 +34,7 @@ void ReadRate(const json& node, const char* key, const std::string& where, doubl
   if (!node.contains(key)) return;
   const json& value = node[key];
   if (!value.is_number() || !(value.get<double>() >= 0 && value.get<double>() <= 1)) {
-    Fail(where + "/" + key, "must be a number from 0 to 1");
+    throw ReadError(where + "/" + key, "must be a number from 0 to 1");
   }
   out = value.get<double>();
 }
@@ -49,19 +45,20 @@ SecondaryNetworkSettings ReadNet2(const json& node, const std::string& where) {
   SecondaryNetworkSettings net2;
   if (node.contains("autoInitialize")) {
     if (!node["autoInitialize"].is_boolean()) {
-      Fail(where + "/autoInitialize", "must be true or false");
+      throw ReadError(where + "/autoInitialize", "must be true or false");
     }
     net2.autoInitialize = node["autoInitialize"].get<bool>();
   }
   if (node.contains("appKey")) {
-    if (!node["appKey"].is_string()) Fail(where + "/appKey", "must be a text");
+    if (!node["appKey"].is_string()) throw ReadError(where + "/appKey", "must be a text");
     net2.appKey = node["appKey"].get<std::string>();
   }
   if (node.contains("adUnits")) {
     const json& units = node["adUnits"];
-    if (!units.is_array()) Fail(where + "/adUnits", "must be a list of texts");
+    if (!units.is_array()) throw ReadError(where + "/adUnits", "must be a list of texts");
     for (std::size_t i = 0; i < units.size(); ++i) {
-      if (!units[i].is_string()) Fail(where + "/adUnits/" + std::to_string(i), "must be a text");
+      if (!units[i].is_string())
+        throw ReadError(where + "/adUnits/" + std::to_string(i), "must be a text");
       net2.adUnits.push_back(units[i].get<std::string>());
     }
   }
@@ -83,7 +80,7 @@ AdSimSettings ReadAdSimSettings(const json& section) {
   if (section.contains("seed")) {
     const json& seed = section["seed"];
     if (!seed.is_number_unsigned() || seed.get<std::uint64_t>() > 0xFFFFFFFFull) {
-      Fail(where + "/seed", "must be a whole number from 0 to 4294967295");
+      throw ReadError(where + "/seed", "must be a whole number from 0 to 4294967295");
     }
     settings.seed = static_cast<std::uint32_t>(seed.get<std::uint64_t>());
   }
@@ -94,7 +91,7 @@ AdSimSettings ReadAdSimSettings(const json& section) {
   ReadRate(section, "fillRate", where, settings.fillRate);
   ReadRate(section, "displayFailureRate", where, settings.displayFailureRate);
   if (settings.timeoutRate + settings.noNetworkRate > 1) {
-    Fail(where + "/noNetworkRate", "timeoutRate + noNetworkRate must be at most 1");
+    throw ReadError(where + "/noNetworkRate", "timeoutRate + noNetworkRate must be at most 1");
   }
   if (section.contains("net2")) settings.net2 = ReadNet2(section["net2"], where + "/net2");
   return settings;

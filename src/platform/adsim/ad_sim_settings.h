@@ -23,11 +23,12 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "base/read_error.h"
 
 namespace cs {
 
@@ -51,13 +52,8 @@ struct AdSimSettings {
   SecondaryNetworkSettings net2;
 };
 
-// A value of the "ads" section that does not fit; the text reads "/ads/KEY: what is wrong".
-class AdSettingsError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Reads the "ads" section (null reads as all defaults); raises AdSettingsError.
+// Reads the "ads" section (null reads as all defaults); a value that does not fit raises
+// ReadError "/ads/KEY: what is wrong".
 AdSimSettings ReadAdSimSettings(const nlohmann::json& section);
 
 }  // namespace cs

@@ -17,7 +17,7 @@ std::shared_ptr<AudioClip> HeadlessAudio::DoLoadClip(std::string_view name) {
   std::shared_ptr<AudioClip> clip;
   try {
     clip = std::make_shared<AudioClip>(ReadSoundFile(path.string()));
-  } catch (const SoundFileError& error) {
+  } catch (const ReadError& error) {
     trace().Error(std::string("audio clip '") + std::string(name) + "': " + error.what());
     return nullptr;
   }

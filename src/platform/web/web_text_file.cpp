@@ -15,9 +15,9 @@ std::string ReadTextFile(const std::string& path, std::string_view unreadable) {
   const std::string folder = path.ends_with('/') ? path : path + "/";
   if (std::any_of(files.begin(), files.end(),
                   [&](const PackedFile& f) { return f.path.starts_with(folder); })) {
-    throw FileError(path + ": is a folder, not a file");
+    throw ReadError(path, "is a folder, not a file");
   }
-  throw FileError(path + ": " + std::string(unreadable));
+  throw ReadError(path, std::string(unreadable));
 }
 
 }  // namespace cs

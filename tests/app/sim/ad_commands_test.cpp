@@ -25,7 +25,7 @@ class AdCommandsTest : public ::testing::Test {
   std::string Play(const std::string& text) {
     try {
       player.Run(ParseScenario("t.scn", text));
-    } catch (const ScenarioError& error) {
+    } catch (const ReadError& error) {
       return error.what();
     }
     return "";

@@ -102,7 +102,7 @@ class ScenarioTest : public ::testing::Test {
   std::string Play(const std::string& text, const std::string& file = "t.scn") {
     try {
       player->Run(ParseScenario(file, text));
-    } catch (const ScenarioError& error) {
+    } catch (const ReadError& error) {
       return error.what();
     } catch (const FramesSpent&) {
       return "ran past the frames the test allows";

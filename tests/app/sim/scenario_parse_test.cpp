@@ -58,7 +58,7 @@ TEST(ScenarioParseTest, BadLinesNameTheFileAndLine) {
     try {
       ParseScenario("t.scn", c.text);
       ADD_FAILURE() << "no error for: " << c.text;
-    } catch (const ScenarioError& error) {
+    } catch (const ReadError& error) {
       EXPECT_EQ(std::string(error.what()), c.error) << c.text;
     }
   }
@@ -87,7 +87,7 @@ TEST(ScenarioParseTest, OffendingTextIsEscapedAndCut) {
     try {
       ParseScenario("t.scn", c.text);
       ADD_FAILURE() << "no error for: " << c.text.substr(0, 40);
-    } catch (const ScenarioError& error) {
+    } catch (const ReadError& error) {
       EXPECT_EQ(std::string(error.what()), c.error) << c.text.substr(0, 40);
     }
   }
