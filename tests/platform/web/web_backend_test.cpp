@@ -2,6 +2,7 @@
 // the clock, and the page's input delivered between frames.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct ClockCase {
   const char* what;
   std::vector<double> timestamps;  // milliseconds, one animation frame each
   double lastFrame;                // the engine time the last of them passes
+  friend void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class FrameClockTest : public ::testing::TestWithParam<ClockCase> {};

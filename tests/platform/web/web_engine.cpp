@@ -21,6 +21,12 @@ GameObject& WebEngine::Object(const std::string& path) {
   return *object;
 }
 
+std::vector<std::string> WebEngine::Frame() {
+  Page().Take();
+  engine_->Frame(0.02f);
+  return Page().Take();
+}
+
 std::string TestName(std::string what) {
   for (char& c : what) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

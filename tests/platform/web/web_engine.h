@@ -25,6 +25,8 @@ class WebEngine {
   // Loads a scene given as JSON text; it is built, and drawn, on the next frame.
   void LoadScene(const std::string& json);
   GameObject& Object(const std::string& path);
+  // One engine frame of a fiftieth of a second; the page calls it made alone.
+  std::vector<std::string> Frame();
 
  private:
   struct Sink : TraceSink {

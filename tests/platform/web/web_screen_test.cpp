@@ -3,6 +3,7 @@
 // scene's buttons.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,13 +30,7 @@ class WebScreenTest : public ::testing::Test {
  protected:
   WebScreenTest() {
     web.LoadScene(kScene);
-    web.engine().Frame(0.02f);
-  }
-  // One frame; the page calls it made.
-  Lines Frame() {
-    Page().Take();
-    web.engine().Frame(0.02f);
-    return Page().Take();
+    web.engine().Frame(0.02f);  // its calls are left for the test to read
   }
   int Element(const std::string& name) { return Page().elements.at(name); }
 
@@ -54,37 +49,37 @@ TEST_F(WebScreenTest, EveryObjectWithARectangleIsAnElementInsideItsNearestDrawnA
               " 0 Caption"}));
   EXPECT_EQ(Page().Calls("dom_box " + std::to_string(Element("Box"))),
             (Lines{"dom_box " + std::to_string(Element("Box")) + " 10 20 100 50"}));
-  EXPECT_EQ(Frame(), Lines{}) << "a frame in which nothing changed writes nothing";
+  EXPECT_EQ(web.Frame(), Lines{}) << "a frame in which nothing changed writes nothing";
 }
 
 TEST_F(WebScreenTest, AChangeWritesOnlyWhatChanged) {
   const std::string caption = std::to_string(Element("Caption"));
   const std::string box = std::to_string(Element("Box"));
   web.Object("Canvas/Group/Caption").Get<Text>()->text = "Bye";
-  EXPECT_EQ(Frame(), (Lines{"dom_text " + caption + " Bye 20"}));
+  EXPECT_EQ(web.Frame(), (Lines{"dom_text " + caption + " Bye 20"}));
   web.Object("Canvas/Box").Get<Image>()->color = {0, 1, 0, 0.5f};
-  EXPECT_EQ(Frame(), (Lines{"dom_tint " + box + " 0 1 0 0.5"}));
+  EXPECT_EQ(web.Frame(), (Lines{"dom_tint " + box + " 0 1 0 0.5"}));
   web.Object("Canvas/Box").rect().localRotation = {0, 0, 90};
-  EXPECT_EQ(Frame(), (Lines{"dom_transform " + box + " 0 0 90 1 1"}));
+  EXPECT_EQ(web.Frame(), (Lines{"dom_transform " + box + " 0 0 90 1 1"}));
 }
 
 TEST_F(WebScreenTest, ATapRunsTheButtonsBindingsAndATapOnNoButtonNothing) {
   web.backend().webScreen().Press(Element("Caption"));
   web.backend().webScreen().Press(12345);
-  EXPECT_EQ(Frame(), Lines{});
+  EXPECT_EQ(web.Frame(), Lines{});
   web.backend().webScreen().Press(Element("Go"));
-  EXPECT_EQ(Frame(), (Lines{"dom_visible " + std::to_string(Element("Box")) + " 0"}));
+  EXPECT_EQ(web.Frame(), (Lines{"dom_visible " + std::to_string(Element("Box")) + " 0"}));
 }
 
 TEST_F(WebScreenTest, ANewSceneClearsThePageAndTheOldElementsTakeNoMoreTaps) {
   const int oldButton = Element("Go");
   web.LoadScene(R"({"objects": [{"name": "Other", "rect": {}}]})");
-  const Lines calls = Frame();
+  const Lines calls = web.Frame();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), "dom_clear");
   EXPECT_NE(Element("Other"), oldButton);
   web.backend().webScreen().Press(oldButton);
-  EXPECT_EQ(Frame(), Lines{});
+  EXPECT_EQ(web.Frame(), Lines{});
 }
 
 struct DriftCase {
@@ -92,6 +87,7 @@ struct DriftCase {
   float pixelRatio;
   float step;        // stage pixels the box moves right per frame
   int framesUnseen;  // frames of moving with no box written
+  friend void PrintTo(const DriftCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class WebScreenDriftTest : public ::testing::TestWithParam<DriftCase> {};
@@ -138,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WebScreenTest, AResizeIsWrittenAtOnceHoweverSmall) {
   web.Object("Canvas/Box").rect().layout.offsetMax[0] += 0.25f;
-  EXPECT_EQ(Frame(), (Lines{"dom_box " + std::to_string(Element("Box")) + " 10 20 100.25 50"}));
+  EXPECT_EQ(web.Frame(), (Lines{"dom_box " + std::to_string(Element("Box")) + " 10 20 100.25 50"}));
 }
 
 }  // namespace
