@@ -10,7 +10,7 @@
 namespace cs {
 
 const std::string* FirstUnknownKey(const nlohmann::json& object,
-                                   std::initializer_list<std::string_view> allowed) {
+                                   std::span<const std::string_view> allowed) {
   if (!object.is_object()) return nullptr;
   for (auto it = object.begin(); it != object.end(); ++it) {
     if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end()) return &it.key();

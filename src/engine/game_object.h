@@ -100,10 +100,7 @@ class GameObject {
   bool active_ = true;
   bool activeInHierarchy_;
   RectTransform rect_;
-  std::tuple<std::optional<Text>, std::optional<RawImage>, std::optional<Image>,
-             std::optional<AspectRatioFitter>, std::optional<Button>, std::optional<AudioSource>,
-             std::optional<TextField>, std::optional<Choice>, std::optional<FilePicker>>
-      controls_;
+  Controls::Slots controls_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
 

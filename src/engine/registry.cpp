@@ -31,16 +31,6 @@ GameObject* ReadObjectPath(const json& value, SceneResolver& resolver) {
   return object;
 }
 
-template <class C>
-void AssignControl(Ref<C>& field, const json& value, SceneResolver& resolver, const char* kind) {
-  GameObject* object = ReadObjectPath(value, resolver);
-  C* control = object != nullptr ? object->Get<C>() : nullptr;
-  if (object != nullptr && control == nullptr) {
-    throw ReadError("object " + QuoteExcerpt(object->Path()) + " has no " + kind);
-  }
-  field.Set(control, object);
-}
-
 }  // namespace
 
 void FieldCodec<bool>::Assign(bool& field, const json& value, SceneResolver&) {
@@ -97,33 +87,13 @@ void FieldCodec<Ref<GameObject>>::Assign(Ref<GameObject>& field, const json& val
   field.Set(object, object);
 }
 
-void FieldCodec<Ref<Text>>::Assign(Ref<Text>& f, const json& v, SceneResolver& r) {
-  AssignControl(f, v, r, "text control");
-}
-void FieldCodec<Ref<RawImage>>::Assign(Ref<RawImage>& f, const json& v, SceneResolver& r) {
-  AssignControl(f, v, r, "raw image");
-}
-void FieldCodec<Ref<Image>>::Assign(Ref<Image>& f, const json& v, SceneResolver& r) {
-  AssignControl(f, v, r, "image");
-}
-void FieldCodec<Ref<AspectRatioFitter>>::Assign(Ref<AspectRatioFitter>& f, const json& v,
-                                                SceneResolver& r) {
-  AssignControl(f, v, r, "aspect-ratio fitter");
-}
-void FieldCodec<Ref<AudioSource>>::Assign(Ref<AudioSource>& f, const json& v, SceneResolver& r) {
-  AssignControl(f, v, r, "audio source");
-}
-void FieldCodec<Ref<Button>>::Assign(Ref<Button>& f, const json& v, SceneResolver& r) {
-  AssignControl(f, v, r, "button");
-}
-void FieldCodec<Ref<TextField>>::Assign(Ref<TextField>& f, const json& v, SceneResolver& r) {
-  AssignControl(f, v, r, "text field");
-}
-void FieldCodec<Ref<Choice>>::Assign(Ref<Choice>& f, const json& v, SceneResolver& r) {
-  AssignControl(f, v, r, "choice");
-}
-void FieldCodec<Ref<FilePicker>>::Assign(Ref<FilePicker>& f, const json& v, SceneResolver& r) {
-  AssignControl(f, v, r, "file picker");
+GameObject* ReadControlHolder(const json& value, SceneResolver& resolver,
+                              bool (*holds)(const GameObject&), std::string_view noun) {
+  GameObject* object = ReadObjectPath(value, resolver);
+  if (object != nullptr && !holds(*object)) {
+    throw ReadError("object " + QuoteExcerpt(object->Path()) + " has no " + std::string(noun));
+  }
+  return object;
 }
 
 void FieldCodec<std::shared_ptr<AudioClip>>::Assign(std::shared_ptr<AudioClip>& field,
@@ -152,15 +122,6 @@ void WriteFloats(std::initializer_list<float> values, std::string& out) {
   out += ']';
 }
 
-// The path of the object a reference names, or null.
-template <class C>
-void WriteReference(const Ref<C>& field, std::string& out) {
-  if (field.get() == nullptr) {
-    out += "null";
-  } else {
-    AppendJsonString(out, field.Object().Path());
-  }
-}
 }  // namespace
 
 void FieldCodec<bool>::Write(const bool& field, std::string& out) {
@@ -189,35 +150,15 @@ void FieldCodec<std::vector<Rgba>>::Write(const std::vector<Rgba>& field, std::s
   }
   out += ']';
 }
+void WriteObjectPath(const GameObject* object, std::string& out) {
+  if (object == nullptr) {
+    out += "null";
+  } else {
+    AppendJsonString(out, object->Path());
+  }
+}
 void FieldCodec<Ref<GameObject>>::Write(const Ref<GameObject>& f, std::string& out) {
-  WriteReference(f, out);
-}
-void FieldCodec<Ref<Text>>::Write(const Ref<Text>& f, std::string& out) {
-  WriteReference(f, out);
-}
-void FieldCodec<Ref<RawImage>>::Write(const Ref<RawImage>& f, std::string& out) {
-  WriteReference(f, out);
-}
-void FieldCodec<Ref<Image>>::Write(const Ref<Image>& f, std::string& out) {
-  WriteReference(f, out);
-}
-void FieldCodec<Ref<Button>>::Write(const Ref<Button>& f, std::string& out) {
-  WriteReference(f, out);
-}
-void FieldCodec<Ref<TextField>>::Write(const Ref<TextField>& f, std::string& out) {
-  WriteReference(f, out);
-}
-void FieldCodec<Ref<Choice>>::Write(const Ref<Choice>& f, std::string& out) {
-  WriteReference(f, out);
-}
-void FieldCodec<Ref<FilePicker>>::Write(const Ref<FilePicker>& f, std::string& out) {
-  WriteReference(f, out);
-}
-void FieldCodec<Ref<AspectRatioFitter>>::Write(const Ref<AspectRatioFitter>& f, std::string& out) {
-  WriteReference(f, out);
-}
-void FieldCodec<Ref<AudioSource>>::Write(const Ref<AudioSource>& f, std::string& out) {
-  WriteReference(f, out);
+  WriteObjectPath(f.get(), out);
 }
 void FieldCodec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& field,
                                                    std::string& out) {

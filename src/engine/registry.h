@@ -74,18 +74,30 @@ CS_DECLARE_CODEC(Vec3, "three numbers [x, y, z]");
 CS_DECLARE_CODEC(Rgba, "four numbers [r, g, b, a]");
 CS_DECLARE_CODEC(std::vector<Rgba>, "a list of colours [[r, g, b, a], ...]");
 CS_DECLARE_CODEC(Ref<GameObject>, "an object path or null");
-CS_DECLARE_CODEC(Ref<Text>, "the path of an object with a text control, or null");
-CS_DECLARE_CODEC(Ref<RawImage>, "the path of an object with a raw image, or null");
-CS_DECLARE_CODEC(Ref<Image>, "the path of an object with an image, or null");
-CS_DECLARE_CODEC(Ref<AspectRatioFitter>,
-                 "the path of an object with an aspect-ratio fitter, or null");
-CS_DECLARE_CODEC(Ref<AudioSource>, "the path of an object with an audio source, or null");
-CS_DECLARE_CODEC(Ref<Button>, "the path of an object with a button, or null");
-CS_DECLARE_CODEC(Ref<TextField>, "the path of an object with a text field, or null");
-CS_DECLARE_CODEC(Ref<Choice>, "the path of an object with a choice, or null");
-CS_DECLARE_CODEC(Ref<FilePicker>, "the path of an object with a file picker, or null");
 CS_DECLARE_CODEC(std::shared_ptr<AudioClip>, "an audio clip name or null");
 #undef CS_DECLARE_CODEC
+
+// The object a control reference names, which `holds` the control (`noun` names it in the
+// error); nullptr for null.
+GameObject* ReadControlHolder(const nlohmann::json& value, SceneResolver& resolver,
+                              bool (*holds)(const GameObject&), std::string_view noun);
+// The object's path as a JSON string, or null.
+void WriteObjectPath(const GameObject* object, std::string& out);
+
+// A reference to a control of any kind in the list (controls.h).
+template <class C>
+requires(Controls::kHolds<C>) struct FieldCodec<Ref<C>> {
+  static constexpr const char* kDescription = "the path of an object holding that control, or null";
+  static void Assign(Ref<C>& field, const nlohmann::json& value, SceneResolver& resolver) {
+    GameObject* object = ReadControlHolder(
+        value, resolver, [](const GameObject& o) { return o.Get<C>() != nullptr; },
+        ControlTraits<C>::noun);
+    field.Set(object != nullptr ? object->Get<C>() : nullptr, object);
+  }
+  static void Write(const Ref<C>& field, std::string& out) {
+    WriteObjectPath(field.get() != nullptr ? &field.Object() : nullptr, out);
+  }
+};
 
 struct FieldInfo {
   std::string name;

@@ -10,6 +10,7 @@
 #include "base/names.h"
 #include "base/text_file.h"
 #include "engine/component.h"
+#include "engine/control_reader.h"
 #include "engine/engine.h"
 #include "engine/path_index.h"
 #include "engine/registry.h"
@@ -97,10 +98,14 @@ class SceneBuilder : public SceneResolver {
     if (!condition) throw ReadError(where.empty() ? "/" : where, what);
   }
   void CheckKeys(const json& node, const std::string& where,
-                 std::initializer_list<std::string_view> allowed) const {
+                 std::span<const std::string_view> allowed) const {
     if (const std::string* key = FirstUnknownKey(node, allowed)) {
       throw ReadError(where + "/" + *key, "unknown key " + QuoteExcerpt(*key));
     }
+  }
+  void CheckKeys(const json& node, const std::string& where,
+                 std::initializer_list<std::string_view> allowed) const {
+    CheckKeys(node, where, std::span(allowed.begin(), allowed.size()));
   }
   // Reads a value with one of the shared field checks, whose errors get the value's location.
   template <class Read>
@@ -135,12 +140,6 @@ class SceneBuilder : public SceneResolver {
   float ReadFloat(const json& node, const std::string& where) const {
     return Checked(where, [&] { return ReadJsonFloat(node, "a number"); });
   }
-  // A picture's name, which names a file in the assets folder.
-  std::string ReadPictureName(const json& node, const std::string& where) const {
-    std::string name = ReadText(node, where);
-    Expect(IsPlainName(name), where, "no picture named " + QuoteExcerpt(name));
-    return name;
-  }
   std::string ReadText(const json& node, const std::string& where) const {
     Expect(node.is_string(), where, "expected a text");
     return node.get<std::string>();
@@ -151,10 +150,13 @@ class SceneBuilder : public SceneResolver {
   }
 
   void ReadObject(GameObject& object, const json& node, const std::string& where) {
-    CheckKeys(node, where,
-              {"name", "active", "rect", "style", "scale", "rotation", "text", "rawImage", "image",
-               "aspectRatioFitter", "button", "audioSource", "textField", "choice", "filePicker",
-               "components", "children"});
+    static const std::vector<std::string_view> kKeys = [] {
+      std::vector<std::string_view> keys{"name",  "active",   "rect",       "style",
+                                         "scale", "rotation", "components", "children"};
+      Controls::ForEach([&]<class C>() { keys.push_back(ControlTraits<C>::key); });
+      return keys;
+    }();
+    CheckKeys(node, where, kKeys);
     if (node.contains("active")) {
       object.SetActiveInitially(ReadFlag(node["active"], where + "/active"));
     }
@@ -210,188 +212,17 @@ class SceneBuilder : public SceneResolver {
       ReadFloats(node["offsetMax"], where + "/offsetMax", layout.offsetMax);
   }
 
+  // Each control the object has, in the order of the list.
   void ReadControls(GameObject& object, const json& node, const std::string& where) {
-    if (node.contains("text")) {
-      const std::string at = where + "/text";
-      const json& t = node["text"];
-      Expect(t.is_object(), at, "'text' must be a JSON object");
-      CheckKeys(t, at, {"text", "fontSize"});
-      Text& text = object.Add<Text>();
-      if (t.contains("text")) text.text = ReadText(t["text"], at + "/text");
-      if (t.contains("fontSize")) text.fontSize = ReadFloat(t["fontSize"], at + "/fontSize");
-    }
-    if (node.contains("rawImage")) {
-      const std::string at = where + "/rawImage";
-      const json& r = node["rawImage"];
-      Expect(r.is_object(), at, "'rawImage' must be a JSON object");
-      CheckKeys(r, at, {"placeholder"});
-      RawImage& raw = object.Add<RawImage>();
-      if (r.contains("placeholder"))
-        raw.placeholder = ReadPictureName(r["placeholder"], at + "/placeholder");
-    }
-    if (node.contains("image")) {
-      const std::string at = where + "/image";
-      const json& i = node["image"];
-      Expect(i.is_object(), at, "'image' must be a JSON object");
-      CheckKeys(i, at, {"color", "sprite"});
-      Image& image = object.Add<Image>();
-      if (i.contains("color")) {
-        float c[4];
-        ReadFloats(i["color"], at + "/color", c, ReadJsonColourChannel);
-        image.color = Rgba{c[0], c[1], c[2], c[3]};
-      }
-      if (i.contains("sprite")) image.sprite = ReadPictureName(i["sprite"], at + "/sprite");
-    }
-    if (node.contains("aspectRatioFitter")) {
-      const std::string at = where + "/aspectRatioFitter";
-      const json& f = node["aspectRatioFitter"];
-      Expect(f.is_object(), at, "'aspectRatioFitter' must be a JSON object");
-      CheckKeys(f, at, {"mode", "aspectRatio"});
-      AspectRatioFitter& fitter = object.Add<AspectRatioFitter>();
-      if (f.contains("aspectRatio"))
-        fitter.aspectRatio = ReadFloat(f["aspectRatio"], at + "/aspectRatio");
-      if (f.contains("mode")) {
-        const std::string mode = ReadText(f["mode"], at + "/mode");
-        Expect(mode == "fitInParent" || mode == "envelopeParent", at + "/mode",
-               "mode must be 'fitInParent' or 'envelopeParent'");
-        fitter.mode = mode == "fitInParent" ? AspectRatioFitter::Mode::FitInParent
-                                            : AspectRatioFitter::Mode::EnvelopeParent;
-      }
-    }
-    if (node.contains("button")) ReadButton(object, node["button"], where + "/button");
-    ReadInputs(object, node, where);
-    if (node.contains("audioSource")) {
-      const std::string at = where + "/audioSource";
-      const json& a = node["audioSource"];
-      Expect(a.is_object(), at, "'audioSource' must be a JSON object");
-      CheckKeys(a, at, {"clip", "volume", "loop", "playOnAwake"});
-      AudioSource& source = object.Add<AudioSource>();
-      if (a.contains("volume")) source.volume = ReadFloat(a["volume"], at + "/volume");
-      if (a.contains("loop")) source.loop = ReadFlag(a["loop"], at + "/loop");
-      if (a.contains("playOnAwake"))
-        source.playOnAwake = ReadFlag(a["playOnAwake"], at + "/playOnAwake");
-      if (a.contains("clip")) {
-        const std::string name = ReadText(a["clip"], at + "/clip");
-        source.clip = Checked(at + "/clip", [&] { return LoadClip(name); });
-        Expect(source.clip != nullptr, at + "/clip", "no audio clip named " + QuoteExcerpt(name));
-      }
-    }
-  }
-
-  void ReadInputs(GameObject& object, const json& node, const std::string& where) {
-    if (node.contains("textField")) {
-      const std::string at = where + "/textField";
-      const json& t = node["textField"];
-      Expect(t.is_object(), at, "'textField' must be a JSON object");
-      CheckKeys(t, at, {"label", "text", "maxLength"});
-      TextField& field = object.Add<TextField>();
-      if (t.contains("label")) field.label = ReadText(t["label"], at + "/label");
-      if (t.contains("text")) field.value = ReadText(t["text"], at + "/text");
-      if (t.contains("maxLength")) {
-        Expect(t["maxLength"].is_number_integer() && t["maxLength"].get<std::int64_t>() >= 0 &&
-                   t["maxLength"].get<std::int64_t>() <= 100000,
-               at + "/maxLength", "expected a whole number from 0 to 100000");
-        field.maxLength = t["maxLength"].get<int>();
-      }
-    }
-    if (node.contains("choice")) {
-      const std::string at = where + "/choice";
-      const json& c = node["choice"];
-      Expect(c.is_object(), at, "'choice' must be a JSON object");
-      CheckKeys(c, at, {"label", "options", "selected"});
-      Choice& choice = object.Add<Choice>();
-      if (c.contains("label")) choice.label = ReadText(c["label"], at + "/label");
-      Expect(c.contains("options") && c["options"].is_array() && !c["options"].empty(),
-             at + "/options", "a choice needs a non-empty list of option labels");
-      for (std::size_t i = 0; i < c["options"].size(); ++i) {
-        choice.options.push_back(ReadText(c["options"][i], at + "/options/" + std::to_string(i)));
-      }
-      if (c.contains("selected")) {
-        const json& s = c["selected"];
-        Expect(s.is_number_integer() && s.get<std::int64_t>() >= 0 &&
-                   s.get<std::int64_t>() < static_cast<std::int64_t>(choice.options.size()),
-               at + "/selected", "expected the index of one of the options");
-        choice.selected = s.get<int>();
-      }
-    }
-    if (node.contains("filePicker")) {
-      const std::string at = where + "/filePicker";
-      const json& f = node["filePicker"];
-      Expect(f.is_object(), at, "'filePicker' must be a JSON object");
-      CheckKeys(f, at, {"label", "accept"});
-      FilePicker& picker = object.Add<FilePicker>();
-      if (f.contains("label")) picker.label = ReadText(f["label"], at + "/label");
-      if (f.contains("accept")) {
-        const std::string accept = ReadText(f["accept"], at + "/accept");
-        Expect(accept == "image" || accept == "video", at + "/accept",
-               "accept must be 'image' or 'video'");
-        picker.accept = accept == "image" ? FilePicker::Accept::Image : FilePicker::Accept::Video;
-      }
-    }
-  }
-
-  void ReadButton(GameObject& object, const json& node, const std::string& where) {
-    Expect(node.is_object(), where, "'button' must be a JSON object");
-    CheckKeys(node, where, {"label", "onClick"});
-    Button& button = object.Add<Button>();
-    if (node.contains("label")) button.label = ReadText(node["label"], where + "/label");
-    if (!node.contains("onClick")) return;
-    const json& list = node["onClick"];
-    Expect(list.is_array(), where + "/onClick", "'onClick' must be a list of bindings");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const std::string at = where + "/onClick/" + std::to_string(i);
-      const json& b = list[i];
-      Expect(b.is_object(), at, "a binding must be a JSON object");
-      CheckKeys(b, at, {"call", "target", "arg", "activate", "deactivate"});
-      ButtonBinding binding;
-      if (b.contains("call")) {
-        const std::string call = ReadText(b["call"], at + "/call");
-        const auto dot = call.find('.');
-        Expect(dot != std::string::npos && dot > 0 && dot + 1 < call.size(), at + "/call",
-               "'call' must read 'Component.operation'");
-        binding.kind = ButtonBinding::Kind::Call;
-        binding.component = call.substr(0, dot);
-        binding.operation = call.substr(dot + 1);
-        Expect(b.contains("target"), at, "a call binding needs a 'target' object path");
-        binding.target = ReadText(b["target"], at + "/target");
-        if (b.contains("arg")) {
-          binding.hasArgument = true;
-          binding.argument = ReadText(b["arg"], at + "/arg");
-        }
-      } else if (b.contains("activate") || b.contains("deactivate")) {
-        const bool activate = b.contains("activate");
-        Expect(
-            !(activate && b.contains("deactivate")) && !b.contains("arg") && !b.contains("target"),
-            at, "an (de)activate binding takes only the object path");
-        binding.kind = activate ? ButtonBinding::Kind::Activate : ButtonBinding::Kind::Deactivate;
-        binding.target = ReadText(b[activate ? "activate" : "deactivate"],
-                                  at + (activate ? "/activate" : "/deactivate"));
-      } else {
-        throw ReadError(at, "a binding needs 'call', 'activate' or 'deactivate'");
-      }
-      button.bindings.push_back(std::move(binding));
-      deferred_.push_back([this, &button, i, at] { ResolveBinding(button.bindings[i], at); });
-    }
-  }
-
-  void ResolveBinding(ButtonBinding& binding, const std::string& where) {
-    GameObject* target = FindObject(binding.target);
-    Expect(target != nullptr, where, "no object at path " + QuoteExcerpt(binding.target));
-    binding.object = target;
-    if (binding.kind != ButtonBinding::Kind::Call) return;
-    const TypeInfo* type = engine_.registry().Find(binding.component);
-    Expect(type != nullptr, where + "/call",
-           "unknown component type " + QuoteExcerpt(binding.component));
-    binding.receiver = target->FindComponent(binding.component);
-    Expect(binding.receiver != nullptr, where + "/target",
-           "object " + QuoteExcerpt(binding.target) + " carries no " + binding.component);
-    const OperationInfo* op = type->FindOperation(binding.operation);
-    Expect(op != nullptr, where + "/call",
-           binding.component + " has no public operation " + QuoteExcerpt(binding.operation));
-    Expect(op->takesArgument == binding.hasArgument, where,
-           binding.component + "." + binding.operation +
-               (op->takesArgument ? " needs a text 'arg'" : " takes no 'arg'"));
-    binding.call = op;
+    Controls::ForEach([&]<class C>() {
+      using Traits = ControlTraits<C>;
+      const std::string key(Traits::key);
+      if (!node.contains(key)) return;
+      const ControlReader in(node[key], where + "/" + key, *this, deferred_);
+      in.Expect(in.IsObject(), "'" + key + "' must be a JSON object");
+      in.CheckKeys(Traits::keys);
+      Traits::Read(object.Add<C>(), in);
+    });
   }
 
   void ReadComponents(GameObject& object, const json& list, const std::string& where) {

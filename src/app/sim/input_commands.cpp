@@ -15,19 +15,20 @@ namespace {
 
 // The object at `path`, which must hold a control of kind C.
 template <class C>
-GameObject& Holding(ScenarioPlayer& p, const std::string& where, const std::string& path,
-                    const char* kind) {
+GameObject& Holding(ScenarioPlayer& p, const std::string& where, const std::string& path) {
   GameObject& object = p.Object(where, path);
-  if (object.Get<C>() == nullptr) throw ReadError(where, QuoteExcerpt(path) + " has no " + kind);
+  if (object.Get<C>() == nullptr) {
+    throw ReadError(where, QuoteExcerpt(path) + " has no " + std::string(ControlTraits<C>::noun));
+  }
   return object;
 }
 
 void Type(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  p.engine().TypeText(Holding<TextField>(p, where, a[0], "text field"), a[1]);
+  p.engine().TypeText(Holding<TextField>(p, where, a[0]), a[1]);
 }
 
 void Choose(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  GameObject& object = Holding<Choice>(p, where, a[0], "choice");
+  GameObject& object = Holding<Choice>(p, where, a[0]);
   const int index = ParseNumber<int>(where, a[1], "an option index");
   if (index < 0 || index >= static_cast<int>(object.Get<Choice>()->options.size())) {
     throw ReadError(where, QuoteExcerpt(a[0]) + " has no option " + std::to_string(index));
@@ -36,7 +37,7 @@ void Choose(ScenarioPlayer& p, const std::string& where, const Words& a) {
 }
 
 void Pick(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  GameObject& object = Holding<FilePicker>(p, where, a[0], "file picker");
+  GameObject& object = Holding<FilePicker>(p, where, a[0]);
   const std::string path = p.FilePath(a[1]);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ReadError(where, "cannot read the file " + QuoteExcerpt(path));

@@ -107,7 +107,13 @@ void ScenarioPlayer::Dump(GameObject& object, bool withPrivate) {
   std::string line = JsonQuote(object.Path());
   line += " active=";
   line += object.activeSelf() ? "true" : "false";
-  if (const Text* text = object.Get<Text>()) line += " text=" + JsonQuote(text->text);
+  const auto dumpControls = [&](bool first) {
+    Controls::ForEach([&]<class C>() {
+      const C* control = object.Get<C>();
+      if (control != nullptr && kDumpedFirst<C> == first) ControlTraits<C>::Dump(*control, line);
+    });
+  };
+  dumpControls(true);
   const RectTransform& rect = object.rect();
   line += " scale=" + Floats({rect.localScale.x, rect.localScale.y, rect.localScale.z});
   line += " rotation=" + Floats({rect.localRotation.x, rect.localRotation.y, rect.localRotation.z});
@@ -117,27 +123,7 @@ void ScenarioPlayer::Dump(GameObject& object, bool withPrivate) {
         Snapped(ScreenRect(object, static_cast<float>(screen.w), static_cast<float>(screen.h)));
     line += " rect=" + Floats({box.x, box.y, box.w, box.h});
   }
-  if (const Image* image = object.Get<Image>()) {
-    line += " color=" + Floats({image->color.r, image->color.g, image->color.b, image->color.a});
-  }
-  if (const AspectRatioFitter* fitter = object.Get<AspectRatioFitter>()) {
-    line += " aspect=" + FormatNumber(fitter->aspectRatio);
-  }
-  if (const RawImage* raw = object.Get<RawImage>()) {
-    line += " texture=";
-    if (const MediaTexture* media = raw->texture ? raw->texture->media() : nullptr) {
-      line += "media:" + media->key();
-    } else {
-      line += raw->texture ? "live" : "none";
-    }
-  }
-  if (const TextField* field = object.Get<TextField>()) line += " value=" + JsonQuote(field->value);
-  if (const Choice* choice = object.Get<Choice>()) {
-    line += " selected=" + std::to_string(choice->selected);
-  }
-  if (const FilePicker* picker = object.Get<FilePicker>()) {
-    line += " picked=" + JsonQuote(picker->picked.fileName);
-  }
+  dumpControls(false);
   if (const std::string said = Describe(AccessibilityOf(object)); !said.empty()) line += ' ' + said;
   for (const auto& component : object.components()) {
     const TypeInfo& type = component->type();

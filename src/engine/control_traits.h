@@ -1,0 +1,46 @@
+// How the engine knows a kind of control. Each control's header specialises ControlTraits
+// beside the control's own struct, and controls.h lists the controls once:
+//
+//   template <>
+//   struct ControlTraits<Text> {
+//     static constexpr std::string_view key = "text";          // its key in a scene object
+//     static constexpr std::string_view noun = "text control";  // in messages: "has no text
+//     control" static constexpr std::array<std::string_view, 2> keys{"text", "fontSize"};  // its
+//     JSON keys static void Read(Text& text, const ControlReader& in);    // from the scene file
+//     static void Dump(const Text& text, std::string& line);    // ` name=value`, for `dump`
+//   };
+//
+// `dumpedFirst = true` puts a control's dump right after the object's active flag, before its
+// rectangle (where the text has always stood in the trace); the others follow the rectangle.
+#pragma once
+
+#include <optional>
+#include <tuple>
+#include <type_traits>
+
+#include "engine/control_reader.h"
+
+namespace cs {
+
+template <class C>
+struct ControlTraits;
+
+template <class... C>
+struct ControlList {
+  // Calls `f.template operator()<Control>()` for each control, in list order.
+  template <class F>
+  static void ForEach(F&& f) {
+    (f.template operator()<C>(), ...);
+  }
+  template <class T>
+  static constexpr bool kHolds = (std::is_same_v<T, C> || ...);
+  // What an object holds: at most one control of each kind.
+  using Slots = std::tuple<std::optional<C>...>;
+};
+
+template <class C>
+constexpr bool kDumpedFirst = requires {
+  requires ControlTraits<C>::dumpedFirst;
+};
+
+}  // namespace cs
