@@ -1,13 +1,11 @@
 // Test ads of the simulated ad networks, drawn by the page: nothing is fetched, and every ad
-// says it is a test ad. The C++ presenter (src/platform/web/web_ads.cpp) calls in here; the
-// user's close and a watched rewarded video go back through CallStageWeb.app.
+// says it is a test ad. The C++ presenter (src/platform/web/web_ads.cpp) calls in here, and
+// counts the rewarded video down; the user's close goes back through CallStageWeb.app.
 'use strict';
 
 CallStageWeb.ads = (() => {
   const layer = () => document.getElementById('cs-ads');
-  const kRewardSeconds = 5;
   let fullScreen = null;
-  let countdown = 0;
   const banners = new Map();
 
   function el(tag, className, text) {
@@ -42,30 +40,18 @@ CallStageWeb.ads = (() => {
                 el('p', 'cs-ad-unit', unit || '(no unit identifier)'),
                 el('p', 'cs-ad-note', 'Shown by the simulated ad network. Nothing leaves this device.'));
       const button = closeButton('Close ad', close);
-      if (kind === 'rewarded') {
-        const status = el('p', 'cs-ad-countdown');
-        let left = kRewardSeconds;
-        const tick = () => {
-          if (left > 0) {
-            status.textContent = `Reward in ${left} s`;
-            left -= 1;
-            return;
-          }
-          clearInterval(countdown);
-          status.textContent = 'Reward earned';
-          CallStageWeb.app.adWatched();
-        };
-        tick();
-        countdown = setInterval(tick, 1000);
-        ad.append(status);
-      }
+      if (kind === 'rewarded') ad.append(el('p', 'cs-ad-countdown'));
       ad.append(button);
       layer().append(ad);
       fullScreen = ad;
       CallStageWeb.modal.show(ad, button);
     },
+    // The rewarded video's seconds left to its reward; 0 once it is earned.
+    countdown(left) {
+      const status = fullScreen && fullScreen.querySelector('.cs-ad-countdown');
+      if (status) status.textContent = left > 0 ? `Reward in ${left} s` : 'Reward earned';
+    },
     closeFullScreen() {
-      clearInterval(countdown);
       if (!fullScreen) return;
       fullScreen.remove();
       CallStageWeb.modal.hide(fullScreen);

@@ -193,10 +193,19 @@ describe('menu', () => {
     await watch.waitFor();
     assert.equal(await watch.getAttribute('aria-busy'), null);
     await watch.click();
+    await stepFrames(app, 1, 0);  // the engine's clock stands still from here on
     const ad = app.page.locator('.cs-ad-rewarded');
     await ad.waitFor();
-    assert.match(await ad.innerText(), /Reward in \d s/);
-    await ad.getByText('Reward earned').waitFor();
+    const countdown = ad.locator('.cs-ad-countdown');
+    assert.equal(await countdown.innerText(), 'Reward in 5 s');
+    // The countdown runs on the engine's clock, stepped here a second at a time.
+    for (const left of [4, 3, 2, 1]) {
+      await stepFrames(app, 10, 0.1);
+      assert.equal(await countdown.innerText(), `Reward in ${left} s`);
+    }
+    assert.ok(!traceLines(app).some((l) => l.startsWith('event ads.rewardReceived')), 'rewarded before the end');
+    await stepFrames(app, 10, 0.1);
+    assert.equal(await countdown.innerText(), 'Reward earned');
     await button(app, 'Close ad').click();
     await ad.waitFor({ state: 'detached' });
     assert.ok(traceLines(app).some((l) => l.startsWith('event ads.rewardReceived')));

@@ -84,9 +84,11 @@ void js_audio_play(int source, const char* clip, float gain, int loop, int oneSh
 void js_audio_stop(int source);
 int js_audio_read(float* buffer, int count);
 
-// Ads: a full-screen test ad of `kind` (interstitial, rewarded, secondary) and its close; a
-// banner shown or hidden; the mediation debugger's report (a JSON list of lines).
+// Ads: a full-screen test ad of `kind` (interstitial, rewarded, secondary) and its close; the
+// rewarded video's seconds left to its reward (0: earned); a banner shown or hidden; the
+// mediation debugger's report (a JSON list of lines).
 void js_ad_full_screen(const char* kind, const char* unit);
+void js_ad_countdown(int secondsLeft);
 void js_ad_full_screen_closed();
 void js_ad_banner(const char* unit, int shown);
 void js_ad_debugger(const char* report);
@@ -110,9 +112,8 @@ int js_device_reduced_motion();
 void cs_web_press(int element);
 // A camera stream's size and whether it plays, on every change.
 void cs_web_camera(int texture, int width, int height, int live);
-// The user closed the full-screen test ad; the rewarded test video ran to its end (queued).
+// The user closed the full-screen test ad (queued).
 void cs_web_ad_close();
-void cs_web_ad_watched();
 // Text typed, an option chosen, a file picked (checked and stored by the page: its media key
 // and size, or why it was refused) (queued).
 void cs_web_text(int element, const char* text);

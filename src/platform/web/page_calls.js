@@ -33,7 +33,6 @@ mergeInto(LibraryManager.library, {
       press: (element) => _cs_web_press(element),
       camera: (texture, width, height, live) => _cs_web_camera(texture, width, height, live ? 1 : 0),
       adClose: () => _cs_web_ad_close(),
-      adWatched: () => _cs_web_ad_watched(),
       text: (element, value) => csWithStrings([value], (v) => _cs_web_text(element, v)),
       choice: (element, index) => _cs_web_choice(element, index),
       picked: (element, name, media, width, height, error) =>
@@ -94,6 +93,7 @@ mergeInto(LibraryManager.library, {
   js_audio_read: function(buffer, count) { return  (CallStageWeb.audio.read(HEAPF32.subarray(buffer >> 2, (buffer >> 2) + count)) ? 1 : 0); },
 
   js_ad_full_screen: function(kind, unit) { return CallStageWeb.ads.fullScreen(UTF8ToString(kind), UTF8ToString(unit)); },
+  js_ad_countdown: function(secondsLeft) { return CallStageWeb.ads.countdown(secondsLeft); },
   js_ad_full_screen_closed: function() { return CallStageWeb.ads.closeFullScreen(); },
   js_ad_banner: function(unit, shown) { return CallStageWeb.ads.banner(UTF8ToString(unit), !!shown); },
   js_ad_debugger__deps: ['$csJson'],

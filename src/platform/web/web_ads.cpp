@@ -1,5 +1,7 @@
 #include "platform/web/web_ads.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/adsim/simulated_ad_network.h"
@@ -26,10 +28,28 @@ const char* KindOf(AdFormat format) {
 
 void WebAdPresenter::FullScreenAdShown(AdFormat format, const std::string& unit) {
   js_ad_full_screen(KindOf(format), unit.c_str());
+  rewardIn_ = -1;
+  if (format != AdFormat::Rewarded) return;
+  rewardIn_ = kRewardSeconds;
+  shownLeft_ = kRewardSeconds;
+  js_ad_countdown(shownLeft_);
 }
 
 void WebAdPresenter::FullScreenAdClosed(AdFormat, const std::string&) {
+  rewardIn_ = -1;
   js_ad_full_screen_closed();
+}
+
+void WebAdPresenter::Update(float seconds) {
+  if (rewardIn_ < 0) return;
+  rewardIn_ -= seconds;
+  const int left = std::max(0, static_cast<int>(std::ceil(rewardIn_)));
+  if (left == shownLeft_) return;
+  shownLeft_ = left;
+  js_ad_countdown(left);
+  if (left > 0) return;
+  rewardIn_ = -1;
+  sdk_.CompleteRewardedVideo();
 }
 
 void WebAdPresenter::BannerShown(const std::string& unit) {
@@ -47,10 +67,6 @@ void WebAdPresenter::DebuggerShown(const std::vector<std::string>& report) {
 void WebAdPresenter::Close() {
   // The ad on screen belongs to one network or the other.
   if (!sdk_.CloseAd()) net2_.CloseAd();
-}
-
-void WebAdPresenter::RewardedVideoWatched() {
-  sdk_.CompleteRewardedVideo();
 }
 
 }  // namespace cs

@@ -2,7 +2,8 @@
 //
 // Implements AdPresenter: a full-screen test interstitial labelled as a test ad with its unit
 // identifier and a close button (closing it is the user's close: the hidden event follows),
-// a rewarded test video with a countdown (the reward when it runs out), the default test
+// a rewarded test video with a countdown of the engine's time, kept here (the reward when it
+// runs out; the page shows the seconds left), the default test
 // banner at the bottom of the screen, and the mediation debugger as an overlay of its report.
 // Nothing is fetched: the ads are drawn by the page itself.
 // Lacks: nothing of the interface.
@@ -25,13 +26,19 @@ class WebAdPresenter : public AdPresenter {
   void BannerHidden(const std::string& unit) override;
   void DebuggerShown(const std::vector<std::string>& report) override;
 
-  // The user on the page: closes the full-screen ad on screen; watched the rewarded video.
+  // The user on the page closes the full-screen ad on screen.
   void Close();
-  void RewardedVideoWatched();
+  // Frame step 6: the rewarded video on screen counts `seconds` down; the reward once it has
+  // run for kRewardSeconds.
+  void Update(float seconds);
+
+  static constexpr int kRewardSeconds = 5;
 
  private:
   SimulatedAdSdk& sdk_;
   SimulatedAdNetwork& net2_;
+  float rewardIn_ = -1;  // seconds to the reward while a rewarded video shows, else negative
+  int shownLeft_ = 0;    // the whole seconds left, as the page shows them
 };
 
 }  // namespace cs

@@ -65,6 +65,7 @@ void WebBackend::Attach(Engine& engine) {
 
 void WebBackend::EndFrame(Engine& engine) {
   ads_.Update();
+  presenter_.Update(engine.deltaTime());
   motion_.Apply(engine, device_.reducedMotion());
   screen_.Render(engine);
 }

@@ -49,14 +49,9 @@ EMSCRIPTEN_KEEPALIVE void cs_web_camera(int texture, int width, int height, int 
   if (cs::running != nullptr) cs::running->webCamera().Report(texture, width, height, live != 0);
 }
 
-// The user closed the full-screen test ad; watched the rewarded test video to its end.
+// The user closed the full-screen test ad.
 EMSCRIPTEN_KEEPALIVE void cs_web_ad_close() {
   if (cs::running != nullptr) cs::running->QueueInput([] { cs::running->adPresenter().Close(); });
-}
-EMSCRIPTEN_KEEPALIVE void cs_web_ad_watched() {
-  if (cs::running != nullptr) {
-    cs::running->QueueInput([] { cs::running->adPresenter().RewardedVideoWatched(); });
-  }
 }
 
 // What the user typed into a text field, chose in a choice, or picked with a file picker (the
