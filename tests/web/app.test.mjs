@@ -192,8 +192,8 @@ describe('menu', () => {
     const watch = button(app, 'Watch a test video');
     await watch.waitFor();
     assert.equal(await watch.getAttribute('aria-busy'), null);
-    await watch.click();
     await stepFrames(app, 1, 0);  // the engine's clock stands still from here on
+    await watch.click();
     const ad = app.page.locator('.cs-ad-rewarded');
     await ad.waitFor();
     const countdown = ad.locator('.cs-ad-countdown');

@@ -40,7 +40,7 @@ void WebAdPresenter::FullScreenAdClosed(AdFormat, const std::string&) {
   js_ad_full_screen_closed();
 }
 
-void WebAdPresenter::Update(float seconds) {
+void WebAdPresenter::Update(double seconds) {
   if (rewardIn_ < 0) return;
   rewardIn_ -= seconds;
   const int left = std::max(0, static_cast<int>(std::ceil(rewardIn_)));

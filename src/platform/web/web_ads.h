@@ -30,15 +30,17 @@ class WebAdPresenter : public AdPresenter {
   void Close();
   // Frame step 6: the rewarded video on screen counts `seconds` down; the reward once it has
   // run for kRewardSeconds.
-  void Update(float seconds);
+  void Update(double seconds);
 
   static constexpr int kRewardSeconds = 5;
 
  private:
   SimulatedAdSdk& sdk_;
   SimulatedAdNetwork& net2_;
-  float rewardIn_ = -1;  // seconds to the reward while a rewarded video shows, else negative
-  int shownLeft_ = 0;    // the whole seconds left, as the page shows them
+  // Seconds to the reward while a rewarded video shows, else negative; summed as the engine
+  // sums its time, so that five seconds of frames are five seconds here.
+  double rewardIn_ = -1;
+  int shownLeft_ = 0;  // the whole seconds left, as the page shows them
 };
 
 }  // namespace cs
