@@ -198,6 +198,9 @@ int js_audio_read(float* buffer, int count) {
 void js_ad_full_screen(const char* kind, const char* unit) {
   Record("ad_full_screen", kind, unit);
 }
+void js_ad_countdown(int secondsLeft) {
+  Record("ad_countdown", secondsLeft);
+}
 void js_ad_full_screen_closed() {
   Record("ad_full_screen_closed");
 }

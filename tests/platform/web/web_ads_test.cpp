@@ -1,5 +1,6 @@
-// The test ads on the page: each full-screen ad shown as its kind, and the page's close and
-// watched-to-the-end reaching the network whose ad is on screen.
+// The test ads on the page: each full-screen ad shown as its kind, the rewarded video's
+// countdown on the engine's clock with its reward, and the page's close reaching the network
+// whose ad is on screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +36,7 @@ class WebAdsTest : public ::testing::Test {
   WebEngine web;
 };
 
-TEST_F(WebAdsTest, TheRewardedVideoWatchedAndClosedOnThePageReachesTheSdk) {
+TEST_F(WebAdsTest, TheRewardedVideoCountedDownRewardsOnceAndTheCloseOnThePageReachesTheSdk) {
   auto& ads = web.engine().service<AdMediationSdk>();
   ads.SetSdkKey(std::string(86, 'k'));
   ads.InitializeSdk();
@@ -43,12 +44,43 @@ TEST_F(WebAdsTest, TheRewardedVideoWatchedAndClosedOnThePageReachesTheSdk) {
   ads.LoadRewardedAd("reward-unit");
   Run();
   ads.ShowRewardedAd("reward-unit");
-  EXPECT_EQ(Run(), (Lines{"ad_full_screen rewarded reward-unit"}));
-  web.backend().adPresenter().RewardedVideoWatched();
-  EXPECT_FALSE(sdk().CompleteRewardedVideo()) << "the page's watched-to-the-end counted once";
+  // Three seconds of frames, then three more.
+  EXPECT_EQ(Run(), (Lines{"ad_full_screen rewarded reward-unit", "ad_countdown 5", "ad_countdown 4",
+                          "ad_countdown 3", "ad_countdown 2"}));
+  EXPECT_EQ(Run(), (Lines{"ad_countdown 1", "ad_countdown 0"}));
+  EXPECT_FALSE(sdk().CompleteRewardedVideo()) << "the countdown's reward counted once";
   web.backend().adPresenter().Close();
   EXPECT_FALSE(sdk().adOnScreen());
   EXPECT_EQ(Run(), (Lines{"ad_full_screen_closed"}));
+}
+
+TEST_F(WebAdsTest, TheRewardedVideoTellsEveryWholeSecondInFramesOfAnyLength) {
+  for (const double frame : {0.1, 1.0 / 60.0, 0.5, 0.25}) {
+    Page().Take();
+    web.backend().adPresenter().FullScreenAdShown(AdFormat::Rewarded, "unit");
+    const int perSecond = static_cast<int>(1 / frame + 0.5);
+    for (int second = 1; second <= WebAdPresenter::kRewardSeconds; ++second) {
+      for (int i = 0; i < perSecond; ++i) web.backend().Step(frame);
+      EXPECT_EQ(Page().Calls("ad_countdown").back(),
+                "ad_countdown " + std::to_string(WebAdPresenter::kRewardSeconds - second))
+          << frame << " s frames, after " << second << " s";
+    }
+    web.backend().Step(frame);
+    EXPECT_EQ(Page().Calls("ad_countdown"),
+              (Lines{"ad_countdown 5", "ad_countdown 4", "ad_countdown 3", "ad_countdown 2",
+                     "ad_countdown 1", "ad_countdown 0"}))
+        << frame << " s frames";
+  }
+}
+
+TEST_F(WebAdsTest, AClosedOrNonRewardedAdCountsNothing) {
+  WebAdPresenter& presenter = web.backend().adPresenter();
+  presenter.FullScreenAdShown(AdFormat::Rewarded, "unit");
+  web.backend().Step(1);
+  presenter.FullScreenAdClosed(AdFormat::Rewarded, "unit");
+  presenter.FullScreenAdShown(AdFormat::Interstitial, "other");
+  for (int i = 0; i < 10; ++i) web.backend().Step(1);
+  EXPECT_EQ(Page().Calls("ad_countdown"), (Lines{"ad_countdown 5", "ad_countdown 4"}));
 }
 
 TEST_F(WebAdsTest, TheSecondaryNetworksAdClosedOnThePageReachesThatNetwork) {
