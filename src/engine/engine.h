@@ -127,7 +127,6 @@ class Engine {
   // ---- Platform services
   // The services the backend (and the app) offer, by interface; each interface is in
   // platform/: include the header of those you call.
-  Backend& backend() { return *backend_; }
   ServiceSet& services() { return services_; }
   // The service of an interface; raises MissingServiceError when none is offered.
   template <class Interface>
