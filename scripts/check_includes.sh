@@ -44,7 +44,7 @@ status=0
 # A cycle in the table would let two folders include each other.
 if ! tsort <<<"$layers" >/dev/null 2>&1; then
   echo "scripts/check_includes.sh: the table of rules has a cycle:"
-  tsort <<<"$layers" 2>&1 >/dev/null | sed '/input contains a loop/d; s/^tsort: /  /'
+  tsort <<<"$layers" 2>&1 >/dev/null | sed '/input contains a loop/d; s/^tsort: /  /' || true
   status=1
 fi
 
@@ -72,7 +72,7 @@ done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -
 # Headers that include each other, even through others.
 if ! tsort <<<"$edges" >/dev/null 2>&1; then
   echo "includes go round in a cycle:"
-  tsort <<<"$edges" 2>&1 >/dev/null | sed '/input contains a loop/d; s/^tsort: /  /'
+  tsort <<<"$edges" 2>&1 >/dev/null | sed '/input contains a loop/d; s/^tsort: /  /' || true
   status=1
 fi
 exit $status
