@@ -25,3 +25,13 @@ self.addEventListener('fetch', (event) => {
     return fetch(request).catch(() => (request.mode === 'navigate' ? caches.match('./') : Response.error()));
   }));
 });
+
+// A tap on the incoming-call notification shows the app, which is ringing by then.
+self.addEventListener('notificationclick', (event) => {
+  event.notification.close();
+  const url = (event.notification.data && event.notification.data.url) || './';
+  event.waitUntil(self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((windows) => {
+    const open = windows.find((client) => 'focus' in client);
+    return open ? open.focus() : self.clients.openWindow(url);
+  }));
+});

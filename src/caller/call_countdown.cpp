@@ -1,5 +1,6 @@
 #include "caller/call_countdown.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -12,8 +13,13 @@ void CallCountdown::Register(TypeBuilder<CallCountdown>& type) {
   type.Field("caller", &CallCountdown::caller)
       .Field("incoming", &CallCountdown::incoming)
       .Field("waiting", &CallCountdown::waiting)
+      .Field("standby", &CallCountdown::standby)
+      .Field("answered", &CallCountdown::answered)
       .Field("countdown", &CallCountdown::countdown)
       .Operation("cancel", &CallCountdown::cancel)
+      .Operation("ringNow", &CallCountdown::ringNow)
+      .Operation("ringIn", &CallCountdown::ringIn)
+      .Operation("answerOnReload", &CallCountdown::answerOnReload)
       .Method("Ring", &CallCountdown::Ring);
 }
 
@@ -25,19 +31,35 @@ std::string CountdownText(int seconds) {
 
 void CallCountdown::Awake() {
   engine().service<DeviceService>().KeepScreenOn();
+  if (engine().settings().Text(kAnswerOnLoadSetting) == "1") {
+    engine().settings().Set(kAnswerOnLoadSetting, "");
+    // Before the ringing screen's own creation hooks: it never rings.
+    engine().SetActive(*incoming, false);
+    engine().SetActive(*answered, true);
+    return;
+  }
   // The registry builds only CallerCards under that type name.
   auto* card = static_cast<CallerCard*>(caller->FindComponent("CallerCard"));
   if (card == nullptr) {
     engine().LogError("CallCountdown: '" + caller.Object().Path() + "' carries no CallerCard");
     return;
   }
+  title_ = "Incoming video call — " + card->profile().name;
+  const auto& vibration = kRingtones[card->profile().ringtone].vibration;
+  rhythm_.assign(vibration.begin(), vibration.end());
   const int seconds = kDelays[card->profile().delay].seconds;
   if (seconds <= 0) return;
   // Before the ringing screen's own creation hooks: it does not ring yet.
   engine().SetActive(*incoming, false);
+  Wait(seconds);
+}
+
+void CallCountdown::Wait(int seconds) {
   engine().SetActive(*waiting, true);
   ringAt_ = engine().time() + seconds;
+  shown_ = -1;
   Invoke("Ring", static_cast<float>(seconds));
+  engine().service<DeviceService>().NotifyIncoming(seconds, title_, rhythm_);
   Update();
 }
 
@@ -52,6 +74,7 @@ void CallCountdown::Update() {
 void CallCountdown::Ring() {
   ringAt_ = -1;
   engine().SetActive(*waiting, false);
+  if (standby->activeSelf()) engine().SetActive(*standby, false);
   engine().SetActive(*incoming, true);
 }
 
@@ -59,6 +82,29 @@ void CallCountdown::cancel() {
   if (ringAt_ < 0) return;
   ringAt_ = -1;
   CancelInvoke("Ring");
+  engine().service<DeviceService>().CancelIncoming();
+}
+
+void CallCountdown::ringNow() {
+  if (ringAt_ < 0) return;
+  CancelInvoke("Ring");
+  engine().service<DeviceService>().CancelIncoming();
+  Ring();
+}
+
+void CallCountdown::ringIn(const std::string& seconds) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+  if (error != std::errc{} || end != seconds.data() + seconds.size() || value <= 0) {
+    engine().LogError("CallCountdown.ringIn: '" + seconds + "' is not a whole number of seconds");
+    return;
+  }
+  if (ringAt_ >= 0) CancelInvoke("Ring");
+  Wait(value);
+}
+
+void CallCountdown::answerOnReload() {
+  engine().settings().Set(kAnswerOnLoadSetting, "1");
 }
 
 }  // namespace cs

@@ -1,10 +1,14 @@
-// The scheduled call: with a delay chosen, a quiet waiting screen counts down ("Calling in
-// 0:10") and the call rings when the delay is over. Keeps the screen on while it waits and
-// during the call. The delay is the caller's of `caller`'s CallerCard, which must come
-// first on its object.
+// How the call begins. With a delay chosen, a quiet waiting screen counts down ("Calling in
+// 0:10") and the call rings when the delay is over, on the wall clock: a page that is hidden
+// when it comes due rings with a system notification. "Ring now" rings at once; a missed call
+// can be called again after a while. A restarted call begins answered, without ringing.
+// Keeps the screen on from the scene's start to the call's end.
+//
+// The delay is the caller's of `caller`'s CallerCard, which must come first on its object.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/registry.h"
@@ -20,20 +24,34 @@ class CallCountdown : public Component {
 
   // Calls the call off while it waits: it will not ring.
   void cancel();
+  // Rings at once while it waits.
+  void ringNow();
+  // Waits `seconds` (a whole number) on the waiting screen, then rings.
+  void ringIn(const std::string& seconds);
+  // The next load of this scene begins with the call answered.
+  void answerOnReload();
 
   Ref<GameObject> caller;    // carries the CallerCard whose caller chose the delay
   Ref<GameObject> incoming;  // the ringing screen
   Ref<GameObject> waiting;   // the waiting screen
+  Ref<GameObject> standby;   // the black standby, which the ring wakes from
+  Ref<GameObject> answered;  // the answered call
   Ref<Text> countdown;
 
  private:
+  void Wait(int seconds);
   void Ring();
 
-  double ringAt_ = -1;  // engine time the call rings at; -1 while not waiting
-  int shown_ = -1;      // the whole seconds on the countdown
+  std::string title_;        // the notification's
+  std::vector<int> rhythm_;  // the ringtone's vibration
+  double ringAt_ = -1;       // engine time the call rings at; -1 while not waiting
+  int shown_ = -1;           // the whole seconds on the countdown
 };
 
 // "Calling in M:SS" for whole seconds left.
 std::string CountdownText(int seconds);
+
+// The setting that makes the call scene's next load begin answered ("1"); the load clears it.
+inline constexpr std::string_view kAnswerOnLoadSetting = "call.answerOnLoad";
 
 }  // namespace cs

@@ -21,6 +21,7 @@ void CallerCard::Register(TypeBuilder<CallerCard>& type) {
       .Field("incomingName", &CallerCard::incomingName)
       .Field("incomingPicture", &CallerCard::incomingPicture)
       .Field("answeredName", &CallerCard::answeredName)
+      .Field("missedName", &CallerCard::missedName)
       .Field("callerView", &CallerCard::callerView)
       .Field("callerFit", &CallerCard::callerFit)
       .Field("liveLook", &CallerCard::liveLook)
@@ -33,6 +34,7 @@ void CallerCard::Awake() {
   profile_ = LoadProfile(engine());
   incomingName->text = profile_.name;
   answeredName->text = profile_.name;
+  missedName->text = profile_.name;
   ShowCallerPicture(*incomingPicture, profile_, false);
   ShowLivePicture(true);
   Subscribe(engine().service<StorageService>().unplayable, "storage.unplayable",

@@ -29,6 +29,7 @@ class CallerCard : public Component {
   Ref<Text> incomingName;
   Ref<RawImage> incomingPicture;
   Ref<Text> answeredName;
+  Ref<Text> missedName;
   Ref<RawImage> callerView;  // the caller, full screen after answering
   Ref<AspectRatioFitter> callerFit;
   Ref<GameObject> liveLook;  // the object whose LiveLook plays for a picture without video

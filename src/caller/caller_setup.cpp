@@ -2,6 +2,7 @@
 
 #include "caller/caller_picture.h"
 #include "caller/profile_store.h"
+#include "platform/device_service.h"
 #include "platform/media_limits.h"
 #include "platform/storage_service.h"
 
@@ -104,8 +105,14 @@ void CallerSetup::Update() {
   CallerProfile next = profile_;
   ReadControls(next);
   if (next == profile_) return;
+  const bool firstDelay = !askedToNotify_ && next.delay != profile_.delay && next.delay != 0;
   profile_ = std::move(next);
   Tell("Saved");  // a refusal, reported during the write, takes its place
+  if (firstDelay) {
+    askedToNotify_ = true;
+    Tell(kNotifyReason);
+    engine().service<DeviceService>().AskToNotify();
+  }
   SaveProfile(engine(), profile_);
   previewName->text = profile_.name;
   ShowPicture();

@@ -4,7 +4,8 @@
 // A change that cannot be taken (an empty name, a refused file, the photo chosen before one
 // was picked) shows why on `status` and leaves the stored caller as it was. A video that
 // fails only once it plays stays stored (another device may play it); the preview shows the
-// picture instead and `status` says so.
+// picture instead and `status` says so. The first delay the user picks asks whether the app
+// may notify, and `status` says why.
 #pragma once
 
 #include "caller/caller_profile.h"
@@ -46,6 +47,11 @@ class CallerSetup : public Component {
   int photoPicks_ = 0;
   int videoPicks_ = 0;
   bool videoPlays_ = true;  // false once the stored video failed while playing
+  bool askedToNotify_ = false;
 };
+
+// Why a delayed call asks to notify.
+inline constexpr std::string_view kNotifyReason =
+    "Saved. Allow notifications so the call can still ring if you switch apps.";
 
 }  // namespace cs

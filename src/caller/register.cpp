@@ -8,6 +8,8 @@
 #include "caller/caller_setup.h"
 #include "caller/fullscreen_request.h"
 #include "caller/live_look.h"
+#include "caller/missed_call.h"
+#include "caller/standby.h"
 
 namespace cs {
 
@@ -20,6 +22,8 @@ void RegisterCallerComponents(Registry& registry) {
   registry.Add<LiveLook>("LiveLook");
   registry.Add<BackButton>("BackButton");
   registry.Add<FullscreenRequest>("FullscreenRequest");
+  registry.Add<MissedCall>("MissedCall");
+  registry.Add<Standby>("Standby");
 }
 
 }  // namespace cs

@@ -111,6 +111,7 @@ void Engine::CarryOutSceneLoad() {
       return;
     }
   }
+  services_.SceneUnloading();
   UnloadScene();
   roots_ = std::move(scene.roots);
   activeScene_ = requestedScene_;

@@ -21,6 +21,10 @@ Service* ServiceSet::Lookup(TypeTag type) const {
   return nullptr;
 }
 
+void ServiceSet::SceneUnloading() const {
+  for (const Entry& entry : entries_) entry.service->OnSceneUnloading();
+}
+
 void ServiceSet::SceneLoaded(std::string_view scene) const {
   for (const Entry& entry : entries_) entry.service->OnSceneLoaded(scene);
 }

@@ -59,7 +59,9 @@ class ServiceSet {
     return *service;
   }
 
-  // Tells every service, in the order they were offered, that a scene has loaded.
+  // Tells every service, in the order they were offered, that a scene load begins (before the
+  // last scene's objects go), and that a scene has loaded.
+  void SceneUnloading() const;
   void SceneLoaded(std::string_view scene) const;
 
  private:

@@ -17,6 +17,7 @@ class DeviceService : public Service {
 
   // Vibrates in a rhythm: milliseconds on, off, on, ...; an empty pattern stops vibrating.
   void Vibrate(const std::vector<int>& pattern) {
+    vibrating_ = !pattern.empty();
     pattern_.clear();
     for (int ms : pattern) {
       if (!pattern_.empty()) pattern_ += ' ';
@@ -25,10 +26,29 @@ class DeviceService : public Service {
     trace().Call("device.vibrate", {pattern_});
     DoVibrate(pattern);
   }
-  // Keeps the screen from dimming and locking, until the next scene load.
+  // Keeps the screen from dimming and locking, until the next scene load (the backend takes
+  // it again when the app is shown again).
   void KeepScreenOn() {
     trace().Call("device.keepScreenOn");
     DoKeepScreenOn();
+  }
+  // Asks the user once whether the app may show notifications (a browser asks only in answer
+  // to a tap, and never again once answered).
+  void AskToNotify() {
+    trace().Call("device.askNotify");
+    DoAskToNotify();
+  }
+  // Rings with a system notification `title` vibrating in `pattern` if `seconds` from now,
+  // counted on the wall clock, the app is not shown then (the app rings at the same time
+  // when it is shown); a tap on it shows the app. One at a time: a new one replaces the
+  // last; a scene load or CancelIncoming drops it.
+  void NotifyIncoming(int seconds, std::string_view title, const std::vector<int>& pattern) {
+    trace().Call("device.notifyIncoming", {seconds, title});
+    DoNotifyIncoming(seconds, title, pattern);
+  }
+  void CancelIncoming() {
+    trace().Call("device.cancelIncoming");
+    DoCancelIncoming();
   }
   // Asks for the whole screen (the browser may refuse).
   void RequestFullscreen() {
@@ -61,8 +81,11 @@ class DeviceService : public Service {
     trace().Event("device.reducedMotion", {on ? "on" : "off"});
   }
 
-  // A scene load ends what the last scene asked for: the screen kept on, Back captured.
-  void OnSceneLoaded(std::string_view) final {
+  // A scene load ends what the last scene asked for: a vibration, the screen kept on, Back
+  // captured, a notification to come. It happens before the new scene is built, so what the new
+  // scene's creation hooks ask for holds.
+  void OnSceneUnloading() final {
+    if (vibrating_) Vibrate({});
     backCaptured_ = false;
     DoRelease();
   }
@@ -73,9 +96,14 @@ class DeviceService : public Service {
   virtual void DoKeepScreenOn() = 0;
   virtual void DoRequestFullscreen() = 0;
   virtual void DoCaptureBack() = 0;
+  virtual void DoAskToNotify() = 0;
+  virtual void DoNotifyIncoming(int seconds, std::string_view title,
+                                const std::vector<int>& pattern) = 0;
+  virtual void DoCancelIncoming() = 0;
 
  private:
-  std::string pattern_;  // the traced pattern, one buffer reused
+  std::string pattern_;     // the traced pattern, one buffer reused
+  bool vibrating_ = false;  // the last pattern asked for was not the stop
   bool backCaptured_ = false;
   bool reducedMotion_ = false;
 };

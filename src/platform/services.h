@@ -27,6 +27,8 @@ class Service {
  public:
   virtual ~Service() = default;
   void Attach(Trace& trace) { trace_ = &trace; }
+  // Called when a scene load begins, before the last scene's objects go.
+  virtual void OnSceneUnloading() {}
   // Called after each scene load, with the new scene's name.
   virtual void OnSceneLoaded(std::string_view /*scene*/) {}
 

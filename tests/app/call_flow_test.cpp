@@ -61,16 +61,18 @@ TEST(CallFlow, MenuAnswerRevealRestartAndBack) {
       TimeOf(trace, TraceKind::Call, "object.activate \"Canvas/CallAnsweredPanel/Reply\"");
   EXPECT_NEAR(revealed - asked, 2.0, 1.0 / 60 + 1e-9);
   EXPECT_EQ(count("call audio.playOneShot \"answer\" 1"), 1);
-  // Restart reloads the call; the fresh scene shows the incoming call again.
-  EXPECT_EQ(count("state \"Canvas/CallAnsweredPanel\" active=false scale=1,1,1 rotation=0,0,0 "
+  // Restart reloads the call; the fresh scene begins answered, without ringing.
+  EXPECT_EQ(count("state \"Canvas/CallAnsweredPanel\" active=true scale=1,1,1 rotation=0,0,0 "
                   "rect=0,0,1080,1920"),
             1);
+  EXPECT_EQ(count("call audio.play \"ringtone\""), 1);
   EXPECT_EQ(count("call scene.load \"menu\""), 2);
 }
 
 // Every audio stop names the clip that was sounding: the ringtone when Answer hides the incoming
 // call (its object is deactivated with its children), the answer's one-shot when Restart unloads
-// the scene. Tearing the player down is not the app's work and writes nothing.
+// the scene (the restarted call begins answered: no ringtone). Tearing the player down is not the
+// app's work and writes nothing.
 TEST(CallFlow, StopsNameTheirClipAndTeardownWritesNothing) {
   testing::MemorySink sink;
   {
@@ -91,10 +93,9 @@ frames 1
     for (const TraceEntry& e : sink.entries) {
       if (e.kind == TraceKind::Call && e.text.rfind("audio.", 0) == 0) sounds.push_back(e.text);
     }
-    EXPECT_EQ(sounds,
-              (std::vector<std::string>{R"(audio.play "ringtone")", R"(audio.stop "ringtone")",
-                                        R"(audio.playOneShot "answer" 1)", R"(audio.stop "answer")",
-                                        R"(audio.play "ringtone")"}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{
+                          R"(audio.play "ringtone")", R"(audio.stop "ringtone")",
+                          R"(audio.playOneShot "answer" 1)", R"(audio.stop "answer")"}));
     sink.entries.clear();
   }
   EXPECT_TRUE(sink.entries.empty()) << sink.entries.front().text;

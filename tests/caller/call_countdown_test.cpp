@@ -78,5 +78,24 @@ TEST(CallCountdown, TheCountdownShowsMinutesAndSeconds) {
   }
 }
 
+// The screen stays on from the call scene's start, through a delay and the call, until the
+// call ends with a scene load.
+TEST(CallCountdown, TheScreenStaysOnFromTheCallsStartToItsEnd) {
+  CallerProfile profile;
+  profile.delay = 1;  // 5 s
+  CallerHarness h("call", &profile);
+  const bool& on = h.app.backend().headlessDevice().screenKeptOn;
+  EXPECT_TRUE(on) << "waiting";
+  h.app.Frames(60 * 6);
+  ASSERT_TRUE(h.app.Object("Canvas/Incoming").activeSelf());
+  EXPECT_TRUE(on) << "ringing";
+  h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+  h.app.Frames(2);
+  EXPECT_TRUE(on) << "answered";
+  h.app.engine().LoadScene("menu");
+  h.app.Frames(2);
+  EXPECT_FALSE(on) << "on the menu";
+}
+
 }  // namespace
 }  // namespace cs

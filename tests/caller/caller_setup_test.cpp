@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "caller/caller_setup.h"
 #include "caller_harness.h"
 
 namespace cs {
@@ -18,7 +19,8 @@ TEST(CallerSetup, ChangesAreSavedAndPreviewedAtOnce) {
   h.app.engine().Choose(h.app.Object("Canvas/Form/Delay"), 2);
   h.app.Frames(1);
   EXPECT_EQ(h.app.Object("Canvas/Preview/PreviewName").Get<Text>()->text, "Sam Rivera");
-  EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved");
+  // Saved, and the delay's first pick says why it asks to notify.
+  EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, kNotifyReason);
   std::string problem;
   const auto stored = ProfileFromRecord(h.Stored(), problem);
   ASSERT_TRUE(stored) << problem;
@@ -157,6 +159,20 @@ TEST(CallerSetup, NoVideoDropsTheVideoAndShowsThePicture) {
   h.app.engine().Press(h.app.Object("Canvas/Form/RemoveVideo"));
   h.app.Frames(1);
   EXPECT_EQ(h.Lines(write), 1u);
+}
+
+// The first delay the user picks asks once whether the app may notify, saying why; "Now" and
+// later picks do not ask.
+TEST(CallerSetup, TheFirstDelayPickedAsksToNotifyOnce) {
+  CallerHarness h("setup");
+  Engine& e = h.app.engine();
+  for (int delay : {0, 3, 0, 4}) {
+    e.Choose(h.app.Object("Canvas/Form/Delay"), delay);
+    h.app.Frames(1);
+    if (delay == 3) EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, kNotifyReason);
+  }
+  EXPECT_EQ(h.Lines("call device.askNotify"), 1u);
+  EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved");
 }
 
 }  // namespace

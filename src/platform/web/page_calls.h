@@ -105,6 +105,11 @@ void js_device_keep_screen_on(int on);
 void js_device_fullscreen();
 void js_device_capture_back(int on);
 int js_device_reduced_motion();
+// Notifications: ask whether the app may show them; ring with one (`pattern` a JSON list)
+// `seconds` from now if the page is hidden then; drop the one to come.
+void js_notice_ask();
+void js_notice_incoming(int seconds, const char* title, const char* pattern);
+void js_notice_cancel();
 
 // ---- page -> C++ (CallStageWeb.app.NAME, NAME without the cs_web_ prefix)
 

@@ -110,4 +110,8 @@ mergeInto(LibraryManager.library, {
   js_device_fullscreen: function() { return CallStageWeb.device.fullscreen(); },
   js_device_capture_back: function(on) { return CallStageWeb.device.captureBack(!!on); },
   js_device_reduced_motion: function() { return CallStageWeb.device.reducedMotion() ? 1 : 0; },
+  js_notice_ask: function() { return CallStageWeb.notice.ask(); },
+  js_notice_incoming__deps: ['$csJson'],
+  js_notice_incoming: function(seconds, title, pattern) { return CallStageWeb.notice.incoming(seconds, UTF8ToString(title), csJson(pattern)); },
+  js_notice_cancel: function() { return CallStageWeb.notice.cancel(); },
 });

@@ -10,21 +10,30 @@ namespace cs {
 
 namespace {
 
-// Frame time comes from the animation frames' timestamps, clamped: a tab that was hidden
-// resumes where it paused instead of jumping the clock (and the call timer) by the whole
-// time it was away.
+// Frame time comes from the animation frames' timestamps, on the wall clock. A page that was
+// hidden got no frames: the time it missed is given to the engine in frames of at most
+// kMaxFrameSeconds, several per animation frame, so a scheduled call rings when it is due and
+// no frame's step (a smoothing, a wait) is larger than usual.
 constexpr double kMaxFrameSeconds = 0.1;
+constexpr int kMaxFramesPerTick = 40;
 constexpr double kFirstFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
 
 void WebBackend::Tick(double timestamp) {
-  const double seconds = clockHeld_           ? 0.0
-                         : lastTimestamp_ < 0 ? kFirstFrameSeconds
-                                              : std::clamp((timestamp - lastTimestamp_) / 1000.0,
-                                                           0.0, kMaxFrameSeconds);
+  const double elapsed = lastTimestamp_ < 0 ? kFirstFrameSeconds
+                                            : std::max(0.0, (timestamp - lastTimestamp_) / 1000.0);
   lastTimestamp_ = timestamp;
-  Step(seconds);
+  if (clockHeld_) {
+    Step(0.0);
+    return;
+  }
+  owedSeconds_ += elapsed;
+  for (int i = 0; i < kMaxFramesPerTick && (i == 0 || owedSeconds_ >= kMaxFrameSeconds); ++i) {
+    const double seconds = std::min(owedSeconds_, kMaxFrameSeconds);
+    owedSeconds_ -= seconds;
+    Step(seconds);
+  }
 }
 
 void WebBackend::Step(double seconds) {

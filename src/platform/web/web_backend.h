@@ -80,6 +80,7 @@ class WebBackend : public Backend {
   Engine* engine_ = nullptr;
   double lastTimestamp_ = -1;
   bool clockHeld_ = false;
+  double owedSeconds_ = 0;  // time the page went without frames, not yet given to the engine
   std::vector<std::function<void()>> input_;
 };
 

@@ -39,6 +39,10 @@ class WebDevice : public DeviceService {
   void DoKeepScreenOn() override;
   void DoRequestFullscreen() override;
   void DoCaptureBack() override;
+  void DoAskToNotify() override;
+  void DoNotifyIncoming(int seconds, std::string_view title,
+                        const std::vector<int>& pattern) override;
+  void DoCancelIncoming() override;
 };
 
 }  // namespace cs

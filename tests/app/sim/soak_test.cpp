@@ -133,12 +133,15 @@ class SoakTest : public ::testing::Test {
     }
   }
 
-  // One five-minute cycle from a fresh incoming call, ended by a restart or by ending the call
-  // (an interstitial, which the user closes) and starting a new one from the menu.
+  // One five-minute cycle from a fresh incoming call (or the answered call a restart begins
+  // with), ended by a restart or by ending the call (an interstitial, which the user closes)
+  // and starting a new one from the menu.
   void Cycle(bool backToMenu, Hour& hour) {
     Engine& engine = player_.engine();
     for (int frame = 0; frame < kFramesPerCycle; ++frame) {
-      if (frame == 4) Press("Canvas/Incoming/Answer");
+      if (frame == 4 && engine.FindPath("Canvas/Incoming")->activeInHierarchy()) {
+        Press("Canvas/Incoming/Answer");
+      }
       if (frame > 4 && frame < 580 && frame % 10 == 0) Press("Canvas/CallAnsweredPanel/AskAnswer");
       if (frame == 590) {
         Press(backToMenu ? "Canvas/CallAnsweredPanel/EndCall" : "Canvas/CallAnsweredPanel/Restart");
@@ -165,7 +168,7 @@ frames 1
 )"));
   // One cycle settles what happens once a session (the networks' start, the first loads).
   Hour warmUp;
-  Cycle(false, warmUp);
+  Cycle(true, warmUp);
   sink_.current.clear();
 
   HourlySink::Counts first;

@@ -35,6 +35,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"a frame after a backwards one", {5000, 4900, 4920}, 0.02}),
     [](const auto& info) { return TestName(info.param.what); });
 
+// A minute hidden: the next animation frames give the engine that minute on the wall clock,
+// in frames of a tenth of a second at most, forty to an animation frame.
+TEST(WebBackendTest, TheTimeAHiddenPageMissedIsGivenOverTheNextAnimationFrames) {
+  WebEngine web;
+  web.backend().Tick(5000);
+  const double start = web.engine().time();
+  web.backend().Tick(65000);
+  EXPECT_NEAR(web.engine().time() - start, 4.0, 1e-4);
+  double timestamp = 65000;
+  for (int i = 0; i < 15; ++i) web.backend().Tick(timestamp += 16);
+  EXPECT_NEAR(web.engine().time() - start, 60.0 + 15 * 0.016, 1e-4);
+  EXPECT_NEAR(web.engine().deltaTime(), 0.016, 1e-4) << "the owed time is paid";
+}
+
 TEST(WebBackendTest, SteppedFramesPassTheirTimeAndAnimationFramesNoneFromThenOn) {
   WebEngine web;
   web.backend().Tick(1000);
