@@ -289,15 +289,15 @@ describe('call', () => {
     await app.page.waitForFunction(() => document.documentElement.dataset.lastSound === 'answer');
   });
 
-  journey('Restart brings the call back to its start', async (app) => {
+  journey('Restart begins the answered call again at once, from 00:00', async (app) => {
     await answer(app);
     await stepFrames(app, 11, 0.1);
     assert.notEqual(await durationText(app), '00:00');
     await button(app, 'Restart').click();
-    await button(app, 'Answer').waitFor();
-    assert.equal(await named(app, 'CallAnsweredPanel').isVisible(), false);
-    await button(app, 'Answer').click();
+    await waitForTrace(app, 'call object.activate "Canvas/CallAnsweredPanel"', 8000, 'call scene.load "call"');
+    await button(app, 'End call').waitFor();
     assert.equal(await durationText(app), '00:00');
+    assert.equal(await button(app, 'Answer').isVisible(), false);
   });
 
   journey('End call shows a test interstitial; closing it reloads the units', async (app) => {
