@@ -35,8 +35,16 @@ CallStageWeb.notice = (() => {
     })).catch((error) => CallStageWeb.warn(`web: the notification could not be shown (${error.message})`));
   }
 
+  // A timer may fire a little before the wall clock reaches the deadline: it is set again.
   function check() {
-    if (due && Date.now() >= due.at) show();
+    if (!due) return;
+    const left = due.at - Date.now();
+    if (left > 0) {
+      clearTimeout(timer);
+      timer = setTimeout(check, left);
+      return;
+    }
+    show();
   }
 
   function incoming(seconds, title, vibrate) {

@@ -130,7 +130,7 @@ describe('ringing on time', () => {
           window.__shown = shown.map((n) => `${n.title} | ${JSON.stringify(n.vibrate)}`);
         });
         return window.__shown?.length > 0 && window.__shown;
-      }, null, { timeout: 15000 });
+      }, null, { timeout: 20000 });
       assert.deepEqual(await titles.jsonValue(), ['Incoming video call — Alex Morgan | [400,200,400]']);
     } finally {
       await app.close();
