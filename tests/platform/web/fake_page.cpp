@@ -235,5 +235,14 @@ void js_device_capture_back(int on) {
 int js_device_reduced_motion() {
   return Page().reducedMotion ? 1 : 0;
 }
+void js_notice_ask() {
+  Record("notice_ask");
+}
+void js_notice_incoming(int seconds, const char* title, const char* pattern) {
+  Record("notice_incoming", seconds, title, pattern);
+}
+void js_notice_cancel() {
+  Record("notice_cancel");
+}
 
 }  // extern "C"

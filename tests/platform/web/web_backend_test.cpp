@@ -44,8 +44,8 @@ TEST(WebBackendTest, TheTimeAHiddenPageMissedIsGivenOverTheNextAnimationFrames) 
   web.backend().Tick(65000);
   EXPECT_NEAR(web.engine().time() - start, 4.0, 1e-4);
   double timestamp = 65000;
-  for (int i = 0; i < 15; ++i) web.backend().Tick(timestamp += 16);
-  EXPECT_NEAR(web.engine().time() - start, 60.0 + 15 * 0.016, 1e-4);
+  for (int i = 0; i < 20; ++i) web.backend().Tick(timestamp += 16);
+  EXPECT_NEAR(web.engine().time() - start, 60.0 + 20 * 0.016, 1e-4);
   EXPECT_NEAR(web.engine().deltaTime(), 0.016, 1e-4) << "the owed time is paid";
 }
 

@@ -3,6 +3,7 @@
 // scene's buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -75,8 +76,12 @@ TEST_F(WebScreenTest, ANewSceneClearsThePageAndTheOldElementsTakeNoMoreTaps) {
   const int oldButton = Element("Go");
   web.LoadScene(R"({"objects": [{"name": "Other", "rect": {}}]})");
   const Lines calls = web.Frame();
-  ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls.front(), "dom_clear");
+  // The first of the page's element calls (the device's release for the old scene comes
+  // before them).
+  const auto firstDom = std::find_if(
+      calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("dom_"); });
+  ASSERT_NE(firstDom, calls.end());
+  EXPECT_EQ(*firstDom, "dom_clear");
   EXPECT_NE(Element("Other"), oldButton);
   web.backend().webScreen().Press(oldButton);
   EXPECT_EQ(web.Frame(), Lines{});
