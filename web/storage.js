@@ -2,17 +2,22 @@
 // IndexedDB, read whole before the app starts so the engine's reads answer at once.
 //
 // A write puts the record, the list of media it names and any newly picked media in one
-// transaction: it commits whole, or the previous record stays. Reads see the new record while
-// its transaction runs, and the previous one again should it fail.
+// transaction: it commits whole, or the previous record stays. The transaction asks for
+// strict durability: the browser reports it complete once it is on the disk (where the
+// browser honours the request; what it then keeps is up to the browser, which may clear a
+// site's data when the device runs short of room). Reads see the newest record while its
+// transaction runs, and the last committed one again should it fail.
 // Once it has committed, media that no record names any more is removed. Media picked but
-// not yet named by a record waits in `pending`. Without IndexedDB (some private windows) the
-// data lasts for the visit only, which is said once.
+// not yet named by a record waits in `pending`. A stored media entry that is not a Blob (left
+// by another version, or damaged) counts as missing. Without IndexedDB (some private windows)
+// the data lasts for the visit only, which is said once.
 'use strict';
 
 CallStageWeb.storage = (() => {
   const kDatabase = 'callstage';
   const kStores = ['records', 'names', 'media'];
-  const records = new Map();  // key -> text
+  const records = new Map();    // key -> text, the newest written
+  const committed = new Map();  // key -> text, as last committed
   const names = new Map();    // record key -> the media keys it names
   const media = new Map();    // media key -> Blob, stored
   const pending = new Map();  // media key -> Blob, picked and not yet stored
@@ -41,6 +46,8 @@ CallStageWeb.storage = (() => {
       const tx = db.transaction(kStores, 'readonly');
       await Promise.all([loadStore(tx, 'records', records), loadStore(tx, 'names', names),
                          loadStore(tx, 'media', media)]);
+      records.forEach((text, key) => committed.set(key, text));
+      media.forEach((blob, key) => { if (!(blob instanceof Blob)) media.delete(key); });
     } catch (error) {
       db = null;
       CallStageWeb.warn(`web: stored data cannot be opened (${error.name || error}); the caller lasts for this visit only`);
@@ -53,7 +60,7 @@ CallStageWeb.storage = (() => {
   const fail = (key, problem, detail = '') => CallStageWeb.app.storageFailed(key, problem, detail);
 
   function switchTo(key, text, mediaKeys, adding) {
-    records.set(key, text);
+    committed.set(key, text);
     names.set(key, mediaKeys);
     for (const m of adding) {
       media.set(m, pending.get(m));
@@ -82,21 +89,22 @@ CallStageWeb.storage = (() => {
     }
     const adding = mediaKeys.filter((m) => !media.has(m));
     if (!db) {
+      records.set(key, text);
       switchTo(key, text, mediaKeys, adding);
       dropUnnamed();
       return;
     }
     const refused = (name) => (name === 'QuotaExceededError' ? fail(key, 'full') : fail(key, 'refused', name || ''));
-    // Reads see the new record at once; should the transaction fail, they see the old again.
-    const previous = { text: records.get(key) };
+    // Reads see the new record at once; should the transaction fail, they see the last
+    // committed one again (not an earlier write that may itself fail).
     records.set(key, text);
     const restore = () => {
       if (records.get(key) !== text) return;  // a later write has replaced it
-      if (previous.text === undefined) records.delete(key); else records.set(key, previous.text);
+      if (committed.has(key)) records.set(key, committed.get(key)); else records.delete(key);
     };
     let tx;
     try {
-      tx = db.transaction(kStores, 'readwrite');
+      tx = db.transaction(kStores, 'readwrite', { durability: 'strict' });
       for (const m of adding) tx.objectStore('media').put(pending.get(m), m);
       tx.objectStore('names').put(mediaKeys, key);
       tx.objectStore('records').put(text, key);
@@ -123,6 +131,7 @@ CallStageWeb.storage = (() => {
     pending.set(key, blob);
     return key;
   }
+  const hasMedia = (key) => media.has(key) || pending.has(key);
   function url(key) {
     if (urls.has(key)) return urls.get(key);
     const blob = media.get(key) || pending.get(key);
@@ -132,5 +141,5 @@ CallStageWeb.storage = (() => {
     return u;
   }
 
-  return { open, read, write, addPicked, url };
+  return { open, read, hasMedia, write, addPicked, url };
 })();

@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "platform/storage_service.h"
+
 namespace cs {
 
 namespace {
 
 using nlohmann::json;
-
-// A record is a few hundred bytes; anything far larger is not one of ours.
-constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 
 struct Fault {
   std::string what;
@@ -79,16 +78,46 @@ std::vector<std::string> CallerProfile::media() const {
   return keys;
 }
 
+namespace {
+
+// Whether the code point shows as nothing: a space or line break, a control character, or a
+// zero-width or direction mark.
+bool IsInvisible(char32_t c) {
+  return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x061C || c == 0x1680 ||
+         c == 0x180E || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+         (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0xFEFF;
+}
+
+}  // namespace
+
+bool HasVisibleCharacter(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<std::uint8_t>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length && at + i < text.size(); ++i) {
+      c = (c << 6) | (static_cast<std::uint8_t>(text[at + i]) & 0x3F);
+    }
+    if (!IsInvisible(c)) return true;
+    at += length;
+  }
+  return false;
+}
+
 std::size_t CharacterCount(std::string_view text) {
   std::size_t count = 0;
   for (char c : text) count += (static_cast<std::uint8_t>(c) & 0xC0) != 0x80;
   return count;
 }
 
+std::string ValidText(std::string_view text) {
+  const std::string dumped =
+      json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+  return json::parse(dumped).get<std::string>();
+}
+
 std::optional<std::string> NameProblem(std::string_view name) {
-  if (name.find_first_not_of(" \t") == std::string_view::npos) {
-    return "Enter the caller's name.";
-  }
+  if (!HasVisibleCharacter(name)) return "Enter the caller's name.";
   if (CharacterCount(name) > CallerProfile::kMaxName) {
     return "The name can be at most 40 characters.";
   }
@@ -105,7 +134,9 @@ std::string ProfileToRecord(const CallerProfile& p) {
                        {"message", p.message},
                        {"reply", p.reply},
                        {"delay", p.delay}};
-  return record.dump();
+  // The texts are valid UTF-8 where the setup screen took them; a byte that is not still
+  // becomes U+FFFD rather than failing the write.
+  return record.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 std::optional<CallerProfile> ProfileFromRecord(std::string_view record, std::string& problem) {

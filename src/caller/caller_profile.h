@@ -74,7 +74,15 @@ inline constexpr std::array<Delay, 6> kDelays{
 // The number of characters (code points) of UTF-8 text.
 std::size_t CharacterCount(std::string_view text);
 
-// Why a name cannot be the caller's, for the user; nothing when it can.
+// `text` with every byte that is not part of a UTF-8 character replaced by U+FFFD.
+std::string ValidText(std::string_view text);
+
+// Whether UTF-8 `text` holds a character that shows: not only spaces, line breaks, control
+// characters, zero-width or direction marks.
+bool HasVisibleCharacter(std::string_view text);
+
+// Why a name cannot be the caller's, for the user; nothing when it can. A name that shows
+// nothing counts as empty.
 std::optional<std::string> NameProblem(std::string_view name);
 
 std::string ProfileToRecord(const CallerProfile& profile);

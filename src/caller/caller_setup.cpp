@@ -24,8 +24,14 @@ void CallerSetup::Register(TypeBuilder<CallerSetup>& type) {
 }
 
 void CallerSetup::Start() {
+  // A refused write keeps the stored caller: the form shows it again, so that entering the
+  // change anew (once there is room) is a change that is saved.
   Subscribe(engine().service<StorageService>().failed, "storage.failed",
-            [this](const std::string&, const std::string& why) { Tell(why); });
+            [this](const std::string&, const std::string& why) {
+              profile_ = LoadProfile(engine());
+              Show();
+              Tell(why);
+            });
   Subscribe(engine().service<StorageService>().unplayable, "storage.unplayable",
             [this](const std::string& key) {
               if (key != profile_.video.key) return;
@@ -59,7 +65,15 @@ void CallerSetup::Show() {
   ShowPicture();
 }
 
+void CallerSetup::TakeValidText(TextField& field) {
+  std::string valid = ValidText(field.value);
+  if (valid == field.value) return;
+  field.value = std::move(valid);
+  note_ = "Saved. Some characters were not text and show as \uFFFD.";
+}
+
 void CallerSetup::ReadControls(CallerProfile& next) {
+  for (TextField* field : {&*nameField, &*message, &*reply}) TakeValidText(*field);
   if (nameField->value != next.name) {
     if (auto problem = NameProblem(nameField->value)) {
       Tell(*problem);
@@ -101,13 +115,20 @@ void CallerSetup::ReadControls(CallerProfile& next) {
   }
 }
 
+void CallerSetup::Save() {
+  Tell(note_.empty() ? "Saved" : note_);  // a refusal, reported during the write, takes its place
+  note_.clear();
+  SaveProfile(engine(), profile_);
+}
+
 void CallerSetup::Update() {
   CallerProfile next = profile_;
+  note_.clear();
   ReadControls(next);
   if (next == profile_) return;
   const bool firstDelay = !askedToNotify_ && next.delay != profile_.delay && next.delay != 0;
   profile_ = std::move(next);
-  Tell("Saved");  // a refusal, reported during the write, takes its place
+  Tell(note_.empty() ? "Saved" : note_);  // a refusal, reported during the write, takes its place
   if (firstDelay) {
     askedToNotify_ = true;
     Tell(kNotifyReason);
@@ -121,8 +142,7 @@ void CallerSetup::Update() {
 void CallerSetup::removeVideo() {
   if (profile_.video.key.empty()) return;
   profile_.video = {};
-  Tell("Saved");
-  SaveProfile(engine(), profile_);
+  Save();
   ShowPicture();
 }
 

@@ -2,7 +2,9 @@
 // caller whenever the user changes one, with a live preview of the incoming call.
 //
 // A change that cannot be taken (an empty name, a refused file, the photo chosen before one
-// was picked) shows why on `status` and leaves the stored caller as it was. A video that
+// was picked) shows why on `status` and leaves the stored caller as it was; so does a write
+// the storage refuses, after which the form shows the stored caller again. Bytes typed that
+// are not UTF-8 text are replaced by U+FFFD, and `status` says so. A video that
 // fails only once it plays stays stored (another device may play it); the preview shows the
 // picture instead and `status` says so. The first delay the user picks asks whether the app
 // may notify, and `status` says why.
@@ -41,11 +43,16 @@ class CallerSetup : public Component {
   void ReadControls(CallerProfile& next);
   void Show();
   void ShowPicture();
+  // Replaces what is not UTF-8 text in the field's value; the note for `status` says so.
+  void TakeValidText(TextField& field);
+  // Writes the profile; `status` says "Saved" (or the note) unless the write is refused.
+  void Save();
   void Tell(std::string_view line);
 
   CallerProfile profile_;
   int photoPicks_ = 0;
   int videoPicks_ = 0;
+  std::string note_;        // what "Saved" is said with, when a change was mended
   bool videoPlays_ = true;  // false once the stored video failed while playing
   bool askedToNotify_ = false;
 };

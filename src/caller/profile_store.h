@@ -10,6 +10,7 @@ class Engine;
 inline constexpr const char* kProfileKey = "caller-profile";
 
 // The stored profile; the defaults and one warning line when it is missing or unreadable.
+// Media it names that the storage no longer has is dropped from it, with one warning line.
 CallerProfile LoadProfile(Engine& engine);
 // Writes the profile whole (a refusal is raised by the storage's `failed` event).
 void SaveProfile(Engine& engine, const CallerProfile& profile);

@@ -8,6 +8,7 @@
 // record, and dropped once no record names it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@
 #include "platform/services.h"
 
 namespace cs {
+
+// A record is at most this large; a longer one is not read.
+inline constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 
 class StorageService : public Service {
  public:
@@ -28,6 +32,10 @@ class StorageService : public Service {
     trace().Call("storage.read", {key});
     return DoRead(key);
   }
+  // Whether the media `key` is here: picked and waiting, or kept with a record. A record can
+  // name media that has since gone (a file removed by hand, a store cleared by the browser).
+  // A query, not written to the trace.
+  bool HasMedia(std::string_view key) { return DoHasMedia(key); }
   // Stores `record` under `key`, with the media it names (storage keys). A refusal (storage
   // full or unavailable) raises `failed`, at once or later on a backend that stores in the
   // background, and leaves the previous record and its media as they were.
@@ -44,6 +52,7 @@ class StorageService : public Service {
 
  protected:
   virtual std::optional<std::string> DoRead(std::string_view key) = 0;
+  virtual bool DoHasMedia(std::string_view key) = 0;
   virtual void DoWrite(std::string_view key, std::string_view record,
                        const std::vector<std::string>& media) = 0;
   // For the backends: reports a refused write in the trace and to the subscribers.

@@ -17,6 +17,19 @@ inline std::string MediaGone(std::string_view media) {
          "' is no longer here; the previous caller is kept.";
 }
 
+// The folder `folder` (quoted) cannot be written to.
+inline std::string ReadOnly(std::string_view folder) {
+  return "The caller cannot be saved: the folder " + std::string(folder) +
+         " is read-only; the previous one is kept.";
+}
+
+// Something not the store's own (a folder, a link, a file) stands at `path` (quoted), where
+// the store keeps or writes its own files.
+inline std::string InTheWay(std::string_view path) {
+  return "The caller cannot be saved: " + std::string(path) +
+         " is in the way of the app's own files; the previous one is kept.";
+}
+
 // The storage refused the write for another reason, `why` as the device names it.
 inline std::string Refused(std::string_view why) {
   return "The caller could not be saved (" + std::string(why.empty() ? "unknown error" : why) +

@@ -16,9 +16,16 @@ inline constexpr const char* kPanel = "Canvas/CallAnsweredPanel";
 inline constexpr const char* kLook = "Canvas/CallAnsweredPanel/CallerFrame/CallerLook";
 
 struct CallerHarness {
-  // Stores `profile` (unless none), then loads `scene` and runs its first frame.
-  explicit CallerHarness(const char* scene, const CallerProfile* profile = nullptr) {
-    if (profile) app.engine().service<StorageService>().Write(kProfileKey, ProfileToRecord(*profile), {});
+  // Stores `profile` (unless none) with the media it names (their keys become the keys the
+  // storage gives them), then loads `scene` and runs its first frame.
+  explicit CallerHarness(const char* scene, CallerProfile* profile = nullptr) {
+    if (profile) {
+      for (StoredMedia* media : {&profile->photo, &profile->video}) {
+        if (!media->key.empty()) media->key = app.backend().headlessStorage().AddPicked(media->key);
+      }
+      app.engine().service<StorageService>().Write(kProfileKey, ProfileToRecord(*profile),
+                                                   profile->media());
+    }
     app.LoadAppScene(scene);
     app.Frames(1);
   }
@@ -26,7 +33,9 @@ struct CallerHarness {
     const auto lines = app.Lines();
     return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
   }
-  std::string Stored() { return app.engine().service<StorageService>().Read(kProfileKey).value_or(""); }
+  std::string Stored() {
+    return app.engine().service<StorageService>().Read(kProfileKey).value_or("");
+  }
   TestApp app;
 };
 

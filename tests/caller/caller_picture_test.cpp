@@ -1,6 +1,7 @@
 // The caller's picture on the set-up preview and the answered call.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,12 +10,16 @@
 #include "caller/live_look.h"
 #include "caller_harness.h"
 #include "platform/media_limits.h"
+#include "support/test_folder.h"
 
 namespace cs {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::CallerHarness;
 using testing::kLook;
+using testing::TestApp;
+using testing::TestFolder;
 
 // A stored video that fails only once it plays: the set-up preview and the answered call
 // show the chosen picture instead (the photo when there is one, else the avatar), the set-up
@@ -37,12 +42,13 @@ TEST(CallerPicture, AVideoThatCannotBePlayedGivesWayToTheChosenPicture) {
     if (c.photo) profile.photo = {"media-photo", 800, 600};
     profile.video = {"media-video", 640, 360};
     CallerHarness h(c.scene, &profile);
+    const std::string video = profile.video.key;
     const RawImage& view = *h.app.Object(c.view).Get<RawImage>();
     auto shownKey = [&] {
       const auto* media = dynamic_cast<const MediaTexture*>(view.texture.get());
       return media ? media->key() : std::string("(none)");
     };
-    EXPECT_EQ(shownKey(), "media-video") << what;
+    EXPECT_EQ(shownKey(), video) << what;
     const bool call = std::string(c.scene) == "call";
     const auto* look =
         call ? static_cast<const LiveLook*>(h.app.Object(kLook).FindComponent("LiveLook"))
@@ -57,12 +63,12 @@ TEST(CallerPicture, AVideoThatCannotBePlayedGivesWayToTheChosenPicture) {
     }
     h.app.backend().headlessStorage().FailPlayback("media-other");
     h.app.Frames(1);
-    EXPECT_EQ(shownKey(), "media-video") << what << ": another video failed";
+    EXPECT_EQ(shownKey(), video) << what << ": another video failed";
 
-    h.app.backend().headlessStorage().FailPlayback("media-video");
+    h.app.backend().headlessStorage().FailPlayback(video);
     h.app.Frames(1);
-    EXPECT_EQ(h.Lines("event storage.unplayable \"media-video\""), 1u) << what;
-    EXPECT_EQ(shownKey(), c.photo ? "media-photo" : "(none)") << what;
+    EXPECT_EQ(h.Lines("event storage.unplayable \"" + video + "\""), 1u) << what;
+    EXPECT_EQ(shownKey(), c.photo ? profile.photo.key : "(none)") << what;
     if (!c.photo) {
       EXPECT_EQ(view.placeholder, kAvatars[1].sprite) << what;
     }
@@ -83,7 +89,71 @@ TEST(CallerPicture, AVideoThatCannotBePlayedGivesWayToTheChosenPicture) {
     std::string problem;
     const auto stored = ProfileFromRecord(h.Stored(), problem);
     ASSERT_TRUE(stored) << problem;
-    EXPECT_EQ(stored->video.key, "media-video") << what << ": the video stays stored";
+    EXPECT_EQ(stored->video.key, video) << what << ": the video stays stored";
+  }
+}
+
+// A stored photo or video whose file has gone: the caller shows the default picture with one
+// warning, and the next change is saved without it.
+TEST(CallerPicture, StoredMediaThatIsGoneGivesTheDefaultPictureAndBlocksNoSave) {
+  const struct {
+    const char* scene;
+    const char* view;
+  } screens[] = {
+      {"setup", "Canvas/Preview/PreviewPicture"},
+      {"call", "Canvas/CallAnsweredPanel/CallerFrame/CallerLook/CallerView"},
+  };
+  const struct {
+    bool photo, video;
+    const char* warning;
+  } media[] = {
+      {true, false, "The caller's stored photo is missing: the default picture is shown"},
+      {false, true, "The caller's stored video is missing: the caller's picture is shown"},
+      {true, true, "The caller's stored photo and video are missing: the default picture is shown"},
+  };
+  for (const auto& screen : screens) {
+    for (const auto& m : media) {
+      const std::string what = std::string(screen.scene) + ": " + m.warning;
+      const TestFolder folder;
+      {
+        TestApp first;
+        first.backend().headlessStorage().SetDirectory((folder / "data").string());
+        CallerProfile profile;
+        profile.avatar = static_cast<int>(CallerProfile::kAvatarCount);
+        profile.photo = {first.backend().headlessStorage().AddPicked("photo"), 800, 600};
+        profile.video = {first.backend().headlessStorage().AddPicked("video"), 640, 360};
+        first.engine().service<StorageService>().Write(kProfileKey, ProfileToRecord(profile),
+                                                       profile.media());
+        if (m.photo) fs::remove(folder / "data" / "media" / profile.photo.key);
+        if (m.video) fs::remove(folder / "data" / "media" / profile.video.key);
+      }
+      TestApp app;
+      app.backend().headlessStorage().SetDirectory((folder / "data").string());
+      app.LoadAppScene(screen.scene);
+      app.Frames(2);
+      EXPECT_EQ(app.Texts(TraceKind::Warn), std::vector<std::string>{m.warning}) << what;
+      const auto* shown =
+          dynamic_cast<const MediaTexture*>(app.Object(screen.view).Get<RawImage>()->texture.get());
+      // What is left shows: the video, else the photo, else the default picture.
+      EXPECT_EQ(app.Object(screen.view).Get<RawImage>()->placeholder, kAvatars[0].sprite) << what;
+      if (m.photo && m.video) {
+        EXPECT_EQ(shown, nullptr) << what;
+      } else {
+        ASSERT_NE(shown, nullptr) << what;
+        EXPECT_EQ(shown->video(), !m.video) << what;
+      }
+      if (std::string(screen.scene) != "setup") continue;
+      app.engine().TypeText(app.Object("Canvas/Form/Name"), "Sam");
+      app.Frames(1);
+      EXPECT_EQ(app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved") << what;
+      std::string problem;
+      const auto stored = ProfileFromRecord(
+          app.engine().service<StorageService>().Read(kProfileKey).value_or(""), problem);
+      ASSERT_TRUE(stored) << what << ": " << problem;
+      EXPECT_EQ(stored->name, "Sam") << what;
+      EXPECT_EQ(stored->photo.key.empty(), m.photo) << what;
+      EXPECT_EQ(stored->video.key.empty(), m.video) << what;
+    }
   }
 }
 

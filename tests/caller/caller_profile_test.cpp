@@ -128,5 +128,48 @@ TEST(CallerProfile, NamesAreOneToFortyCharactersNotBytes) {
   EXPECT_EQ(NameProblem(" \t "), "Enter the caller's name.");
 }
 
+// A name that shows nothing is no name: line breaks, zero-width and direction marks alone.
+TEST(CallerProfile, ANameThatShowsNothingIsRefusedAsEmpty) {
+  const struct {
+    const char* name;
+    bool refused;
+  } cases[] = {
+      {"\n\n\r\n", true},
+      {"\u200B\u200C\u200D\u2060\uFEFF", true},  // zero-width
+      {"\u200E\u200F\u202E\u2066\u061C", true},  // direction marks
+      {"\u00A0\u3000\u2028 \u00AD", true},       // other spaces, a soft hyphen
+      {"\u200BA\u200B", false},
+      {"\u202ESam", false},
+      {"\u674E", false},
+      {"\U0001F600", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NameProblem(c.name).has_value(), c.refused) << c.name;
+    if (c.refused) EXPECT_EQ(NameProblem(c.name), "Enter the caller's name.") << c.name;
+  }
+}
+
+TEST(CallerProfile, TextThatIsNotUtf8HasItsBadBytesReplacedAndIsStored) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"Sam", "Sam"},
+      {"Zo\xC3\xAB", "Zo\xC3\xAB"},
+      {"Sam\xFF", "Sam\uFFFD"},
+      {"\xC3(", "\uFFFD("},
+      {"a\xED\xA0\x80"
+       "b",
+       "a\uFFFD\uFFFD\uFFFD"
+       "b"},  // a UTF-16 surrogate written as UTF-8
+  };
+  for (const auto& c : cases) EXPECT_EQ(ValidText(c.in), c.out) << c.in;
+  CallerProfile profile;
+  profile.name = "Sam\xFF";
+  std::string problem;
+  const auto read = ProfileFromRecord(ProfileToRecord(profile), problem);
+  ASSERT_TRUE(read) << problem;
+  EXPECT_EQ(read->name, "Sam\uFFFD");
+}
+
 }  // namespace
 }  // namespace cs

@@ -10,6 +10,7 @@ namespace cs {
 namespace {
 
 using testing::CallerHarness;
+using testing::TestApp;
 
 TEST(CallerSetup, ChangesAreSavedAndPreviewedAtOnce) {
   CallerHarness h("setup");
@@ -59,25 +60,34 @@ TEST(CallerSetup, ARefusedChangeSaysWhyAndKeepsTheStoredCaller) {
   }
 }
 
-TEST(CallerSetup, APickedPhotoBecomesThePictureAndAFullStorageKeepsThePreviousCaller) {
+// Typed bytes that are not UTF-8 text are replaced, said so, and saved: never a "Saved"
+// without a record written.
+TEST(CallerSetup, TextThatIsNotUtf8IsSavedWithItsBadBytesReplaced) {
   CallerHarness h("setup");
-  h.app.engine().TypeText(h.app.Object("Canvas/Form/Name"), "Sam");
-  h.app.Frames(1);
-  const std::string before = h.Stored();
-  const std::string key = h.app.backend().headlessStorage().AddPicked("picture bytes");
-  h.app.backend().headlessStorage().full = true;
-  h.app.engine().PickFile(h.app.Object("Canvas/Form/Photo"),
-                          PickedFile{"face.png", key, 800, 600, ""});
+  h.app.engine().TypeText(h.app.Object("Canvas/Form/Name"), "Sam\xFF");
+  h.app.engine().TypeText(h.app.Object("Canvas/Form/Message"), "Hi \xC3(");
   h.app.Frames(1);
   EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text,
-            "There is no room left to save the caller; the previous one is kept.");
-  EXPECT_EQ(h.Stored(), before);
-  EXPECT_EQ(h.Lines("event storage.failed \"caller-profile\" \"There is no room left to save the "
-                    "caller; the previous one is kept.\""),
-            1u);
+            "Saved. Some characters were not text and show as \uFFFD.");
+  EXPECT_EQ(h.app.Object("Canvas/Form/Name").Get<TextField>()->value, "Sam\uFFFD");
+  std::string problem;
+  const auto stored = ProfileFromRecord(h.Stored(), problem);
+  ASSERT_TRUE(stored) << problem;
+  EXPECT_EQ(stored->name, "Sam\uFFFD");
+  EXPECT_EQ(stored->message, "Hi \uFFFD(");
+  EXPECT_TRUE(h.app.Texts(TraceKind::Error).empty());
+  // Later changes are saved as usual.
+  h.app.engine().TypeText(h.app.Object("Canvas/Form/Name"), "Kim");
+  h.app.Frames(1);
+  EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved");
+  EXPECT_EQ(ProfileFromRecord(h.Stored(), problem)->name, "Kim");
+}
 
-  h.app.backend().headlessStorage().full = false;
-  h.app.engine().TypeText(h.app.Object("Canvas/Form/Name"), "Sam Rivera");
+TEST(CallerSetup, APickedPhotoBecomesThePicture) {
+  CallerHarness h("setup");
+  const std::string key = h.app.backend().headlessStorage().AddPicked("picture bytes");
+  h.app.engine().PickFile(h.app.Object("Canvas/Form/Photo"),
+                          PickedFile{"face.png", key, 800, 600, ""});
   h.app.Frames(1);
   std::string problem;
   const auto stored = ProfileFromRecord(h.Stored(), problem);
@@ -91,7 +101,51 @@ TEST(CallerSetup, APickedPhotoBecomesThePictureAndAFullStorageKeepsThePreviousCa
   EXPECT_EQ(shown->key(), key);
 }
 
-// A message or a reply as long as the field allows is saved whole, counted in characters.
+// A change refused by a full storage: the form shows the stored caller again, and the same
+// change entered once there is room is saved.
+TEST(CallerSetup, AChangeRefusedByAFullStorageIsSavedWhenEnteredAgain) {
+  const struct {
+    const char* what;
+    void (*act)(TestApp&);
+  } cases[] = {
+      {"a name",
+       [](TestApp& app) { app.engine().TypeText(app.Object("Canvas/Form/Name"), "Sam"); }},
+      {"a photo",
+       [](TestApp& app) {
+         const std::string key = app.backend().headlessStorage().AddPicked("picture bytes");
+         app.engine().PickFile(app.Object("Canvas/Form/Photo"),
+                               PickedFile{"face.png", key, 800, 600, ""});
+       }},
+  };
+  for (const auto& c : cases) {
+    CallerHarness h("setup");
+    h.app.engine().TypeText(h.app.Object("Canvas/Form/Name"), "Kim");
+    h.app.Frames(1);
+    const std::string before = h.Stored();
+    h.app.backend().headlessStorage().full = true;
+    c.act(h.app);
+    h.app.Frames(1);
+    EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text,
+              "There is no room left to save the caller; the previous one is kept.")
+        << c.what;
+    EXPECT_EQ(h.Stored(), before) << c.what;
+    EXPECT_EQ(h.Lines("event storage.failed \"caller-profile\" \"There is no room left to save "
+                      "the caller; the previous one is kept.\""),
+              1u)
+        << c.what;
+    EXPECT_EQ(h.app.Object("Canvas/Form/Name").Get<TextField>()->value, "Kim") << c.what;
+    EXPECT_EQ(h.app.Object("Canvas/Form/Picture").Get<Choice>()->selected, 0) << c.what;
+    EXPECT_EQ(h.app.Object("Canvas/Preview/PreviewPicture").Get<RawImage>()->texture, nullptr)
+        << c.what;
+
+    h.app.backend().headlessStorage().full = false;
+    c.act(h.app);
+    h.app.Frames(1);
+    EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved") << c.what;
+    EXPECT_NE(h.Stored(), before) << c.what;
+  }
+}
+
 TEST(CallerSetup, WordsOfTheFieldsFullLengthAreSaved) {
   std::string longest;
   for (std::size_t i = 0; i < CallerProfile::kMaxText; ++i) longest += i % 2 ? "é" : "a";
@@ -114,12 +168,13 @@ TEST(CallerSetup, AVideoPickedAfterAnUnplayableOneIsPreviewed) {
   CallerProfile profile;
   profile.video = {"media-video", 640, 360};
   CallerHarness h("setup", &profile);
+  const std::string video = profile.video.key;
   const RawImage& preview = *h.app.Object("Canvas/Preview/PreviewPicture").Get<RawImage>();
   auto shownKey = [&] {
     const auto* media = dynamic_cast<const MediaTexture*>(preview.texture.get());
     return media ? media->key() : std::string("(none)");
   };
-  h.app.backend().headlessStorage().FailPlayback("media-video");
+  h.app.backend().headlessStorage().FailPlayback(video);
   h.app.Frames(1);
   ASSERT_EQ(shownKey(), "(none)");
   const std::string key = h.app.backend().headlessStorage().AddPicked("video bytes");

@@ -1,10 +1,11 @@
 // callstage-sim SCENARIO: runs the app on the headless backend and prints its trace.
 // --audio-out FILE writes the whole mixed output as a stereo WAV file, as it is mixed.
-// --data DIR keeps the app's stored data (the caller) in DIR between runs; without it
-// nothing is kept.
+// --data DIR keeps the app's stored data (the caller) in DIR between runs (created when
+// missing; a file there is refused); without it nothing is kept.
 // Exit status: 0 when the scenario ran, 2 for a bad scenario, scene or configuration, 1 when
 // the audio output cannot be written.
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "app/sim/scenario_player.h"
 #include "dsp/sound_file.h"
 #include "dsp/wav_writer.h"
+#include "base/excerpt.h"
 
 namespace {
 
@@ -56,6 +58,13 @@ int main(int argc, char** argv) {
     }
   }
   if (scenarioPath.empty()) return Usage();
+  std::error_code error;
+  if (!paths.data.empty() && std::filesystem::exists(paths.data, error) &&
+      !std::filesystem::is_directory(paths.data, error)) {
+    std::cerr << "callstage-sim: --data " << cs::QuoteExcerpt(paths.data)
+              << ": is a file, not a folder\n";
+    return 2;
+  }
   try {
     const cs::Scenario scenario = cs::LoadScenario(scenarioPath);
     PrintingSink sink;

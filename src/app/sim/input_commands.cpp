@@ -1,12 +1,10 @@
 // The commands of the user's input and the phone around the app: `type`, `choose`, `pick`,
 // `back`, `storage` and `reduced-motion` (docs/scenario-format.md, "Input and device commands").
-#include <fstream>
-#include <sstream>
-
 #include "app/sim/command_table.h"
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
 #include "base/excerpt.h"
+#include "base/read_error.h"
 #include "platform/headless/headless_media.h"
 
 namespace cs {
@@ -39,14 +37,13 @@ void Choose(ScenarioPlayer& p, const std::string& where, const Words& a) {
 void Pick(ScenarioPlayer& p, const std::string& where, const Words& a) {
   GameObject& object = Holding<FilePicker>(p, where, a[0]);
   const std::string path = p.FilePath(a[1]);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ReadError(where, "cannot read the file " + QuoteExcerpt(path));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::string fileName = path.substr(path.find_last_of('/') + 1);
-  p.engine().PickFile(object,
-                      ImportPickedFile(fileName, bytes.str(), object.Get<FilePicker>()->accept,
-                                       p.backend().headlessStorage()));
+  PickedFile file;
+  try {
+    file = ImportPickedPath(path, object.Get<FilePicker>()->accept, p.backend().headlessStorage());
+  } catch (const ReadError& error) {
+    throw ReadError(where, "cannot read the file " + QuoteExcerpt(path) + ": " + error.problem());
+  }
+  p.engine().PickFile(object, std::move(file));
 }
 
 void Back(ScenarioPlayer& p, const std::string&, const Words&) {

@@ -1,8 +1,14 @@
 #include "platform/headless/headless_media.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 
+#include "base/excerpt.h"
+#include "base/read_error.h"
+#include "platform/headless/exif_orientation.h"
+#include "platform/headless/store_files.h"
 #include "platform/media_limits.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -34,14 +40,33 @@ PickedFile Refused(const std::string& fileName, const char* why) {
   return file;
 }
 
+// The big-endian 32-bit number at `at` (the PNG header's width and height).
+std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+  return value;
+}
+
 PickedFile ImportPhoto(const std::string& fileName, const std::string& bytes,
                        HeadlessStorage& storage) {
   if (bytes.size() > media::kMaxPhotoBytes) return Refused(fileName, media::kPhotoTooLarge);
+  const char* kind = media::KindOf(bytes, media::kPhotoSignatures);
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
-    return Refused(fileName, media::kNotAPicture);
+  if (kind == nullptr) return Refused(fileName, media::kNotAPicture);
+  // The declared size, read from the header: a small file can claim a huge picture (one too
+  // large for the decoder's own header check among them).
+  if (std::string_view(kind) == "PNG" && bytes.size() >= 24) {
+    width = static_cast<int>(std::min<std::uint32_t>(BigEndian32(bytes, 16), INT32_MAX));
+    height = static_cast<int>(std::min<std::uint32_t>(BigEndian32(bytes, 20), INT32_MAX));
+  } else if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
+    return Refused(fileName, media::kPictureUnreadable);
+  }
+  if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) >
+      media::kMaxPhotoPixels) {
+    return Refused(fileName, media::kPictureTooManyPixels);
   }
   std::unique_ptr<unsigned char, StbFree> pixels(
       stbi_load_from_memory(data, length, &width, &height, &channels, 4));
@@ -49,23 +74,27 @@ PickedFile ImportPhoto(const std::string& fileName, const std::string& bytes,
 
   const int side = std::max(width, height);
   const double scale = side > media::kMaxPhotoSide ? double(media::kMaxPhotoSide) / side : 1.0;
-  const int outWidth = std::max(1, static_cast<int>(width * scale + 0.5));
-  const int outHeight = std::max(1, static_cast<int>(height * scale + 0.5));
-  std::string png;
-  const unsigned char* source = pixels.get();
-  std::string resized;
+  const int scaledWidth = std::max(1, static_cast<int>(width * scale + 0.5));
+  const int scaledHeight = std::max(1, static_cast<int>(height * scale + 0.5));
+  std::string scaled(static_cast<std::size_t>(scaledWidth) * scaledHeight * 4, '\0');
   if (scale < 1.0) {
-    resized.resize(static_cast<std::size_t>(outWidth) * outHeight * 4);
-    auto* out = reinterpret_cast<unsigned char*>(resized.data());
-    if (!stbir_resize_uint8(source, width, height, 0, out, outWidth, outHeight, 0, 4)) {
+    auto* out = reinterpret_cast<unsigned char*>(scaled.data());
+    if (!stbir_resize_uint8(pixels.get(), width, height, 0, out, scaledWidth, scaledHeight, 0, 4)) {
       return Refused(fileName, media::kPictureUnreadable);
     }
-    source = out;
+  } else {
+    std::copy_n(pixels.get(), scaled.size(), scaled.data());
   }
+  pixels.reset();
+  const int orientation = std::string_view(kind) == "JPEG" ? ExifOrientation(bytes) : 1;
+  const std::string upright = Upright(scaled, scaledWidth, scaledHeight, orientation);
+  const int outWidth = SwapsSides(orientation) ? scaledHeight : scaledWidth;
+  const int outHeight = SwapsSides(orientation) ? scaledWidth : scaledHeight;
+  std::string png;
   const auto append = [](void* context, void* chunk, int size) {
     static_cast<std::string*>(context)->append(static_cast<const char*>(chunk), size);
   };
-  if (!stbi_write_png_to_func(append, &png, outWidth, outHeight, 4, source, outWidth * 4)) {
+  if (!stbi_write_png_to_func(append, &png, outWidth, outHeight, 4, upright.data(), outWidth * 4)) {
     return Refused(fileName, media::kPictureUnreadable);
   }
   PickedFile file;
@@ -76,16 +105,12 @@ PickedFile ImportPhoto(const std::string& fileName, const std::string& bytes,
   return file;
 }
 
-// MP4 (an 'ftyp' box first) or WebM/Matroska (the EBML magic).
-bool IsVideoContainer(const std::string& bytes) {
-  return (bytes.size() >= 12 && bytes.compare(4, 4, "ftyp") == 0) ||
-         (bytes.size() >= 4 && bytes.compare(0, 4, "\x1A\x45\xDF\xA3") == 0);
-}
-
 PickedFile ImportVideo(const std::string& fileName, const std::string& bytes,
                        HeadlessStorage& storage) {
   if (bytes.size() > media::kMaxVideoBytes) return Refused(fileName, media::kVideoTooLarge);
-  if (!IsVideoContainer(bytes)) return Refused(fileName, media::kVideoUnplayable);
+  if (media::KindOf(bytes, media::kVideoSignatures) == nullptr) {
+    return Refused(fileName, media::kNotAVideo);
+  }
   PickedFile file;
   file.fileName = fileName;
   file.media = storage.AddPicked(bytes);
@@ -98,6 +123,21 @@ PickedFile ImportPickedFile(const std::string& fileName, const std::string& byte
                             FilePicker::Accept accept, HeadlessStorage& storage) {
   return accept == FilePicker::Accept::Image ? ImportPhoto(fileName, bytes, storage)
                                              : ImportVideo(fileName, bytes, storage);
+}
+
+PickedFile ImportPickedPath(const std::string& path, FilePicker::Accept accept,
+                            HeadlessStorage& storage) {
+  const bool photo = accept == FilePicker::Accept::Image;
+  const std::string fileName = path.substr(path.find_last_of('/') + 1);
+  FileContent file = ReadRegularFile(path, photo ? media::kMaxPhotoBytes : media::kMaxVideoBytes);
+  switch (file.fault) {
+    case FileContent::Fault::None:
+      return ImportPickedFile(fileName, file.bytes, accept, storage);
+    case FileContent::Fault::TooLarge:
+      return Refused(fileName, photo ? media::kPhotoTooLarge : media::kVideoTooLarge);
+    default:
+      throw ReadError(file.reason);
+  }
 }
 
 }  // namespace cs

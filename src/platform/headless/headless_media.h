@@ -1,7 +1,9 @@
 // Checks a picked file by the media rules (media_limits.h) and, when it passes, holds it in
-// the storage until a record names it: a photo decoded and, when larger, downscaled to
-// 1024 px on its long side (kept as PNG); a video recognised by its container (MP4, WebM) and
-// kept as picked. What the user picked is never trusted: a refused file changes nothing.
+// the storage until a record names it: a photo recognised by its first bytes, its declared
+// size checked before it is decoded, then decoded, turned upright by its EXIF orientation and,
+// when larger, downscaled to 1024 px on its long side (kept as PNG); a video recognised by its
+// container (MP4, WebM) and kept as picked. What the user picked is never trusted: a refused
+// file changes nothing.
 #pragma once
 
 #include <string>
@@ -14,5 +16,12 @@ namespace cs {
 // `bytes` is the picked file's content, `fileName` its name as shown to the user.
 PickedFile ImportPickedFile(const std::string& fileName, const std::string& bytes,
                             FilePicker::Accept accept, HeadlessStorage& storage);
+
+// The file at `path`, picked: read only when it is a regular file, and never more than the
+// limit for its kind plus one byte (a larger one is refused as too large), then checked as
+// above. Raises ReadError with the reason ("it is a folder") when it cannot be read: missing,
+// a folder, a device or a FIFO.
+PickedFile ImportPickedPath(const std::string& path, FilePicker::Accept accept,
+                            HeadlessStorage& storage);
 
 }  // namespace cs

@@ -1,9 +1,14 @@
 // Headless storage: records and media in a folder, or only in memory.
 //
-// Implements: records (DIR/KEY.json, written to DIR/KEY.json.new and then renamed over the
-// old file, so a failed write leaves the previous record whole) and media (DIR/media/KEY,
-// written before the record that names them; files no record names any more are removed
-// after the switch). Without a folder, records and media are kept in memory for the run
+// Implements: records (DIR/KEY.json, written to DIR/KEY.json.new, synced, and then renamed
+// over the old file, the folder synced again, so a failed or interrupted write, even a power
+// loss, leaves the previous record whole) and media (DIR/media/KEY, written the same way
+// before the record that names them; files no record names any more are removed after the
+// switch). The store removes only files it wrote itself (named media-<16 hex digits>), never
+// through a link, and keeps media only in a media/ folder of its own: other files in DIR are
+// left alone. A failed write removes what it half wrote, and says why it failed (no room, a
+// read-only folder, something in the way). Only regular files are read, records at most
+// kMaxRecordBytes. Without a folder, records and media are kept in memory for the run
 // only. Picked files are checked and stored by ImportPickedFile (headless_media.h). A full
 // disk can be scripted (`full`); so can a stored video that cannot be played (nothing plays
 // video here).
@@ -35,12 +40,14 @@ class HeadlessStorage : public StorageService {
 
  protected:
   std::optional<std::string> DoRead(std::string_view key) override;
+  bool DoHasMedia(std::string_view key) override;
   void DoWrite(std::string_view key, std::string_view record,
                const std::vector<std::string>& media) override;
 
  private:
   bool WriteToDirectory(const std::string& key, std::string_view record,
                         const std::vector<std::string>& media, std::string& problem);
+  bool WriteMedia(const std::vector<std::string>& media, std::string& problem);
   void DropUnnamedMedia();
 
   std::string directory_;

@@ -93,9 +93,10 @@ void js_ad_full_screen_closed();
 void js_ad_banner(const char* unit, int shown);
 void js_ad_debugger(const char* report);
 
-// Storage: a record's text (malloc'd), or null when there is none; a write of a record with the
-// media keys it names (a JSON list).
+// Storage: a record's text (malloc'd), or null when there is none; whether media is kept (1)
+// or not (0); a write of a record with the media keys it names (a JSON list).
 char* js_storage_read(const char* key);
+int js_storage_has_media(const char* key);
 void js_storage_write(const char* key, const char* record, const char* media);
 
 // Device: a vibration pattern (a JSON list of milliseconds), the wake lock, full screen, the

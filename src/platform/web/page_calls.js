@@ -101,6 +101,7 @@ mergeInto(LibraryManager.library, {
 
   js_storage_read__deps: ['$csNewString'],
   js_storage_read: function(key) { return csNewString(CallStageWeb.storage.read(UTF8ToString(key))); },
+  js_storage_has_media: function(key) { return CallStageWeb.storage.hasMedia(UTF8ToString(key)) ? 1 : 0; },
   js_storage_write__deps: ['$csJson'],
   js_storage_write: function(key, record, media) { return  CallStageWeb.storage.write(UTF8ToString(key), UTF8ToString(record), csJson(media)); },
 

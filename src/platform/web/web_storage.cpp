@@ -17,6 +17,10 @@ std::optional<std::string> WebStorage::DoRead(std::string_view key) {
   return record;
 }
 
+bool WebStorage::DoHasMedia(std::string_view key) {
+  return js_storage_has_media(std::string(key).c_str()) != 0;
+}
+
 void WebStorage::DoWrite(std::string_view key, std::string_view record,
                          const std::vector<std::string>& media) {
   js_storage_write(std::string(key).c_str(), std::string(record).c_str(),

@@ -28,6 +28,7 @@ class WebStorage : public StorageService {
 
  protected:
   std::optional<std::string> DoRead(std::string_view key) override;
+  bool DoHasMedia(std::string_view key) override;
   void DoWrite(std::string_view key, std::string_view record,
                const std::vector<std::string>& media) override;
 };

@@ -195,7 +195,8 @@ TEST_F(ScenarioTest, InputCommandsThatCannotRunQuoteWhatTheyName) {
       {"choose Photo 0", R"(t.scn:1: "Photo" has no choice)"},
       {"choose Ring 2", R"(t.scn:1: "Ring" has no option 2)"},
       {"pick Ring face.png", R"(t.scn:1: "Ring" has no file picker)"},
-      {R"(pick Photo "\u001b[2J.png")", R"(t.scn:1: cannot read the file "\u001b[2J.png")"},
+      {R"(pick Photo "\u001b[2J.png")",
+       R"(t.scn:1: cannot read the file "\u001b[2J.png": it does not exist)"},
   };
   for (const Case& c : cases) EXPECT_EQ(Play(c.text), c.error) << c.text;
   EXPECT_TRUE(TraceTexts(TraceKind::Event).empty());

@@ -1,6 +1,10 @@
 // callstage-sim as a black box: exit status, trace on stdout, errors on stderr.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <algorithm>
+#include <map>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/excerpt.h"
 #include "scenario_fixture.h"
 
 namespace cs::testing {
@@ -112,6 +117,73 @@ TEST_F(SimBinaryTest, AFolderGivenForAFileExitsWithStatusTwo) {
     EXPECT_EQ(result.status, 2) << c.scenario;
     EXPECT_EQ(result.err, "callstage-sim: " + c.message + ": is a folder, not a file\n");
   }
+}
+
+// A data folder that is a file is refused at start; a picked file must be a regular file, and
+// anything else (a folder, a device, a FIFO) is the same clear error as a missing one, at once.
+TEST_F(SimBinaryTest, TheDataFolderAndPickedFilesMustBeWhatTheySay) {
+  Write("data.txt", "not a folder");
+  std::filesystem::create_directories(dir / "photos");
+  ASSERT_EQ(mkfifo((dir / "fifo.png").c_str(), 0600), 0);
+  const std::string play = (dir / "play.scn").string();
+  const std::string setup = "load setup\nframes 1\n";
+  const struct {
+    std::string options, scenario, message;
+  } cases[] = {
+      {"--data '" + (dir / "data.txt").string() + "'", "frames 1",
+       "--data " + QuoteExcerpt((dir / "data.txt").string()) + ": is a file, not a folder"},
+      {"", setup + "pick Canvas/Form/Photo photos",
+       play + ":3: cannot read the file " + QuoteExcerpt((dir / "photos").string()) +
+           ": it is a folder"},
+      {"", setup + "pick Canvas/Form/Photo fifo.png",
+       play + ":3: cannot read the file " + QuoteExcerpt((dir / "fifo.png").string()) +
+           ": it is not a regular file (a device, a FIFO or a socket)"},
+      {"", setup + "pick Canvas/Form/Video /dev/zero",
+       play + ":3: cannot read the file \"/dev/zero\": it is not a regular file (a device, a FIFO "
+              "or a socket)"},
+  };
+  for (const auto& c : cases) {
+    const Result result = Exec(c.options + " '" + Write("play.scn", c.scenario) + "'");
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_EQ(result.err, "callstage-sim: " + c.message + "\n");
+  }
+}
+
+// A save reaches the disk before it counts: the new file is synced before it is renamed into
+// place, and the folder after.
+TEST_F(SimBinaryTest, ASaveSyncsTheRecordAndItsFolderAroundTheSwitch) {
+  if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  const std::string data = (dir / "data").string();
+  const std::string calls = (dir / "calls.txt").string();
+  const std::string play =
+      Write("play.scn", "load setup\nframes 1\ntype Canvas/Form/Name Sam\nframes 1\n");
+  const std::string command = "strace -f -qq -o '" + calls +
+                              "' -e trace=openat,fsync,fdatasync,rename,renameat,renameat2 '" +
+                              CALLSTAGE_SIM + "' --data '" + data + "' '" + play +
+                              "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "strace cannot trace here";
+  // The calls in order, with the descriptors they opened named by path.
+  std::map<std::string, std::string> opened;
+  std::vector<std::string> steps;
+  const std::regex open(R"re(openat\(\w+, "([^"]+)".* = (\d+))re");
+  const std::regex sync(R"re(f(?:data)?sync\((\d+)\) += 0)re");
+  const std::regex rename(R"re(rename(?:at2?)?\(.*"([^"]+)", .*"([^"]+)".*\) += 0)re");
+  std::istringstream lines(Read(calls));
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, open)) opened[m[2]] = m[1];
+    if (std::regex_search(line, m, sync)) steps.push_back("sync " + opened[m[1]]);
+    if (std::regex_search(line, m, rename)) steps.push_back("rename " + std::string(m[1]));
+  }
+  const std::string record = data + "/caller-profile.json.new";
+  const auto at = [&](const std::string& step) {
+    return std::find(steps.begin(), steps.end(), step) - steps.begin();
+  };
+  ASSERT_LT(at("rename " + record), static_cast<long>(steps.size())) << Read(calls);
+  EXPECT_LT(at("sync " + record), at("rename " + record)) << Read(calls);
+  const auto folderSync =
+      std::find(steps.begin() + at("rename " + record), steps.end(), "sync " + data);
+  EXPECT_NE(folderSync, steps.end()) << Read(calls);
 }
 
 TEST_F(SimBinaryTest, FilesMayStartWithAByteOrderMark) {

@@ -215,6 +215,9 @@ char* js_storage_read(const char* key) {
   const auto found = Page().records.find(key);
   return found == Page().records.end() ? nullptr : cs::testing::Copy(found->second);
 }
+int js_storage_has_media(const char* key) {
+  return Page().media.count(key) ? 1 : 0;
+}
 void js_storage_write(const char* key, const char* record, const char* media) {
   Page().records[key] = record;
   Record("storage_write", key, media);

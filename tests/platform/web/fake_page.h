@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ struct FakePage {
   std::vector<float> output;
   // Stored records by key.
   std::map<std::string, std::string> records;
+  // The keys of the media kept.
+  std::set<std::string> media;
   bool reducedMotion = false;
 
   std::vector<std::string> calls;
