@@ -2,9 +2,10 @@
 // pickers and stored media on the scene's elements.
 //
 // A picked file is checked here before the engine hears of it, by the rules the C++ passes
-// (size, a picture's signature and whether it decodes, a video's playability); a photo is
-// downscaled on a canvas to the largest side allowed and kept as JPEG. Every check is the
-// browser's own work: nothing waits on a timer.
+// (size, the kind its first bytes say, a picture's declared size before it is decoded and
+// whether it decodes, a video's playability); a photo is turned upright by its EXIF
+// orientation, downscaled on a canvas to the largest side allowed and kept as JPEG. Every
+// check is the browser's own work: nothing waits on a timer.
 'use strict';
 
 CallStageWeb.inputs = (() => {
@@ -53,26 +54,49 @@ CallStageWeb.inputs = (() => {
     control.selectedIndex = selected;
   }
 
-  // ---- Checking a picked file
-  const signatures = [
-    [0, [0x89, 0x50, 0x4e, 0x47]],  // PNG
-    [0, [0xff, 0xd8, 0xff]],        // JPEG
-    [0, [0x47, 0x49, 0x46, 0x38]],  // GIF
-    [0, [0x42, 0x4d]],              // BMP
-    [8, [0x57, 0x45, 0x42, 0x50]],  // WebP (RIFF....WEBP)
-    [4, [0x66, 0x74, 0x79, 0x70]],  // AVIF / HEIC (ftyp)
-  ];
-  async function looksLikePicture(file) {
+  // ---- Checking a picked file, by the media rules the C++ passes (platform/media_limits.h)
+  // The kind of file its first bytes say it is (one of `signatures`), or null.
+  async function kindOf(file, signatures) {
     const head = new Uint8Array(await file.slice(0, 16).arrayBuffer());
-    return signatures.some(([at, bytes]) => bytes.every((b, i) => head[at + i] === b));
+    const known = signatures.find(([, at, bytes]) => bytes.every((b, i) => head[at + i] === b));
+    return known ? known[0] : null;
+  }
+
+  // The size a picture's header declares, read before anything decodes it (a small file can
+  // claim a huge picture); null when the header says none.
+  async function declaredSize(file, kind) {
+    const view = async (at, length) => new DataView(await file.slice(at, at + length).arrayBuffer());
+    const sized = (v, length, read) => (v.byteLength < length ? null : read(v));
+    if (kind === 'PNG') return sized(await view(16, 8), 8, (v) => ({ width: v.getUint32(0), height: v.getUint32(4) }));
+    if (kind === 'GIF') return sized(await view(6, 4), 4, (v) => ({ width: v.getUint16(0, true), height: v.getUint16(2, true) }));
+    if (kind === 'BMP') {
+      return sized(await view(18, 8), 8, (v) => ({ width: Math.abs(v.getInt32(0, true)), height: Math.abs(v.getInt32(4, true)) }));
+    }
+    // JPEG: the segments up to its frame header (SOF0-15, but for DHT, JPG and DAC).
+    for (let at = 2; at + 4 <= file.size;) {
+      const v = await view(at, 9);
+      if (v.getUint8(0) !== 0xff) return null;
+      const marker = v.getUint8(1);
+      if (marker >= 0xc0 && marker <= 0xcf && ![0xc4, 0xc8, 0xcc].includes(marker)) {
+        return sized(v, 9, () => ({ width: v.getUint16(7), height: v.getUint16(5) }));
+      }
+      if (marker === 0xda || marker === 0xd9) return null;
+      at += 2 + v.getUint16(2);
+    }
+    return null;
   }
 
   async function checkPhoto(file, rules) {
     if (file.size > rules.maxPhotoBytes) return { error: rules.photoTooLarge };
-    if (!(await looksLikePicture(file))) return { error: rules.notAPicture };
+    const kind = await kindOf(file, rules.photoSignatures);
+    if (!kind) return { error: rules.notAPicture };
+    const declared = await declaredSize(file, kind);
+    if (!declared) return { error: rules.pictureUnreadable };
+    if (declared.width * declared.height > rules.maxPhotoPixels) return { error: rules.pictureTooManyPixels };
     let bitmap;
     try {
-      bitmap = await createImageBitmap(file);
+      // Upright as it is meant to show: a phone's portrait photo is stored on its side.
+      bitmap = await createImageBitmap(file, { imageOrientation: 'from-image' });
     } catch (error) {
       return { error: rules.pictureUnreadable };
     }
@@ -89,8 +113,9 @@ CallStageWeb.inputs = (() => {
     return { blob, width, height };
   }
 
-  function checkVideo(file, rules) {
-    if (file.size > rules.maxVideoBytes) return Promise.resolve({ error: rules.videoTooLarge });
+  async function checkVideo(file, rules) {
+    if (file.size > rules.maxVideoBytes) return { error: rules.videoTooLarge };
+    if (!(await kindOf(file, rules.videoSignatures))) return { error: rules.notAVideo };
     return new Promise((resolve) => {
       const probe = document.createElement('video');
       const url = URL.createObjectURL(file);
@@ -99,13 +124,13 @@ CallStageWeb.inputs = (() => {
       probe.onloadedmetadata = () => {
         const result = probe.videoWidth > 0
           ? { blob: file, width: probe.videoWidth, height: probe.videoHeight }
-          : { error: rules.videoUnplayable };
+          : { error: rules.videoCannotPlay };
         URL.revokeObjectURL(url);
         resolve(result);
       };
       probe.onerror = () => {
         URL.revokeObjectURL(url);
-        resolve({ error: rules.videoUnplayable });
+        resolve({ error: rules.videoCannotPlay });
       };
       probe.src = url;
     });

@@ -7,7 +7,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { deflateSync } from 'node:zlib';
-import { artifactDir, button, launch, openApp, settle, traceLines, waitFrames, waitForTrace } from './support.mjs';
+import { artifactDir, button, launch, openApp, recordWebm, settle, traceLines, waitFrames, waitForTrace } from './support.mjs';
 
 const kPhone = { width: 390, height: 844 };
 
@@ -78,31 +78,6 @@ before(async () => {
   mkdirSync(artifactDir, { recursive: true });
 });
 after(async () => { await browser.close(); });
-
-// A playable WebM (VP8, 320 x 240, 1.5 s of a changing colour), recorded in the page.
-const recordWebm = (app) => app.page.evaluate(async () => {
-  const canvas = Object.assign(document.createElement('canvas'), { width: 320, height: 240 });
-  const g = canvas.getContext('2d');
-  const recorder = new MediaRecorder(canvas.captureStream(30), { mimeType: 'video/webm;codecs=vp8' });
-  const chunks = [];
-  recorder.ondataavailable = (event) => chunks.push(event.data);
-  recorder.start();
-  const start = performance.now();
-  await new Promise((resolve) => {
-    const paint = () => {
-      const t = performance.now() - start;
-      g.fillStyle = `hsl(${t / 5 % 360}, 70%, 50%)`;
-      g.fillRect(0, 0, 320, 240);
-      if (t < 1500) requestAnimationFrame(paint);
-      else resolve();
-    };
-    paint();
-  });
-  const stopped = new Promise((resolve) => { recorder.onstop = resolve; });
-  recorder.stop();
-  await stopped;
-  return Array.from(new Uint8Array(await new Blob(chunks).arrayBuffer()));
-}).then((bytes) => Buffer.from(bytes));
 
 const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
 const nameInput = (app) => named(app, 'Name').locator('input');

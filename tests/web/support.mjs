@@ -160,3 +160,28 @@ export const button = (app, name) => app.page.getByRole('button', { name, exact:
 
 // The scene element of an object, found by the text or label it shows.
 export const elementWithText = (app, text) => app.page.locator('.cs-obj', { has: app.page.getByText(text, { exact: true }) }).last();
+
+// A playable WebM (VP8, 320 x 240, 1.5 s of a changing colour), recorded in the page.
+export const recordWebm = (app) => app.page.evaluate(async () => {
+  const canvas = Object.assign(document.createElement('canvas'), { width: 320, height: 240 });
+  const g = canvas.getContext('2d');
+  const recorder = new MediaRecorder(canvas.captureStream(30), { mimeType: 'video/webm;codecs=vp8' });
+  const chunks = [];
+  recorder.ondataavailable = (event) => chunks.push(event.data);
+  recorder.start();
+  const start = performance.now();
+  await new Promise((resolve) => {
+    const paint = () => {
+      const t = performance.now() - start;
+      g.fillStyle = `hsl(${t / 5 % 360}, 70%, 50%)`;
+      g.fillRect(0, 0, 320, 240);
+      if (t < 1500) requestAnimationFrame(paint);
+      else resolve();
+    };
+    paint();
+  });
+  const stopped = new Promise((resolve) => { recorder.onstop = resolve; });
+  recorder.stop();
+  await stopped;
+  return Array.from(new Uint8Array(await new Blob(chunks).arrayBuffer()));
+}).then((bytes) => Buffer.from(bytes));

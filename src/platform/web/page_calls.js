@@ -4,10 +4,14 @@
 'use strict';
 
 mergeInto(LibraryManager.library, {
-  // A string for the C++, malloc'd (the caller frees it), or null for null.
+  // A string for the C++, malloc'd (the caller frees it), or null for null. A lone UTF-16
+  // surrogate (half a character, as a keyboard or a paste can leave) becomes U+FFFD: encoded
+  // as it is, it would swallow the character after it.
   $csNewString__deps: ['malloc'],
   $csNewString: function(text) {
     if (text == null) return 0;
+    text = text.toWellFormed ? text.toWellFormed()
+      : text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
     const size = lengthBytesUTF8(text) + 1;
     const pointer = _malloc(size);
     stringToUTF8(text, pointer, size);

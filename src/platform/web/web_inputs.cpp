@@ -12,13 +12,33 @@ namespace cs {
 
 namespace {
 
+// The signatures as [kind, offset, [bytes...]] lists.
+template <std::size_t N>
+nlohmann::json SignaturesJson(const std::array<media::Signature, N>& signatures) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const media::Signature& s : signatures) {
+    nlohmann::json bytes = nlohmann::json::array();
+    for (char c : s.magic) bytes.push_back(static_cast<unsigned char>(c));
+    list.push_back({s.kind, s.offset, bytes});
+  }
+  return list;
+}
+
 // The media rules and texts, for the page's checks of a picked file.
 std::string Rules() {
-  return nlohmann::json{
-      {"maxPhotoBytes", media::kMaxPhotoBytes}, {"maxPhotoSide", media::kMaxPhotoSide},
-      {"maxVideoBytes", media::kMaxVideoBytes}, {"photoTooLarge", media::kPhotoTooLarge},
-      {"notAPicture", media::kNotAPicture},     {"pictureUnreadable", media::kPictureUnreadable},
-      {"videoTooLarge", media::kVideoTooLarge}, {"videoUnplayable", media::kVideoUnplayable}}
+  return nlohmann::json{{"maxPhotoBytes", media::kMaxPhotoBytes},
+                        {"maxPhotoPixels", media::kMaxPhotoPixels},
+                        {"maxPhotoSide", media::kMaxPhotoSide},
+                        {"maxVideoBytes", media::kMaxVideoBytes},
+                        {"photoSignatures", SignaturesJson(media::kPhotoSignatures)},
+                        {"videoSignatures", SignaturesJson(media::kVideoSignatures)},
+                        {"photoTooLarge", media::kPhotoTooLarge},
+                        {"notAPicture", media::kNotAPicture},
+                        {"pictureTooManyPixels", media::kPictureTooManyPixels},
+                        {"pictureUnreadable", media::kPictureUnreadable},
+                        {"videoTooLarge", media::kVideoTooLarge},
+                        {"notAVideo", media::kNotAVideo},
+                        {"videoCannotPlay", media::kVideoCannotPlay}}
       .dump();
 }
 

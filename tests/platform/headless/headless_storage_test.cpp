@@ -470,6 +470,14 @@ TEST(HeadlessMedia, PhotosAreKeptUprightByTheirExifOrientation) {
     EXPECT_GT(at(c.whiteX, c.whiteY), 200) << c.orientation;
     EXPECT_LT(at(w - 1 - c.whiteX, h2 - 1 - c.whiteY), 50) << c.orientation;
   }
+  // The portrait the browser tests pick too: both backends keep it at this size.
+  StorageHarness h;
+  const PickedFile portrait =
+      ImportPickedPath(CALLSTAGE_SOURCE_DIR "/tests/scenarios/media/portrait.jpg",
+                       FilePicker::Accept::Image, h.storage());
+  EXPECT_EQ(portrait.error, "");
+  EXPECT_EQ(portrait.width, 768);
+  EXPECT_EQ(portrait.height, 1024);
 }
 
 }  // namespace
