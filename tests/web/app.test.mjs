@@ -293,10 +293,13 @@ describe('call', () => {
     await answer(app);
     await stepFrames(app, 11, 0.1);
     assert.notEqual(await durationText(app), '00:00');
+    const loads = () => traceLines(app).filter((l) => l === 'call scene.load "call"').length;
+    const loadsBefore = loads();
     await button(app, 'Restart').click();
-    await waitForTrace(app, 'call object.activate "Canvas/CallAnsweredPanel"', 8000, 'call scene.load "call"');
-    await button(app, 'End call').waitFor();
+    while (loads() === loadsBefore) await waitFrames(app, 1);
+    await waitFrames(app, 2);
     assert.equal(await durationText(app), '00:00');
+    assert.equal(await button(app, 'End call').isVisible(), true);
     assert.equal(await button(app, 'Answer').isVisible(), false);
   });
 
