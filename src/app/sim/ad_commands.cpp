@@ -28,9 +28,9 @@ Tail ReadTail(const std::string& where, const Words& args, std::size_t first, bo
   }
   if (i < args.size()) {
     if (args[i] != "after" || i + 2 != args.size()) {
-      throw ReadError(where, "expected '" + std::string(usage) + "'");
+      throw ReadError(where, "expected \"" + std::string(usage) + "\"");
     }
-    const std::string what = "seconds (0 or more) after 'after'";
+    const std::string what = "seconds (0 or more) after \"after\"";
     const std::string& word = args[i + 1];
     const auto seconds = ParseNumber<double>(where, word, what);
     if (!std::isfinite(seconds) || seconds < 0) {
@@ -44,7 +44,7 @@ Tail ReadTail(const std::string& where, const Words& args, std::size_t first, bo
 SimulatedAdSdk::LoadOutcome ReadLoadOutcome(const std::string& where, const Words& args,
                                             std::size_t at, std::string_view usage) {
   if (args[at] != "ok" && args[at] != "fail")
-    throw ReadError(where, "expected '" + std::string(usage) + "'");
+    throw ReadError(where, "expected \"" + std::string(usage) + "\"");
   const bool fills = args[at] == "ok";
   const Tail tail = ReadTail(where, args, at + 1, !fills, usage);
   return SimulatedAdSdk::LoadOutcome{fills, tail.code.value_or(SimulatedAdSdk::kNoFill),
@@ -64,21 +64,22 @@ SimulatedAdNetwork& Net2(ScenarioPlayer& p) {
 
 void Init(ScenarioPlayer& p, const std::string& where, const Words& a) {
   if (a[0] != "ok" && a[0] != "never")
-    throw ReadError(where, "expected '" + std::string(kInitUsage) + "'");
+    throw ReadError(where, "expected \"" + std::string(kInitUsage) + "\"");
   // `times N` ends the command; the words between the outcome and it are the tail.
   Words words = a;
   int times = 1;
   if (words.size() >= 3 && words[words.size() - 2] == "times") {
     const std::string& count = words.back();
-    times = ParseNumber<int>(where, count, "a count of initialisations after 'times'");
+    times = ParseNumber<int>(where, count, "a count of initialisations after \"times\"");
     if (times < 1) {
       throw ReadError(where,
-                      "expected a count of 1 or more after 'times', got " + QuoteExcerpt(count));
+                      "expected a count of 1 or more after \"times\", got " + QuoteExcerpt(count));
     }
     words.resize(words.size() - 2);
   }
   const Tail tail = ReadTail(where, words, 1, false, kInitUsage);
-  if (a[0] == "never" && tail.after) throw ReadError(where, "'ads init never' takes no 'after'");
+  if (a[0] == "never" && tail.after)
+    throw ReadError(where, "\"ads init never\" takes no \"after\"");
   Sdk(p).ScriptInitialization(a[0] == "ok", tail.after, times);
 }
 
@@ -92,12 +93,12 @@ void Rewarded(ScenarioPlayer& p, const std::string& where, const Words& a) {
     Sdk(p).ScriptRewardedLoad(ReadLoadOutcome(where, a, 0, kRewardedUsage));
     return;
   }
-  if (a.size() < 2) throw ReadError(where, "expected '" + std::string(kRewardedUsage) + "'");
+  if (a.size() < 2) throw ReadError(where, "expected \"" + std::string(kRewardedUsage) + "\"");
   Sdk(p).ScriptRewardedLoad(a[0], ReadLoadOutcome(where, a, 1, kRewardedUsage));
 }
 
 void Display(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[1] != "fail") throw ReadError(where, "expected 'ads display UNIT fail'");
+  if (a[1] != "fail") throw ReadError(where, "expected \"ads display UNIT fail\"");
   Sdk(p).ScriptDisplayFailure(a[0]);
 }
 
@@ -121,18 +122,18 @@ void Click(ScenarioPlayer& p, const std::string& where, const Words&) {
 }
 
 void Ready(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "yes" && a[0] != "no") throw ReadError(where, "expected 'net2 ready yes|no'");
+  if (a[0] != "yes" && a[0] != "no") throw ReadError(where, "expected \"net2 ready yes|no\"");
   if (Net2(p).adOnScreen()) throw ReadError(where, "net2 ready: an interstitial is on screen");
   Net2(p).ScriptReady(a[0] == "yes");
 }
 
 void Show(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "fail") throw ReadError(where, "expected 'net2 show fail'");
+  if (a[0] != "fail") throw ReadError(where, "expected \"net2 show fail\"");
   Net2(p).ScriptShowFailure();
 }
 
 void Receiver(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "present") throw ReadError(where, "expected 'net2 receiver present'");
+  if (a[0] != "present") throw ReadError(where, "expected \"net2 receiver present\"");
   Net2(p).EnsureReceiver();
 }
 

@@ -40,7 +40,7 @@ const CommandSpec& FindCommand(const std::string& where, const Words& words) {
         if (entry.name != name) continue;
         const std::size_t args = words.size() - 1;
         if (args < entry.minArgs || args > entry.maxArgs) {
-          throw ReadError(where, "wrong number of words for '" + name + "'");
+          throw ReadError(where, "wrong number of words for " + QuoteExcerpt(name));
         }
         return entry;
       }
@@ -50,13 +50,13 @@ const CommandSpec& FindCommand(const std::string& where, const Words& words) {
       if (words.size() < 2 || entry.name.substr(set.size() + 1) != words[1]) continue;
       const std::size_t args = words.size() - 2;
       if (args < entry.minArgs || args > entry.maxArgs) {
-        throw ReadError(where, "expected '" + std::string(entry.usage) + "'");
+        throw ReadError(where, "expected \"" + std::string(entry.usage) + "\"");
       }
       return entry;
     }
   }
   if (!isSet) throw ReadError(where, "unknown command " + QuoteExcerpt(name));
-  if (words.size() < 2) throw ReadError(where, "wrong number of words for '" + name + "'");
+  if (words.size() < 2) throw ReadError(where, "wrong number of words for " + QuoteExcerpt(name));
   throw ReadError(where, "unknown " + name + " command " + QuoteExcerpt(words[1]) + " (expected " +
                              VerbList(name) + ")");
 }

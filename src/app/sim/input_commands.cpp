@@ -56,13 +56,13 @@ void Storage(ScenarioPlayer& p, const std::string& where, const Words& a) {
     return;
   }
   if (a.size() != 1 || (a[0] != "full" && a[0] != "ok")) {
-    throw ReadError(where, "expected 'storage full|ok' or 'storage unplayable KEY'");
+    throw ReadError(where, "expected \"storage full|ok\" or \"storage unplayable KEY\"");
   }
   p.backend().headlessStorage().full = a[0] == "full";
 }
 
 void ReducedMotion(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "on" && a[0] != "off") throw ReadError(where, "expected 'reduced-motion on|off'");
+  if (a[0] != "on" && a[0] != "off") throw ReadError(where, "expected \"reduced-motion on|off\"");
   p.backend().headlessDevice().SetReducedMotion(a[0] == "on");
 }
 

@@ -74,6 +74,9 @@ Scenario ParseScenario(std::string_view file, std::string_view text) {
     ++number;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     const std::string where = scenario.file + ":" + std::to_string(number);
+    if (raw.find('\r') != std::string::npos) {
+      throw ReadError(where, "the line ends are CR alone; a scenario's lines end in LF or CR LF");
+    }
     const std::string_view line = StripComment(raw);
     std::vector<std::size_t> starts;
     ScenarioCommand command;

@@ -146,8 +146,8 @@ void Permission(ScenarioPlayer& p, const std::string& where, const Words& a) {
   const std::string& answer = a.back();
   if (a[0] != "camera" || (asked && a[1] != "ask-then") ||
       (answer != "granted" && answer != "denied")) {
-    throw ReadError(where, asked ? "expected 'permission camera ask-then granted|denied'"
-                                 : "expected 'permission camera granted|denied'");
+    throw ReadError(where, asked ? "expected \"permission camera ask-then granted|denied\""
+                                 : "expected \"permission camera granted|denied\"");
   }
   HeadlessPermission& permission = p.backend().headlessPermission();
   if (asked) {
@@ -158,12 +158,12 @@ void Permission(ScenarioPlayer& p, const std::string& where, const Words& a) {
 }
 
 void ShareFails(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "fail") throw ReadError(where, "expected 'share fail'");
+  if (a[0] != "fail") throw ReadError(where, "expected \"share fail\"");
   p.backend().headlessShare().failNext = true;
 }
 
 void UrlFails(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a[0] != "fail") throw ReadError(where, "expected 'url fail'");
+  if (a[0] != "fail") throw ReadError(where, "expected \"url fail\"");
   p.backend().headlessUrl().failNext = true;
 }
 
@@ -184,7 +184,7 @@ void Camera(ScenarioPlayer& p, const std::string& where, const Words& a) {
   CameraPicture picture;
   if (a.size() == 1) {
     if (a[0] != "none")
-      throw ReadError(where, "expected 'camera W H [mirrored] [angle DEG]' or 'camera none'");
+      throw ReadError(where, "expected \"camera W H [mirrored] [angle DEG]\" or \"camera none\"");
     picture.yields = false;
     p.backend().headlessCamera().picture = picture;
     return;
@@ -197,7 +197,7 @@ void Camera(ScenarioPlayer& p, const std::string& where, const Words& a) {
     } else if (a[i] == "angle" && i + 1 < a.size()) {
       picture.angle = ParseNumber<int>(where, a[++i], "an angle in degrees");
     } else {
-      throw ReadError(where, "expected 'camera W H [mirrored] [angle DEG]'");
+      throw ReadError(where, "expected \"camera W H [mirrored] [angle DEG]\"");
     }
   }
   p.backend().headlessCamera().picture = picture;
@@ -216,7 +216,8 @@ void Random(ScenarioPlayer& p, const std::string& where, const Words& a) {
 }
 
 void Dump(ScenarioPlayer& p, const std::string& where, const Words& a) {
-  if (a.size() == 2 && a[1] != "private") throw ReadError(where, "expected 'dump PATH [private]'");
+  if (a.size() == 2 && a[1] != "private")
+    throw ReadError(where, "expected \"dump PATH [private]\"");
   GameObject* object = p.engine().FindPath(a[0]);
   if (object == nullptr) {
     p.engine().trace().State(JsonQuote(a[0]) + " missing");

@@ -44,15 +44,17 @@ TEST(ScenarioParseTest, BadLinesNameTheFileAndLine) {
   const Case cases[] = {
       {"bogus 1", "t.scn:1: unknown command \"bogus\""},
       {"# fine\n\nfrobnicate", "t.scn:3: unknown command \"frobnicate\""},
-      {"frames", "t.scn:1: wrong number of words for 'frames'"},
-      {"frames 1 2", "t.scn:1: wrong number of words for 'frames'"},
-      {"screen 100", "t.scn:1: wrong number of words for 'screen'"},
-      {"call Host", "t.scn:1: wrong number of words for 'call'"},
+      {"frames", "t.scn:1: wrong number of words for \"frames\""},
+      {"frames 1 2", "t.scn:1: wrong number of words for \"frames\""},
+      {"screen 100", "t.scn:1: wrong number of words for \"screen\""},
+      {"call Host", "t.scn:1: wrong number of words for \"call\""},
       {"click \"Canvas/Go", "t.scn:1: unterminated string"},
       {"click \"ends in a backslash\\\"", "t.scn:1: unterminated string"},
       {"click \"bad \\q escape\"", R"(t.scn:1: malformed string "\"bad \\q escape\"")"},
       {"set Host Greeter.tint [1, 2", "t.scn:1: set: the value is not valid JSON: \"[1, 2\""},
       {"set Host Greeter.tint", "t.scn:1: set needs PATH COMPONENT.FIELD VALUE"},
+      {"frames 1\rload menu\r",
+       "t.scn:1: the line ends are CR alone; a scenario's lines end in LF or CR LF"},
   };
   for (const Case& c : cases) {
     try {

@@ -49,7 +49,7 @@ TEST_F(ScenarioTest, ReducedMotionIsTheDevicesSettingOnOrOff) {
             (Lines{R"(device.reducedMotion "on")", R"(device.reducedMotion "off")"}));
   for (const char* word : {"maybe", "ON", "1"}) {
     EXPECT_EQ(Play(std::string("reduced-motion ") + word),
-              "t.scn:1: expected 'reduced-motion on|off'")
+              "t.scn:1: expected \"reduced-motion on|off\"")
         << word;
   }
 }
@@ -100,7 +100,7 @@ dump Canvas/Go
   for (const TraceEntry& e : sink.entries) {
     EXPECT_EQ(e.text.find("swordfish"), std::string::npos) << e.text;
   }
-  EXPECT_EQ(Play("dump Canvas/Host secrets"), "t.scn:1: expected 'dump PATH [private]'");
+  EXPECT_EQ(Play("dump Canvas/Host secrets"), "t.scn:1: expected \"dump PATH [private]\"");
 }
 
 TEST_F(ScenarioTest, DumpEscapesQuotesAndBackslashesInTexts) {
@@ -161,14 +161,14 @@ TEST_F(ScenarioTest, CommandsThatCannotRunNameTheFileAndLine) {
       {"set Canvas/Host Greeter.volume \"loud\"", "t.scn:1: Greeter.volume: expected a number"},
       {"set Canvas/Host Greeter.label \"Canvas/Panel\"",
        "t.scn:1: Greeter.label: object \"Canvas/Panel\" has no text control"},
-      {"permission microphone granted", "t.scn:1: expected 'permission camera granted|denied'"},
-      {"permission camera maybe", "t.scn:1: expected 'permission camera granted|denied'"},
+      {"permission microphone granted", "t.scn:1: expected \"permission camera granted|denied\""},
+      {"permission camera maybe", "t.scn:1: expected \"permission camera granted|denied\""},
       {"camera-devices Front", "t.scn:1: expected NAME:front or NAME:back, got \"Front\""},
       {"camera-devices :front", "t.scn:1: expected NAME:front or NAME:back, got \":front\""},
       {"camera-devices Selfie:side",
        "t.scn:1: expected NAME:front or NAME:back, got \"Selfie:side\""},
-      {"camera 640 480 sideways", "t.scn:1: expected 'camera W H [mirrored] [angle DEG]'"},
-      {"camera 640 480 angle", "t.scn:1: expected 'camera W H [mirrored] [angle DEG]'"},
+      {"camera 640 480 sideways", "t.scn:1: expected \"camera W H [mirrored] [angle DEG]\""},
+      {"camera 640 480 angle", "t.scn:1: expected \"camera W H [mirrored] [angle DEG]\""},
   };
   for (const Case& c : cases) {
     const std::string error = Play(c.text);
@@ -307,9 +307,9 @@ TEST_F(ScenarioTest, ScriptedAnswersAndTracedReads) {
                    R"(camera.create "Front Camera" 1080 1920)",
                    R"(camera.create "Front Camera" 1080 1920)", "random.range 0 3 -> 2"}));
   EXPECT_EQ(Play("permission camera ask-then maybe"),
-            "t.scn:1: expected 'permission camera ask-then granted|denied'");
+            "t.scn:1: expected \"permission camera ask-then granted|denied\"");
   EXPECT_EQ(Play("camera off"),
-            "t.scn:1: expected 'camera W H [mirrored] [angle DEG]' or 'camera none'");
+            "t.scn:1: expected \"camera W H [mirrored] [angle DEG]\" or \"camera none\"");
 }
 
 TEST_F(ScenarioTest, ScriptedShareAndUrlFailuresHitTheNextRequestOnly) {
@@ -327,8 +327,8 @@ TEST_F(ScenarioTest, ScriptedShareAndUrlFailuresHitTheNextRequestOnly) {
   EXPECT_EQ(lines, (Lines{R"(share.text "a")", "share: the share sheet could not be shown",
                           R"(share.text "b")", R"(url.open "https://a")",
                           "url: the address could not be opened", R"(url.open "https://b")"}));
-  EXPECT_EQ(Play("share now"), "t.scn:1: expected 'share fail'");
-  EXPECT_EQ(Play("url"), "t.scn:1: wrong number of words for 'url'");
+  EXPECT_EQ(Play("share now"), "t.scn:1: expected \"share fail\"");
+  EXPECT_EQ(Play("url"), "t.scn:1: wrong number of words for \"url\"");
 }
 
 }  // namespace
