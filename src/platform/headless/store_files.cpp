@@ -43,6 +43,14 @@ FileContent Faulty(FileContent::Fault fault, std::string reason) {
   return content;
 }
 
+// A failed open or stat of a file to read, from its errno. A 32-bit build without large-file
+// offsets cannot describe a file of 2 GiB or more: that file is too large, not unreadable.
+FileContent FailedToRead(int error) {
+  if (error == ENOENT) return Faulty(FileContent::Fault::Missing, "it does not exist");
+  if (error == EOVERFLOW) return Faulty(FileContent::Fault::TooLarge, "it is too large");
+  return Faulty(FileContent::Fault::Unreadable, std::strerror(error));
+}
+
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -67,14 +75,9 @@ int SyncFolder(const std::filesystem::path& folder) {
 FileContent ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
   // Non-blocking, so that opening a FIFO does not wait for a writer.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) {
-    if (errno == ENOENT) return Faulty(FileContent::Fault::Missing, "it does not exist");
-    return Faulty(FileContent::Fault::Unreadable, std::strerror(errno));
-  }
+  if (fd.get() < 0) return FailedToRead(errno);
   struct stat status {};
-  if (::fstat(fd.get(), &status) != 0) {
-    return Faulty(FileContent::Fault::Unreadable, std::strerror(errno));
-  }
+  if (::fstat(fd.get(), &status) != 0) return FailedToRead(errno);
   if (S_ISDIR(status.st_mode)) return Faulty(FileContent::Fault::NotAFile, "it is a folder");
   if (!S_ISREG(status.st_mode)) {
     return Faulty(FileContent::Fault::NotAFile,
