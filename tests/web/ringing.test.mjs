@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { artifactDir, button, launch, openApp, waitForTrace } from './support.mjs';
+import { artifactDir, button, launch, openApp, settle, waitForTrace } from './support.mjs';
 
 const kSizes = [
   { width: 320, height: 568 },
@@ -164,6 +164,7 @@ describe('ringing on time', () => {
       assert.equal(await named(app, 'Missed').getByText('Missed call').isVisible(), true);
       for (const size of kSizes) {
         await app.page.setViewportSize(size);
+        await settle(app);
         await app.page.screenshot({ path: join(artifactDir, `ringing-missed-${size.width}x${size.height}.png`) });
       }
       await app.page.setViewportSize(kSizes[1]);
@@ -173,6 +174,7 @@ describe('ringing on time', () => {
       assert.ok(left > 55 && left <= 60, `the countdown reads ${left} s`);
       for (const size of kSizes) {
         await app.page.setViewportSize(size);
+        await settle(app);
         await app.page.screenshot({ path: join(artifactDir, `ringing-countdown-${size.width}x${size.height}.png`) });
       }
       await button(app, 'Ring now').click();
