@@ -12,6 +12,8 @@ packages=(
   nlohmann-json3-dev libeigen3-dev libsndfile1-dev libstb-dev librsvg2-bin openssl
   valgrind clang-14 libclang-rt-14-dev
 )
+# The store's durability test watches the order of its system calls.
+packages+=(strace)
 # The spectrum benchmark's reference (FFTW is linked into that benchmark only).
 packages+=(libfftw3-dev)
 # The web app and its browser tests: Emscripten, Chromium, node (npm only where node lacks it).
