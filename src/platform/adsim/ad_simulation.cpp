@@ -7,6 +7,7 @@ namespace cs {
 void AdSimulation::Offer(Engine& engine) {
   engine.services().Offer(sdk, net2);
   net2.UseEngine(engine);
+  sdk.ShareScreenWith(&net2);
 }
 
 void AdSimulation::Configure(const AdSimSettings& settings) {

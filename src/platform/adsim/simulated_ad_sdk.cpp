@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/adsim/simulated_ad_network.h"
+
 namespace cs {
 
 namespace {
@@ -223,7 +225,9 @@ void SimulatedAdSdk::DoShowRewardedAd(const std::string& unit) {
 }
 
 void SimulatedAdSdk::Show(AdFormat format, const std::string& unit) {
-  if (onScreen_) return PostDisplayFailure(format, unit, kAlreadyShowing);
+  if (onScreen_ || (screenSharer_ != nullptr && screenSharer_->adOnScreen())) {
+    return PostDisplayFailure(format, unit, kAlreadyShowing);
+  }
   Units& units = UnitsOf(format);
   auto it = units.find(unit);
   if (it == units.end() || it->second.state != UnitState::Ready) {

@@ -37,6 +37,8 @@
 
 namespace cs {
 
+class SimulatedAdNetwork;
+
 class SimulatedAdSdk : public AdMediationSdk {
  public:
   // Error codes of the events.
@@ -79,6 +81,9 @@ class SimulatedAdSdk : public AdMediationSdk {
   // The user clicks the rewarded video on screen (clicked event); false when none is.
   bool ClickRewardedVideo();
   bool adOnScreen() const { return onScreen_.has_value(); }
+  // Another network whose full-screen ad shares the screen: a show while its ad is on screen
+  // fails with -23 too.
+  void ShareScreenWith(const SimulatedAdNetwork* other) { screenSharer_ = other; }
 
   std::optional<UnitState> interstitialState(const std::string& unit) const;
   std::optional<UnitState> rewardedState(const std::string& unit) const;
@@ -144,6 +149,7 @@ class SimulatedAdSdk : public AdMediationSdk {
   Units interstitials_;
   Units rewarded_;
   std::optional<OnScreen> onScreen_;
+  const SimulatedAdNetwork* screenSharer_ = nullptr;
   std::map<std::string, bool, std::less<>> banners_;  // unit -> shown
 
   struct ScriptedInit {

@@ -164,6 +164,27 @@ TEST_F(SimulatedSdkTest, ShowsDisplayOnlyAReadyAdWhileNothingElseIsOnScreen) {
   EXPECT_EQ(sdk().interstitialState("a"), SimulatedAdSdk::UnitState::Idle);
 }
 
+// The two networks share one screen: while the secondary network's ad shows, a show fails
+// with -23 and the ad stays ready for when the screen is free.
+TEST_F(SimulatedSdkTest, NothingShowsOverTheSecondaryNetworksAd) {
+  Initialize();
+  ads().LoadInterstitial("a");
+  Run(1.1);
+  net2().ScriptReady(true);
+  app.engine().service<SecondaryAdNetwork>().ShowInterstitial("p1");
+  ASSERT_TRUE(net2().adOnScreen());
+  app.ClearTrace();
+  ads().ShowInterstitial("a");
+  Run(0.05);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"ads.interstitialDisplayFailed \"a\" -23"}));
+  EXPECT_TRUE(ads().IsInterstitialReady("a"));
+  ASSERT_TRUE(net2().CloseAd());
+  app.ClearTrace();
+  ads().ShowInterstitial("a");
+  Run(0.05);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"ads.interstitialDisplayed \"a\""}));
+}
+
 TEST_F(SimulatedSdkTest, AnEventAnsweredInItsHandlerIsDeliveredOnTheNextFrame) {
   Initialize();
   std::vector<std::uint64_t> frames;
