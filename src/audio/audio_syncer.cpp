@@ -1,6 +1,6 @@
 #include "audio/audio_syncer.h"
 
-#include "audio/audio_spectrum.h"
+#include "audio/audio_band_sampler.h"
 
 namespace cs {
 

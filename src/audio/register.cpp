@@ -1,6 +1,6 @@
 #include "audio/register.h"
 
-#include "audio/audio_spectrum.h"
+#include "audio/audio_band_sampler.h"
 #include "audio/audio_sync_color.h"
 #include "audio/audio_sync_scale.h"
 #include "audio/audio_syncer.h"

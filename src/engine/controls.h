@@ -7,13 +7,13 @@
 // (control_traits.h), and one line here.
 #pragma once
 
-#include "engine/aspect_ratio_fitter_control.h"
 #include "engine/audio_source_control.h"
 #include "engine/button_control.h"
 #include "engine/choice_control.h"
 #include "engine/control_traits.h"
 #include "engine/file_picker_control.h"
 #include "engine/image_control.h"
+#include "engine/ratio_fitter_control.h"
 #include "engine/raw_image_control.h"
 #include "engine/text_control.h"
 #include "engine/text_field_control.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <numbers>
 
-#include "audio/audio_spectrum.h"
+#include "audio/audio_band_sampler.h"
 #include "audio_app.h"
 
 namespace cs::testing {

@@ -1,4 +1,4 @@
-#include "audio/audio_spectrum.h"
+#include "audio/audio_band_sampler.h"
 
 #include "engine/engine.h"
 #include "platform/services.h"
