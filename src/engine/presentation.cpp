@@ -53,9 +53,14 @@ std::string Describe(const Accessibility& a) {
 void MotionHold::Apply(Engine& engine, bool reduced) {
   // A colour is held for an object of this scene only: another scene's object may come to
   // stand at the same address.
-  if (!reduced || engine.activeSceneName() != scene_) colours_.clear();
-  scene_ = engine.activeSceneName();
-  if (!reduced) return;
+  if (!reduced) {
+    colours_.clear();
+    return;
+  }
+  if (engine.activeSceneName() != scene_) {
+    colours_.clear();
+    scene_ = engine.activeSceneName();
+  }
   const auto walk = [this](auto& self, GameObject& object) -> void {
     if (HasStyleClass(object, "pulse")) Hold(object);
     for (const auto& child : object.children()) self(self, *child);
