@@ -1,9 +1,9 @@
 #include "base/trace.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
+
+#include "base/number_text.h"
 
 namespace cs {
 
@@ -70,30 +70,6 @@ std::string JsonQuote(std::string_view text) {
 }
 
 namespace {
-// Writes the shortest text that reads back as the same number; returns its length.
-// Emscripten's libc++ 13 has no floating-point std::to_chars; there the shortest
-// round-tripping %g precision stands in.
-template <class T>
-std::size_t ShortestText(T number, char (&buffer)[32]) {
-  // Non-finite numbers read the same on every platform: nan (whatever its sign), inf, -inf.
-  if (!std::isfinite(number)) {
-    const std::string_view text = std::isnan(number) ? "nan" : number > 0 ? "inf" : "-inf";
-    return static_cast<std::size_t>(text.copy(buffer, sizeof buffer));
-  }
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
-  for (int precision = 1;; ++precision) {
-    const int length =
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(number));
-    if (static_cast<T>(std::strtod(buffer, nullptr)) == number || precision >= 17) {
-      return static_cast<std::size_t>(length);
-    }
-  }
-#else
-  return static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, number).ptr -
-                                  buffer);
-#endif
-}
-
 template <class T>
 std::uint8_t IntegerText(T number, char (&buffer)[32]) {
   return static_cast<std::uint8_t>(std::to_chars(buffer, buffer + sizeof buffer, number).ptr -
@@ -103,7 +79,7 @@ std::uint8_t IntegerText(T number, char (&buffer)[32]) {
 
 std::string FormatNumber(float number) {
   char buffer[32];
-  return std::string(buffer, ShortestText(number, buffer));
+  return std::string(buffer, ShortestNumberText(number, buffer));
 }
 
 TraceArg::TraceArg(std::int64_t number)
@@ -112,10 +88,10 @@ TraceArg::TraceArg(std::size_t number)
     : kind_(Kind::Number), numberLength_(IntegerText(number, number_)) {}
 TraceArg::TraceArg(float number)
     : kind_(Kind::Number),
-      numberLength_(static_cast<std::uint8_t>(ShortestText(number, number_))) {}
+      numberLength_(static_cast<std::uint8_t>(ShortestNumberText(number, number_))) {}
 TraceArg::TraceArg(double number)
     : kind_(Kind::Number),
-      numberLength_(static_cast<std::uint8_t>(ShortestText(number, number_))) {}
+      numberLength_(static_cast<std::uint8_t>(ShortestNumberText(number, number_))) {}
 
 void TraceArg::AppendTo(std::string& line) const {
   switch (kind_) {
