@@ -40,7 +40,7 @@ struct Output {
                                                  0.2 * std::sin(2 * std::numbers::pi * 660 * t)));
     }
     source.clip = clip;
-    engine.service<AudioService>().Play(source);
+    engine.service<cs::AudioService>().Play(source);
     backend.headlessAudio().EndFrame(0.5f);
   }
   std::span<const float> Latest(std::size_t count) {
@@ -67,7 +67,7 @@ void BM_OutputSpectrum(benchmark::State& state) {
   Output output;
   std::vector<float> bands(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    output.engine.service<AudioService>().GetSpectrumData(bands, 0, cs::FftWindow::Hamming);
+    output.engine.service<cs::AudioService>().GetSpectrumData(bands, 0, cs::FftWindow::Hamming);
     benchmark::DoNotOptimize(bands.data());
   }
 }
