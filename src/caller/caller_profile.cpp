@@ -3,17 +3,11 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "platform/storage_service.h"
-
 namespace cs {
 
 namespace {
 
 using nlohmann::json;
-
-struct Fault {
-  std::string what;
-};
 
 bool IsMediaKey(const std::string& key) {
   for (char c : key) {
@@ -26,15 +20,16 @@ bool IsMediaKey(const std::string& key) {
 
 const json& Member(const json& object, const char* name) {
   auto it = object.find(name);
-  if (it == object.end()) throw Fault{std::string("'") + name + "' is missing"};
+  if (it == object.end()) throw RecordFault{std::string("'") + name + "' is missing"};
   return *it;
 }
 
 std::string Text(const json& object, const char* name, std::size_t maxCharacters) {
   const json& value = Member(object, name);
-  if (!value.is_string()) throw Fault{std::string("'") + name + "' is not a text"};
+  if (!value.is_string()) throw RecordFault{std::string("'") + name + "' is not a text"};
   std::string text = value.get<std::string>();
-  if (CharacterCount(text) > maxCharacters) throw Fault{std::string("'") + name + "' is too long"};
+  if (CharacterCount(text) > maxCharacters)
+    throw RecordFault{std::string("'") + name + "' is too long"};
   return text;
 }
 
@@ -42,22 +37,23 @@ int Index(const json& object, const char* name, std::size_t count) {
   const json& value = Member(object, name);
   if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
       value.get<std::int64_t>() >= static_cast<std::int64_t>(count)) {
-    throw Fault{std::string("'") + name + "' is not one of the choices"};
+    throw RecordFault{std::string("'") + name + "' is not one of the choices"};
   }
   return value.get<int>();
 }
 
 StoredMedia Media(const json& object, const char* name) {
   const json& value = Member(object, name);
-  if (!value.is_object()) throw Fault{std::string("'") + name + "' is not a media entry"};
+  if (!value.is_object()) throw RecordFault{std::string("'") + name + "' is not a media entry"};
   StoredMedia media;
   media.key = Text(value, "key", 128);
-  if (!IsMediaKey(media.key)) throw Fault{std::string("'") + name + "' names no stored media"};
+  if (!IsMediaKey(media.key))
+    throw RecordFault{std::string("'") + name + "' names no stored media"};
   for (auto [field, out] : {std::pair{"width", &media.width}, std::pair{"height", &media.height}}) {
     const json& size = Member(value, field);
     if (!size.is_number_integer() || size.get<std::int64_t>() < 0 ||
         size.get<std::int64_t>() > 100000) {
-      throw Fault{std::string("'") + name + "' has no valid " + field};
+      throw RecordFault{std::string("'") + name + "' has no valid " + field};
     }
     *out = size.get<int>();
   }
@@ -124,57 +120,32 @@ std::optional<std::string> NameProblem(std::string_view name) {
   return std::nullopt;
 }
 
-std::string ProfileToRecord(const CallerProfile& p) {
-  const json record = {{"version", CallerProfile::kVersion},
-                       {"name", p.name},
-                       {"avatar", p.avatar},
-                       {"photo", MediaJson(p.photo)},
-                       {"video", MediaJson(p.video)},
-                       {"ringtone", p.ringtone},
-                       {"message", p.message},
-                       {"reply", p.reply},
-                       {"delay", p.delay}};
-  // The texts are valid UTF-8 where the setup screen took them; a byte that is not still
-  // becomes U+FFFD rather than failing the write.
-  return record.dump(-1, ' ', false, json::error_handler_t::replace);
+void ProfileToJson(const CallerProfile& p, json& object) {
+  object["name"] = p.name;
+  object["avatar"] = p.avatar;
+  object["photo"] = MediaJson(p.photo);
+  object["video"] = MediaJson(p.video);
+  object["ringtone"] = p.ringtone;
+  object["message"] = p.message;
+  object["reply"] = p.reply;
+  object["delay"] = p.delay;
 }
 
-std::optional<CallerProfile> ProfileFromRecord(std::string_view record, std::string& problem) {
-  if (record.size() > kMaxRecordBytes) {
-    problem = "the record is too large";
-    return std::nullopt;
+CallerProfile ProfileFromJson(const json& object) {
+  CallerProfile p;
+  p.name = Text(object, "name", CallerProfile::kMaxName);
+  if (NameProblem(p.name)) throw RecordFault{"'name' is empty"};
+  p.avatar = Index(object, "avatar", CallerProfile::kAvatarCount + 1);
+  p.photo = Media(object, "photo");
+  p.video = Media(object, "video");
+  p.ringtone = Index(object, "ringtone", kRingtones.size());
+  p.message = Text(object, "message", CallerProfile::kMaxText);
+  p.reply = Text(object, "reply", CallerProfile::kMaxText);
+  p.delay = Index(object, "delay", kDelays.size());
+  if (p.avatar == static_cast<int>(CallerProfile::kAvatarCount) && p.photo.key.empty()) {
+    throw RecordFault{"the photo is chosen but none is stored"};
   }
-  const json document = json::parse(record, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    problem = "the record is not a JSON object";
-    return std::nullopt;
-  }
-  try {
-    const json& version = Member(document, "version");
-    if (!version.is_number_integer() || version.get<std::int64_t>() < 1) {
-      throw Fault{"'version' is not a version number"};
-    }
-    if (version.get<std::int64_t>() > CallerProfile::kVersion) {
-      throw Fault{"it was written by a newer version of the app"};
-    }
-    CallerProfile p;
-    p.name = Text(document, "name", CallerProfile::kMaxName);
-    if (NameProblem(p.name)) throw Fault{"'name' is empty"};
-    p.avatar = Index(document, "avatar", CallerProfile::kAvatarCount + 1);
-    p.photo = Media(document, "photo");
-    p.video = Media(document, "video");
-    p.ringtone = Index(document, "ringtone", kRingtones.size());
-    p.message = Text(document, "message", CallerProfile::kMaxText);
-    p.reply = Text(document, "reply", CallerProfile::kMaxText);
-    p.delay = Index(document, "delay", kDelays.size());
-    if (p.avatar == static_cast<int>(CallerProfile::kAvatarCount) && p.photo.key.empty()) {
-      throw Fault{"the photo is chosen but none is stored"};
-    }
-    return p;
-  } catch (const Fault& fault) {
-    problem = fault.what;
-    return std::nullopt;
-  }
+  return p;
 }
 
 }  // namespace cs

@@ -1,11 +1,12 @@
 // The caller profile: who calls, with what picture and ringtone, what they say, and when.
 //
-// Kept as one versioned JSON record. A record is read whole or not at all: any fault (not
-// JSON, a wrong or future version, a field of the wrong type or out of range) gives no
-// profile and a reason, never a profile with some fields taken and others not.
+// Kept as a JSON object, one caller of the stored record (caller_list.h). An object is read
+// whole or not at all: any fault (a field of the wrong type or out of range) gives no profile
+// and a reason, never a profile with some fields taken and others not.
 #pragma once
 
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,6 @@ struct StoredMedia {
 };
 
 struct CallerProfile {
-  static constexpr int kVersion = 1;
   static constexpr std::size_t kMaxName = 40;   // characters
   static constexpr std::size_t kMaxText = 200;  // characters, message and reply
 
@@ -85,8 +85,14 @@ bool HasVisibleCharacter(std::string_view text);
 // nothing counts as empty.
 std::optional<std::string> NameProblem(std::string_view name);
 
-std::string ProfileToRecord(const CallerProfile& profile);
-// The profile of a record; on any fault, nothing and the reason in `problem`.
-std::optional<CallerProfile> ProfileFromRecord(std::string_view record, std::string& problem);
+// A fault in a stored record, for the warning that says why it cannot be read.
+struct RecordFault {
+  std::string what;
+};
+
+// The profile as the fields of a JSON object.
+void ProfileToJson(const CallerProfile& profile, nlohmann::json& object);
+// The profile the fields of `object` hold; throws RecordFault on any fault.
+CallerProfile ProfileFromJson(const nlohmann::json& object);
 
 }  // namespace cs

@@ -28,18 +28,18 @@ void CallerSetup::Start() {
   // change anew (once there is room) is a change that is saved.
   Subscribe(engine().service<StorageService>().failed, "storage.failed",
             [this](const std::string&, const std::string& why) {
-              profile_ = LoadProfile(engine());
+              callers_ = LoadCallers(engine());
               Show();
               Tell(why);
             });
   Subscribe(engine().service<StorageService>().unplayable, "storage.unplayable",
             [this](const std::string& key) {
-              if (key != profile_.video.key) return;
+              if (key != profile().video.key) return;
               videoPlays_ = false;
               ShowPicture();
               Tell(media::kVideoUnplayable);
             });
-  profile_ = LoadProfile(engine());
+  callers_ = LoadCallers(engine());
   photoPicks_ = photo->picks;
   videoPicks_ = video->picks;
   Show();
@@ -50,18 +50,18 @@ void CallerSetup::Tell(std::string_view line) {
 }
 
 void CallerSetup::ShowPicture() {
-  ShowCallerPicture(*previewPicture, profile_, videoPlays_);
+  ShowCallerPicture(*previewPicture, profile(), videoPlays_);
 }
 
 void CallerSetup::Show() {
-  nameField->value = profile_.name;
-  picture->selected = profile_.usesPhoto() ? static_cast<int>(CallerProfile::kAvatarCount)
-                                           : std::min(profile_.avatar, int(kAvatars.size()) - 1);
-  ringtone->selected = profile_.ringtone;
-  message->value = profile_.message;
-  reply->value = profile_.reply;
-  delay->selected = profile_.delay;
-  previewName->text = profile_.name;
+  nameField->value = profile().name;
+  picture->selected = profile().usesPhoto() ? static_cast<int>(CallerProfile::kAvatarCount)
+                                            : std::min(profile().avatar, int(kAvatars.size()) - 1);
+  ringtone->selected = profile().ringtone;
+  message->value = profile().message;
+  reply->value = profile().reply;
+  delay->selected = profile().delay;
+  previewName->text = profile().name;
   ShowPicture();
 }
 
@@ -118,30 +118,30 @@ void CallerSetup::ReadControls(CallerProfile& next) {
 void CallerSetup::Save() {
   Tell(note_.empty() ? "Saved" : note_);  // a refusal, reported during the write, takes its place
   note_.clear();
-  SaveProfile(engine(), profile_);
+  SaveCallers(engine(), callers_);
 }
 
 void CallerSetup::Update() {
-  CallerProfile next = profile_;
+  CallerProfile next = profile();
   note_.clear();
   ReadControls(next);
-  if (next == profile_) return;
-  const bool firstDelay = !askedToNotify_ && next.delay != profile_.delay && next.delay != 0;
-  profile_ = std::move(next);
+  if (next == profile()) return;
+  const bool firstDelay = !askedToNotify_ && next.delay != profile().delay && next.delay != 0;
+  profile() = std::move(next);
   Tell(note_.empty() ? "Saved" : note_);  // a refusal, reported during the write, takes its place
   if (firstDelay) {
     askedToNotify_ = true;
     Tell(kNotifyReason);
     engine().service<DeviceService>().AskToNotify();
   }
-  SaveProfile(engine(), profile_);
-  previewName->text = profile_.name;
+  SaveCallers(engine(), callers_);
+  previewName->text = profile().name;
   ShowPicture();
 }
 
 void CallerSetup::removeVideo() {
-  if (profile_.video.key.empty()) return;
-  profile_.video = {};
+  if (profile().video.key.empty()) return;
+  profile().video = {};
   Save();
   ShowPicture();
 }

@@ -10,7 +10,7 @@
 // may notify, and `status` says why.
 #pragma once
 
-#include "caller/caller_profile.h"
+#include "caller/caller_list.h"
 #include "engine/component.h"
 #include "engine/registry.h"
 
@@ -49,7 +49,10 @@ class CallerSetup : public Component {
   void Save();
   void Tell(std::string_view line);
 
-  CallerProfile profile_;
+  // The caller the form shows: the one used last.
+  CallerProfile& profile() { return callers_.LastUsed().profile; }
+
+  CallerList callers_;
   int photoPicks_ = 0;
   int videoPicks_ = 0;
   std::string note_;        // what "Saved" is said with, when a change was mended

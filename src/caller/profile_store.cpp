@@ -7,18 +7,24 @@ namespace cs {
 
 namespace {
 
-// Drops the media the storage no longer has from `profile`, with one warning line: the
-// caller then shows the default picture, or its picture in place of a missing video.
-void ForgetMissingMedia(Engine& engine, CallerProfile& profile) {
+// Drops the media the storage no longer has from the callers, with one warning line: a caller
+// then shows the default picture, or its picture in place of a missing video.
+void ForgetMissingMedia(Engine& engine, CallerList& list) {
   StorageService& storage = engine.service<StorageService>();
-  const bool photo = !profile.photo.key.empty() && !storage.HasMedia(profile.photo.key);
-  const bool video = !profile.video.key.empty() && !storage.HasMedia(profile.video.key);
-  if (!photo && !video) return;
-  if (photo) {
-    profile.photo = {};
-    if (profile.avatar == static_cast<int>(CallerProfile::kAvatarCount)) profile.avatar = 0;
+  bool photo = false, video = false;
+  for (Caller& caller : list.callers) {
+    CallerProfile& profile = caller.profile;
+    if (!profile.photo.key.empty() && !storage.HasMedia(profile.photo.key)) {
+      photo = true;
+      profile.photo = {};
+      if (profile.avatar == static_cast<int>(CallerProfile::kAvatarCount)) profile.avatar = 0;
+    }
+    if (!profile.video.key.empty() && !storage.HasMedia(profile.video.key)) {
+      video = true;
+      profile.video = {};
+    }
   }
-  if (video) profile.video = {};
+  if (!photo && !video) return;
   engine.LogWarning(photo && video ? "The caller's stored photo and video are missing: the "
                                      "default picture is shown"
                     : photo        ? "The caller's stored photo is missing: the default picture "
@@ -29,24 +35,37 @@ void ForgetMissingMedia(Engine& engine, CallerProfile& profile) {
 
 }  // namespace
 
-CallerProfile LoadProfile(Engine& engine) {
+CallerList LoadCallers(Engine& engine) {
   const std::optional<std::string> record = engine.service<StorageService>().Read(kProfileKey);
   if (!record) {
     engine.LogWarning("No saved caller: the default caller is used");
-    return CallerProfile{};
+    return CallerList{};
   }
   std::string problem;
-  if (std::optional<CallerProfile> profile = ProfileFromRecord(*record, problem)) {
-    ForgetMissingMedia(engine, *profile);
-    return *profile;
+  if (std::optional<CallerList> list = CallerListFromRecord(*record, problem)) {
+    ForgetMissingMedia(engine, *list);
+    return *list;
   }
   engine.LogWarning("The saved caller cannot be read (" + problem +
                     "): the default caller is used");
-  return CallerProfile{};
+  return CallerList{};
 }
 
-void SaveProfile(Engine& engine, const CallerProfile& profile) {
-  engine.service<StorageService>().Write(kProfileKey, ProfileToRecord(profile), profile.media());
+void SaveCallers(Engine& engine, const CallerList& list) {
+  engine.service<StorageService>().Write(kProfileKey, CallerListToRecord(list), list.media());
+}
+
+CallerProfile LoadProfile(Engine& engine) {
+  return LoadCallers(engine).LastUsed().profile;
+}
+
+bool UseCaller(Engine& engine, std::string_view id) {
+  CallerList list = LoadCallers(engine);
+  if (!list.Find(id)) return false;
+  if (list.last == id) return true;
+  list.last = std::string(id);
+  SaveCallers(engine, list);
+  return true;
 }
 
 }  // namespace cs

@@ -19,8 +19,9 @@
 
 namespace cs {
 
-// A record is at most this large; a longer one is not read.
-inline constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+// A record is at most this large; a longer one is not read. Room for a full list of callers
+// whose every text is as long as it may be.
+inline constexpr std::size_t kMaxRecordBytes = 1024 * 1024;
 
 class StorageService : public Service {
  public:

@@ -5,12 +5,26 @@
 #include <algorithm>
 #include <string>
 
-#include "caller/caller_profile.h"
+#include "caller/caller_list.h"
 #include "caller/profile_store.h"
 #include "platform/storage_service.h"
 #include "support/test_app.h"
 
 namespace cs::testing {
+
+// A record of the list of one caller, `profile`.
+inline std::string RecordOf(const CallerProfile& profile) {
+  CallerList list;
+  list.callers.front().profile = profile;
+  return CallerListToRecord(list);
+}
+
+// The caller used last in `record`; nothing (and the reason in `problem`) when it cannot be read.
+inline std::optional<CallerProfile> LastUsedOf(std::string_view record, std::string& problem) {
+  std::optional<CallerList> list = CallerListFromRecord(record, problem);
+  if (!list) return std::nullopt;
+  return list->LastUsed().profile;
+}
 
 inline constexpr const char* kPanel = "Canvas/CallAnsweredPanel";
 inline constexpr const char* kLook = "Canvas/CallAnsweredPanel/CallerFrame/CallerLook";
@@ -23,7 +37,7 @@ struct CallerHarness {
       for (StoredMedia* media : {&profile->photo, &profile->video}) {
         if (!media->key.empty()) media->key = app.backend().headlessStorage().AddPicked(media->key);
       }
-      app.engine().service<StorageService>().Write(kProfileKey, ProfileToRecord(*profile),
+      app.engine().service<StorageService>().Write(kProfileKey, RecordOf(*profile),
                                                    profile->media());
     }
     app.LoadAppScene(scene);

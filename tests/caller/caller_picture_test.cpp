@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CallerHarness;
 using testing::kLook;
+using testing::LastUsedOf;
+using testing::RecordOf;
 using testing::TestApp;
 using testing::TestFolder;
 
@@ -87,7 +89,7 @@ TEST(CallerPicture, AVideoThatCannotBePlayedGivesWayToTheChosenPicture) {
           << what;
     }
     std::string problem;
-    const auto stored = ProfileFromRecord(h.Stored(), problem);
+    const auto stored = LastUsedOf(h.Stored(), problem);
     ASSERT_TRUE(stored) << problem;
     EXPECT_EQ(stored->video.key, video) << what << ": the video stays stored";
   }
@@ -122,7 +124,7 @@ TEST(CallerPicture, StoredMediaThatIsGoneGivesTheDefaultPictureAndBlocksNoSave) 
         profile.avatar = static_cast<int>(CallerProfile::kAvatarCount);
         profile.photo = {first.backend().headlessStorage().AddPicked("photo"), 800, 600};
         profile.video = {first.backend().headlessStorage().AddPicked("video"), 640, 360};
-        first.engine().service<StorageService>().Write(kProfileKey, ProfileToRecord(profile),
+        first.engine().service<StorageService>().Write(kProfileKey, RecordOf(profile),
                                                        profile.media());
         if (m.photo) fs::remove(folder / "data" / "media" / profile.photo.key);
         if (m.video) fs::remove(folder / "data" / "media" / profile.video.key);
@@ -147,7 +149,7 @@ TEST(CallerPicture, StoredMediaThatIsGoneGivesTheDefaultPictureAndBlocksNoSave) 
       app.Frames(1);
       EXPECT_EQ(app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved") << what;
       std::string problem;
-      const auto stored = ProfileFromRecord(
+      const auto stored = LastUsedOf(
           app.engine().service<StorageService>().Read(kProfileKey).value_or(""), problem);
       ASSERT_TRUE(stored) << what << ": " << problem;
       EXPECT_EQ(stored->name, "Sam") << what;

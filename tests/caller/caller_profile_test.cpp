@@ -1,11 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include "caller/caller_profile.h"
+#include "caller/caller_list.h"
+#include "platform/storage_service.h"
 
 namespace cs {
 namespace {
+
+// A record as the app kept one caller before it kept a list: the profile's fields and version 1.
+std::string Version1Record(const CallerProfile& profile) {
+  nlohmann::json record = {{"version", 1}};
+  ProfileToJson(profile, record);
+  return record.dump();
+}
+
+// The one caller a record of version 1 reads as.
+std::optional<CallerProfile> ProfileFromRecord(std::string_view record, std::string& problem) {
+  std::optional<CallerList> list = CallerListFromRecord(record, problem);
+  if (!list) return std::nullopt;
+  EXPECT_EQ(list->callers.size(), 1u);
+  return list->LastUsed().profile;
+}
 
 CallerProfile Sample() {
   CallerProfile p;
@@ -20,10 +37,10 @@ CallerProfile Sample() {
   return p;
 }
 
-TEST(CallerProfile, ARecordReadsBackAsTheSameProfile) {
+TEST(CallerProfile, ARecordOfOneCallerReadsBackAsTheSameProfile) {
   std::string problem;
   for (const CallerProfile& profile : {CallerProfile{}, Sample()}) {
-    const auto read = ProfileFromRecord(ProfileToRecord(profile), problem);
+    const auto read = ProfileFromRecord(Version1Record(profile), problem);
     ASSERT_TRUE(read.has_value()) << problem;
     EXPECT_EQ(*read, profile);
   }
@@ -31,7 +48,7 @@ TEST(CallerProfile, ARecordReadsBackAsTheSameProfile) {
 
 // A record with keys added after the fields the app knows.
 std::string WithUnknownKey(const std::string& value) {
-  std::string record = ProfileToRecord(Sample());
+  std::string record = Version1Record(Sample());
   record.insert(record.size() - 1, R"(,"theme":")" + value + "\"");
   return record;
 }
@@ -47,7 +64,7 @@ TEST(CallerProfile, ARecordOfAnEarlierLayoutWithExtraKeysIsStillRead) {
 
 // Every faulty record gives no profile at all (never some fields taken) and says why.
 TEST(CallerProfile, FaultyRecordsGiveNoProfileAndAReason) {
-  const std::string good = ProfileToRecord(Sample());
+  const std::string good = Version1Record(Sample());
   auto with = [&](const std::string& key, const std::string& value) {
     std::string record = good;
     const auto at = record.find("\"" + key + "\":");
@@ -90,7 +107,7 @@ TEST(CallerProfile, FaultyRecordsGiveNoProfileAndAReason) {
       {"not an object", "[1, 2, 3]"},
       {"no version", without("version")},
       {"version 0", with("version", "0")},
-      {"a newer version", with("version", "2")},
+      {"a newer version", with("version", "3")},
       {"version as text", with("version", "\"1\"")},
       {"name as a number", with("name", "5")},
       {"empty name", with("name", "\"   \"")},
@@ -107,7 +124,8 @@ TEST(CallerProfile, FaultyRecordsGiveNoProfileAndAReason) {
       {"delay as a fraction", with("delay", "1.5")},
       {"message as a list", with("message", "[]")},
       {"huge", with("message", "\"" + std::string(70 * 1024, 'x') + "\"")},
-      {"over 64 KB of keys the app does not know", WithUnknownKey(std::string(64 * 1024, 'x'))},
+      {"keys the app does not know, past the size of a record",
+       WithUnknownKey(std::string(kMaxRecordBytes, 'x'))},
   };
   for (const auto& c : cases) {
     std::string problem;
@@ -163,12 +181,12 @@ TEST(CallerProfile, TextThatIsNotUtf8HasItsBadBytesReplacedAndIsStored) {
        "b"},  // a UTF-16 surrogate written as UTF-8
   };
   for (const auto& c : cases) EXPECT_EQ(ValidText(c.in), c.out) << c.in;
-  CallerProfile profile;
-  profile.name = "Sam\xFF";
+  CallerList list;
+  list.callers.front().profile.name = "Sam\xFF";
   std::string problem;
-  const auto read = ProfileFromRecord(ProfileToRecord(profile), problem);
+  const auto read = CallerListFromRecord(CallerListToRecord(list), problem);
   ASSERT_TRUE(read) << problem;
-  EXPECT_EQ(read->name, "Sam\uFFFD");
+  EXPECT_EQ(read->LastUsed().profile.name, "Sam\uFFFD");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace cs {
 namespace {
 
 using testing::CallerHarness;
+using testing::LastUsedOf;
 using testing::TestApp;
 
 TEST(CallerSetup, ChangesAreSavedAndPreviewedAtOnce) {
@@ -23,7 +24,7 @@ TEST(CallerSetup, ChangesAreSavedAndPreviewedAtOnce) {
   // Saved, and the delay's first pick says why it asks to notify.
   EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, kNotifyReason);
   std::string problem;
-  const auto stored = ProfileFromRecord(h.Stored(), problem);
+  const auto stored = LastUsedOf(h.Stored(), problem);
   ASSERT_TRUE(stored) << problem;
   EXPECT_EQ(stored->name, "Sam Rivera");
   EXPECT_EQ(stored->ringtone, 1);
@@ -71,7 +72,7 @@ TEST(CallerSetup, TextThatIsNotUtf8IsSavedWithItsBadBytesReplaced) {
             "Saved. Some characters were not text and show as \uFFFD.");
   EXPECT_EQ(h.app.Object("Canvas/Form/Name").Get<TextField>()->value, "Sam\uFFFD");
   std::string problem;
-  const auto stored = ProfileFromRecord(h.Stored(), problem);
+  const auto stored = LastUsedOf(h.Stored(), problem);
   ASSERT_TRUE(stored) << problem;
   EXPECT_EQ(stored->name, "Sam\uFFFD");
   EXPECT_EQ(stored->message, "Hi \uFFFD(");
@@ -80,7 +81,7 @@ TEST(CallerSetup, TextThatIsNotUtf8IsSavedWithItsBadBytesReplaced) {
   h.app.engine().TypeText(h.app.Object("Canvas/Form/Name"), "Kim");
   h.app.Frames(1);
   EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved");
-  EXPECT_EQ(ProfileFromRecord(h.Stored(), problem)->name, "Kim");
+  EXPECT_EQ(LastUsedOf(h.Stored(), problem)->name, "Kim");
 }
 
 TEST(CallerSetup, APickedPhotoBecomesThePicture) {
@@ -90,7 +91,7 @@ TEST(CallerSetup, APickedPhotoBecomesThePicture) {
                           PickedFile{"face.png", key, 800, 600, ""});
   h.app.Frames(1);
   std::string problem;
-  const auto stored = ProfileFromRecord(h.Stored(), problem);
+  const auto stored = LastUsedOf(h.Stored(), problem);
   ASSERT_TRUE(stored) << problem;
   EXPECT_TRUE(stored->usesPhoto());
   EXPECT_EQ(stored->photo, (StoredMedia{key, 800, 600}));
@@ -154,7 +155,7 @@ TEST(CallerSetup, WordsOfTheFieldsFullLengthAreSaved) {
     h.app.engine().TypeText(h.app.Object(field), longest);
     h.app.Frames(1);
     std::string problem;
-    const auto stored = ProfileFromRecord(h.Stored(), problem);
+    const auto stored = LastUsedOf(h.Stored(), problem);
     ASSERT_TRUE(stored) << field << ": " << problem;
     EXPECT_EQ(std::string(field).ends_with("Message") ? stored->message : stored->reply, longest)
         << field;
@@ -201,7 +202,7 @@ TEST(CallerSetup, NoVideoDropsTheVideoAndShowsThePicture) {
   h.app.engine().Press(h.app.Object("Canvas/Form/RemoveVideo"));
   h.app.Frames(1);
   std::string problem;
-  const auto stored = ProfileFromRecord(h.Stored(), problem);
+  const auto stored = LastUsedOf(h.Stored(), problem);
   ASSERT_TRUE(stored) << problem;
   EXPECT_TRUE(stored->video.key.empty());
   EXPECT_EQ(stored->photo, (StoredMedia{photo, 800, 600}));

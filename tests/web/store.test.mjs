@@ -37,7 +37,11 @@ function fillableStorage() {
 
 const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
 const nameInput = (app) => named(app, 'Name').locator('input');
-const stored = (app) => app.page.evaluate(() => JSON.parse(CallStageWeb.storage.read('caller-profile') || 'null'));
+// The stored caller used last.
+const stored = (app) => app.page.evaluate(() => {
+  const record = JSON.parse(CallStageWeb.storage.read('caller-profile') || 'null');
+  return record && record.callers.find((caller) => caller.id === record.last);
+});
 const pick = (app, picker, name, buffer) =>
   named(app, picker).locator('input[type=file]').setInputFiles({ name, mimeType: 'application/octet-stream', buffer });
 // Waits for the set-up status to match `pattern`; returns it.
@@ -207,6 +211,56 @@ describe('stored data', () => {
       });
       await statusMatching(app, /^Saved$/);
       assert.equal((await stored(app)).name, 'A\uFFFDBC');
+    } finally {
+      await app.close();
+    }
+  });
+});
+
+describe('a record of the app that kept one caller', () => {
+  // IndexedDB as the app left it when it kept one caller: its record, the record's media list
+  // and the photo as a Blob.
+  const fixture = JSON.parse(readFileSync(join(root, 'tests', 'web', 'fixtures', 'one_caller_indexeddb.json'), 'utf8'));
+
+  test('is read as the first caller with its photo, and written as a list that keeps the photo', async () => {
+    const app = await openApp(browser, { viewport: kPhone });
+    try {
+      await app.page.evaluate((fixture) => new Promise((resolve, reject) => {
+        const request = indexedDB.open('callstage', 1);
+        request.onsuccess = () => {
+          const tx = request.result.transaction(['records', 'names', 'media'], 'readwrite');
+          for (const [store, entries] of Object.entries(fixture)) {
+            for (const [key, value] of Object.entries(entries)) {
+              const blob = value.base64 && new Blob([Uint8Array.from(atob(value.base64), (c) => c.charCodeAt(0))], { type: value.type });
+              tx.objectStore(store).put(blob || value, key);
+            }
+          }
+          tx.oncomplete = () => { request.result.close(); resolve(); };
+          tx.onerror = () => reject(tx.error);
+        };
+        request.onerror = () => reject(request.error);
+      }), fixture);
+      await reloadApp(app);
+      await openSetup(app);
+      assert.equal(await nameInput(app).inputValue(), 'Grandma Rosa');
+      const [photo] = fixture.names['caller-profile'];
+      const img = named(app, 'PreviewPicture').locator('.cs-raw img[src^="blob:"]');
+      await img.waitFor();
+      assert.deepEqual(await img.evaluate((i) => [i.naturalWidth, i.naturalHeight]), [1024, 768]);
+      const warnings = app.console.filter((m) => m.type === 'warning').map((m) => m.text);
+      assert.deepEqual(warnings, []);
+
+      await nameInput(app).fill('Nana Rosa');
+      await statusMatching(app, /^Saved$/);
+      await reloadApp(app);
+      await openSetup(app);
+      assert.equal(await nameInput(app).inputValue(), 'Nana Rosa');
+      const record = await app.page.evaluate(() => JSON.parse(CallStageWeb.storage.read('caller-profile')));
+      assert.equal(record.version, 2);
+      assert.deepEqual(record.callers.map((c) => [c.id, c.name, c.message, c.photo.key]),
+                       [[record.last, 'Nana Rosa', 'Are you coming for dinner?', photo]]);
+      assert.equal(await app.page.evaluate((key) => CallStageWeb.storage.hasMedia(key), photo), true);
+      await img.waitFor();
     } finally {
       await app.close();
     }
