@@ -87,10 +87,10 @@ void BM_DelayedCall(benchmark::State& state) {
   Bench bench(1);
   Component& target = bench.First();
   for (std::int64_t i = 0; i < state.range(0); ++i) {
-    bench.engine.Invoke(target, "Tick", 1e6f + static_cast<float>(i % 1000));
+    bench.engine.scheduler().Invoke(target, "Tick", 1e6f + static_cast<float>(i % 1000));
   }
   for (auto _ : state) {
-    bench.engine.Invoke(target, "Tick", 0);
+    bench.engine.scheduler().Invoke(target, "Tick", 0);
     bench.engine.Frame(Bench::kDeltaTime);
   }
   if (bench.engine.delayedCalls().size() != static_cast<std::size_t>(state.range(0))) {

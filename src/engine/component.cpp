@@ -7,11 +7,11 @@ float Component::DeltaTime() const {
 }
 
 void Component::Invoke(std::string_view method, float delay) {
-  engine_->Invoke(*this, method, delay);
+  engine_->scheduler().Invoke(*this, method, delay);
 }
 
 void Component::CancelInvoke(std::string_view method) {
-  engine_->CancelInvoke(*this, method);
+  engine_->scheduler().CancelInvoke(*this, method);
 }
 
 void Component::TraceSubscription(std::string_view event) const {
@@ -21,11 +21,11 @@ void Component::TraceSubscription(std::string_view event) const {
 }
 
 void Component::StartRoutineWith(std::string_view name, TypeTag type, const void* argument) {
-  engine_->StartRoutine(*this, name, type, argument);
+  engine_->scheduler().StartRoutine(*this, name, type, argument);
 }
 
 void Component::StopRoutine(std::string_view name) {
-  engine_->StopRoutine(*this, name);
+  engine_->scheduler().StopRoutine(*this, name);
 }
 
 }  // namespace cs

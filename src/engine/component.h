@@ -1,6 +1,6 @@
 // The component base: the engine's hooks and the services a component may use.
 //
-// Hooks, in the order the engine calls them (see Engine for the frame order):
+// Hooks, in the order the scene tree calls them (see Engine for the frame order):
 //   Awake()  — creation hook, once, when the component's object is first active in the
 //              hierarchy (at scene load, or when the object is activated later);
 //   Start()  — once, before the component's first Update;
@@ -15,6 +15,7 @@
 #include "base/event.h"
 #include "base/type_tag.h"
 #include "engine/engine.h"
+#include "engine/guarded_work.h"
 
 namespace cs {
 
@@ -60,13 +61,13 @@ class Component : public std::enable_shared_from_this<Component> {
   void Subscribe(Event<Args...>& event, std::string handlerName, F handler) {
     if (!event.name().empty()) TraceSubscription(event.name());
     std::weak_ptr<Component> self = weak_from_this();
-    Engine* engine = engine_;
+    Trace* trace = &engine_->trace();
     event.Subscribe(
-        [self, engine, name = std::move(handlerName),
+        [self, trace, name = std::move(handlerName),
          handler = std::move(handler)](const Args&... args) {
           auto alive = self.lock();
           if (alive && !alive->destroyed_) {
-            engine->RunGuarded(*alive, name, [&] { handler(args...); });
+            RunGuarded(*trace, *alive, name, [&] { handler(args...); });
           }
         },
         self);
@@ -75,6 +76,8 @@ class Component : public std::enable_shared_from_this<Component> {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class SceneTree;
+  friend class Scheduler;
   void TraceSubscription(std::string_view event) const;
   void StartRoutineWith(std::string_view name, TypeTag type, const void* argument);
 

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "base/trace.h"
 #include "engine/component.h"
-#include "engine/engine.h"
 #include "engine/registry.h"
+#include "engine/scene_tree.h"
 
 namespace cs {
 
-GameObject::GameObject(Engine& engine, std::string name, GameObject* parent)
-    : engine_(&engine),
+GameObject::GameObject(SceneTree& tree, std::string name, GameObject* parent)
+    : tree_(&tree),
       name_(std::move(name)),
       parent_(parent),
       activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_) {}
@@ -17,7 +18,7 @@ GameObject::GameObject(Engine& engine, std::string name, GameObject* parent)
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::AddChild(std::string name) {
-  children_.push_back(std::make_unique<GameObject>(*engine_, std::move(name), this));
+  children_.push_back(std::make_unique<GameObject>(*tree_, std::move(name), this));
   return *children_.back();
 }
 
@@ -74,7 +75,15 @@ void GameObject::SetStyleClass(std::string_view name, bool on) {
 }
 
 void GameObject::SetActive(bool active) {
-  engine_->SetActive(*this, active);
+  tree_->trace().Call(active ? "object.activate" : "object.deactivate", {Path()});
+  const bool wasActive = activeInHierarchy_;
+  SetActiveInitially(active);
+  if (activeInHierarchy_ && !wasActive) tree_->Awaken(*this);
+  if (!activeInHierarchy_ && wasActive) tree_->Silence(*this);
+}
+
+Engine& GameObject::engine() const {
+  return tree_->engine();
 }
 
 void GameObject::AddComponent(std::shared_ptr<Component> component) {

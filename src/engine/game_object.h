@@ -16,6 +16,7 @@ namespace cs {
 
 class Component;
 class Engine;
+class SceneTree;
 
 // Placement inside the parent's rectangle, as anchors (fractions of the parent, origin top
 // left, y down) plus pixel offsets of the two corners.
@@ -36,7 +37,8 @@ struct RectTransform {
 
 class GameObject {
  public:
-  GameObject(Engine& engine, std::string name, GameObject* parent);
+  // An object of `tree`, the child of `parent` (nullptr for a root).
+  GameObject(SceneTree& tree, std::string name, GameObject* parent);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -56,8 +58,9 @@ class GameObject {
   // Own flag and every parent's flag set; kept up to date by the flag setters, so reading it
   // costs no walk up the parents.
   bool activeInHierarchy() const { return activeInHierarchy_; }
-  // Sets the own flag; activating runs the creation hooks of components that are now active
-  // in the hierarchy for the first time. Traced as object.activate / object.deactivate.
+  // Sets the own flag. Activating runs the creation hooks of the components that are now
+  // active in the hierarchy for the first time; deactivating silences the audio sources that
+  // leave the active hierarchy. Traced as object.activate / object.deactivate.
   void SetActive(bool active);
   // Sets the flag while a scene is built, without hooks or trace.
   void SetActiveInitially(bool active);
@@ -91,10 +94,12 @@ class GameObject {
   // The first component of the given registered type name, or nullptr.
   Component* FindComponent(std::string_view typeName) const;
 
-  Engine& engine() const { return *engine_; }
+  // The tree that holds this object, and the engine that tree belongs to.
+  SceneTree& tree() const { return *tree_; }
+  Engine& engine() const;
 
  private:
-  Engine* engine_;
+  SceneTree* tree_;
   std::string name_;
   GameObject* parent_;
   bool active_ = true;

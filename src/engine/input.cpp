@@ -1,7 +1,11 @@
-// The engine's input from the user: text fields, choices and file pickers.
+// The engine's input from the user: button presses, text fields, choices and file pickers.
 #include <cstdint>
+#include <vector>
 
+#include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/guarded_work.h"
+#include "engine/registry.h"
 
 namespace cs {
 
@@ -19,6 +23,50 @@ std::string_view FirstCharacters(std::string_view text, int count) {
 }
 
 }  // namespace
+
+void Engine::Press(GameObject& button) {
+  const Button* control = button.Get<Button>();
+  if (control == nullptr) {
+    LogError("'" + button.Path() + "' has no button");
+    return;
+  }
+  if (!button.activeInHierarchy()) {
+    LogWarning("button '" + button.Path() + "' is not active and cannot be pressed");
+    return;
+  }
+  // Bindings may load a scene or change objects; work on a copy.
+  const std::vector<ButtonBinding> bindings = control->bindings;
+  for (const ButtonBinding& binding : bindings) RunBinding(button, binding);
+}
+
+void Engine::RunBinding(GameObject& button, const ButtonBinding& binding) {
+  if (binding.object == nullptr) {
+    LogError("button '" + button.Path() + "': the binding to '" + binding.target +
+             "' was not resolved by a scene load");
+    return;
+  }
+  if (binding.kind != ButtonBinding::Kind::Call) {
+    binding.object->SetActive(binding.kind == ButtonBinding::Kind::Activate);
+    return;
+  }
+  CallOperation({binding.receiver, binding.call}, binding.operation, binding.argument);
+}
+
+OperationTarget Engine::FindOperation(GameObject& object, std::string_view component,
+                                      std::string_view operation) {
+  OperationTarget target;
+  target.component = object.FindComponent(component);
+  if (target.component != nullptr) {
+    target.operation = target.component->type().FindOperation(operation);
+  }
+  return target;
+}
+
+void Engine::CallOperation(const OperationTarget& target, std::string_view operation,
+                           const std::string& argument) {
+  RunGuarded(trace_, *target.component, operation,
+             [&] { target.operation->call(*target.component, argument); });
+}
 
 void Engine::TypeText(GameObject& object, std::string_view text) {
   TextField* field = object.Get<TextField>();

@@ -67,7 +67,8 @@ class SceneBuilder : public SceneResolver {
     const json& objects = document["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i) {
       const std::string where = "/objects/" + std::to_string(i);
-      auto root = std::make_unique<GameObject>(engine_, ReadName(objects[i], where), nullptr);
+      auto root =
+          std::make_unique<GameObject>(engine_.scene(), ReadName(objects[i], where), nullptr);
       ReadObject(*root, objects[i], where);
       scene_.roots.push_back(std::move(root));
     }

@@ -12,7 +12,7 @@ TEST_F(FrameOrderTest, HooksRunInFrameOrder) {
   EXPECT_TRUE(Probe::Log().empty()) << "the load waits for the next frame";
   app.Frames(1);
   Probe& a = ProbeAt("A");
-  app.engine().Invoke(a, "Reveal", 0);
+  app.engine().scheduler().Invoke(a, "Reveal", 0);
   a.Begin("Count");  // first step at once
   app.Frames(2);
   EXPECT_EQ(Probe::Log(),
