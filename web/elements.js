@@ -1,12 +1,13 @@
 // CallStageWeb.dom: one element per scene object with a rectangle, ids given by the C++, with
-// its parts (fill, raw picture, text, label, input) under its children; the element's
-// transform and colour as style, or drawn by the picture worker (pictures.js); focus and the
-// live region for assistive technology.
+// its parts (fill, raw picture, text, label, input) under its children, which the controls
+// draw (controls.js); the element's transform and its image's picture and colour as style, or
+// drawn by the picture worker (pictures.js); focus and the live region for assistive
+// technology.
 'use strict';
 
 CallStageWeb.dom = (() => {
   const $ = (id) => document.getElementById(id);
-  const { warn, failed } = CallStageWeb;
+  const { warn } = CallStageWeb;
   const elements = new Map();
   let focusCheck = true;  // whether the focus may have been left on nothing
   // Parts of an element that are not children objects, kept in this order under them.
@@ -82,6 +83,12 @@ CallStageWeb.dom = (() => {
   const dom = {
     root: null,
     part,
+    assetUrl,
+    // A text the element `id` now shows: read out when the element is live and shown.
+    said(id, text) {
+      const entry = elements.get(id);
+      if (entry.live && !entry.el.hidden) announce(text);
+    },
     create(id, parent, button, name) {
       const el = document.createElement(button ? 'button' : 'div');
       if (button) {
@@ -188,16 +195,6 @@ CallStageWeb.dom = (() => {
       styleTransform(entry);
       moved(entry);
     },
-    text(id, text, size) {
-      const node = part(id, 'text', 'span');
-      node.textContent = text;
-      node.style.fontSize = size + 'px';
-      const entry = elements.get(id);
-      if (entry.live && !entry.el.hidden) announce(text);
-    },
-    label(id, label) {
-      part(id, 'label', 'span').textContent = label;
-    },
     // A picture of the app's assets, tinted by the element's colour (tint), or none: a
     // solid colour.
     sprite(id, sprite) {
@@ -223,27 +220,6 @@ CallStageWeb.dom = (() => {
     drawn(name) {
       const entry = [...elements.values()].find((e) => e.el.dataset.name === name);
       return entry ? pictures.drawn(entry) : null;
-    },
-    // The camera's live picture (texture > 0), else the placeholder picture.
-    raw(id, texture, placeholder) {
-      const holder = part(id, 'raw', 'div');
-      const stream = texture ? CallStageWeb.camera.stream(texture) : null;
-      if (stream) {
-        const video = document.createElement('video');
-        video.muted = true;
-        video.autoplay = true;
-        video.playsInline = true;
-        video.srcObject = stream;
-        holder.replaceChildren(video);
-        video.play().catch(failed("playing the camera's picture"));
-      } else if (placeholder) {
-        const img = document.createElement('img');
-        img.alt = '';
-        img.src = assetUrl(placeholder);
-        holder.replaceChildren(img);
-      } else {
-        holder.replaceChildren();
-      }
     },
   };
   return dom;

@@ -14,6 +14,7 @@
 // rectangle (where the text has always stood in the trace); the others follow the rectangle.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -34,8 +35,19 @@ struct ControlList {
   }
   template <class T>
   static constexpr bool kHolds = (std::is_same_v<T, C> || ...);
+  // The place of a control in the list, from 0.
+  template <class T>
+  requires kHolds<T>
+  static constexpr std::size_t kIndex = [] {
+    std::size_t i = 0;
+    (void)((!std::is_same_v<T, C> && (++i, true)) && ...);
+    return i;
+  }();
+  // A tuple of F<C> for each control C, in list order.
+  template <template <class> class F>
+  using Each = std::tuple<F<C>...>;
   // What an object holds: at most one control of each kind.
-  using Slots = std::tuple<std::optional<C>...>;
+  using Slots = Each<std::optional>;
 };
 
 template <class C>

@@ -192,7 +192,7 @@ describe('pictures drawn by the worker', () => {
     // Each change happens to a picture on the canvas; afterwards the fill shows with its style.
     const changes = [
       ['a child element', (id) => CallStageWeb.dom.create(id + 500, id, false, 'Child')],
-      ['a text', (id) => CallStageWeb.dom.text(id, 'Hi', 12)],
+      ['a text', (id) => CallStageWeb.controls.text.draw(id, 'Hi', 12)],
       ['a turn about x', (id) => CallStageWeb.dom.transform(id, 30, 0, 0, 1.2, 1.2)],
       ['a new sprite', (id) => CallStageWeb.dom.sprite(id, 'logo')],
     ];

@@ -8,7 +8,6 @@
 #include "engine/game_object.h"
 #include "engine/presentation.h"
 #include "platform/web/page_calls.h"
-#include "platform/web/web_camera.h"
 
 namespace cs {
 
@@ -33,12 +32,12 @@ void WebScreen::OnSceneLoaded(std::string_view) {
 
 void WebScreen::Clear() {
   shown_.clear();
-  inputs_.Clear();
   objects_.clear();
   js_dom_clear();
 }
 
 void WebScreen::Render(Engine& engine) {
+  engine_ = &engine;
   ++pass_;
   const Rect stage{0, 0, js_stage_width(), js_stage_height()};
   orientation_ = OrientationOf(stage.w, stage.h);
@@ -111,70 +110,58 @@ void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool
   }
   shown.latest = now;
 
-  if (const Text* text = object.Get<Text>();
-      text && (text->text != shown.text || text->fontSize != shown.fontSize)) {
-    shown.text = text->text;
-    shown.fontSize = text->fontSize;
-    js_dom_text(id, shown.text.c_str(), shown.fontSize);
-  }
-  if (const Button* button = object.Get<Button>(); button && button->label != shown.label) {
-    shown.label = button->label;
-    js_dom_label(id, shown.label.c_str());
-  }
-  if (const Image* image = object.Get<Image>()) {
-    const bool newSprite = image->sprite != shown.sprite || !shown.tinted;
-    if (newSprite) {
-      shown.sprite = image->sprite;
-      js_dom_sprite(id, shown.sprite.c_str());
-    }
-    if (newSprite || image->color != shown.color) {
-      shown.color = image->color;
-      shown.tinted = true;
-      const Rgba& c = shown.color;
-      js_dom_tint(id, c.r, c.g, c.b, c.a);
-    }
-  }
-  const bool media = inputs_.Draw(object, id);
-  if (media) shown.texture = -1;  // drawn by WebInputs; redrawn here once it is gone
-  if (const RawImage* raw = object.Get<RawImage>(); raw && !media) {
-    // Every camera texture of the web backend is a WebCameraTexture.
-    const auto* camera =
-        static_cast<const WebCameraTexture*>(raw->texture ? raw->texture->camera() : nullptr);
-    // The camera's picture while its stream plays, else the placeholder.
-    const int texture = camera != nullptr && camera->live() ? camera->id() : 0;
-    if (texture != shown.texture || raw->placeholder != shown.placeholder) {
-      shown.texture = texture;
-      shown.placeholder = raw->placeholder;
-      js_dom_raw(id, texture, shown.placeholder.c_str());
-    }
-  }
+  DrawControls(object, shown);
   for (const auto& child : object.children()) Draw(*child, id, box, true);
 }
 
-void WebScreen::Press(int id) {
+void WebScreen::DrawControls(const GameObject& object, Shown& shown) {
+  const WebElement element{shown.id, object};
+  Controls::ForEach([&]<class C>() {
+    const C* control = object.Get<C>();
+    if (control == nullptr) return;
+    if constexpr (DrawnOnWeb<C>) {
+      WebControl<C>::Draw(*control, std::get<Controls::kIndex<C>>(shown.controls), element);
+    } else if (undrawn_.insert(ControlTraits<C>::noun).second) {
+      engine_->LogWarning("web: a " + std::string(ControlTraits<C>::noun) +
+                          " cannot be drawn in the browser; '" + object.Path() +
+                          "' and any other shows without it");
+    }
+  });
+}
+
+GameObject* WebScreen::ObjectOf(int id) const {
   auto found = objects_.find(id);
-  if (found == objects_.end()) return;
-  found->second->engine().Press(*found->second);
+  return found == objects_.end() ? nullptr : found->second;
+}
+
+template <class C>
+void WebScreen::Entered(const GameObject& object) {
+  auto shown = shown_.find(&object);
+  const C* control = object.Get<C>();
+  if (shown == shown_.end() || control == nullptr) return;
+  WebControl<C>::Entered(*control, std::get<Controls::kIndex<C>>(shown->second.controls));
+}
+
+void WebScreen::Press(int id) {
+  if (GameObject* object = ObjectOf(id)) object->engine().Press(*object);
 }
 
 void WebScreen::Type(int id, const std::string& text) {
-  auto found = objects_.find(id);
-  if (found == objects_.end()) return;
-  found->second->engine().TypeText(*found->second, text);
-  if (const TextField* field = found->second->Get<TextField>()) inputs_.Typed(id, field->value);
+  GameObject* object = ObjectOf(id);
+  if (object == nullptr) return;
+  object->engine().TypeText(*object, text);
+  Entered<TextField>(*object);
 }
 
 void WebScreen::Choose(int id, int index) {
-  auto found = objects_.find(id);
-  if (found == objects_.end()) return;
-  found->second->engine().Choose(*found->second, index);
-  inputs_.Chosen(id, index);
+  GameObject* object = ObjectOf(id);
+  if (object == nullptr) return;
+  object->engine().Choose(*object, index);
+  Entered<Choice>(*object);
 }
 
 void WebScreen::Pick(int id, PickedFile file) {
-  auto found = objects_.find(id);
-  if (found == objects_.end()) return;
-  found->second->engine().PickFile(*found->second, std::move(file));
+  if (GameObject* object = ObjectOf(id)) object->engine().PickFile(*object, std::move(file));
 }
 
 }  // namespace cs

@@ -3,28 +3,28 @@
 // Implements: the screen size (the stage's size in device pixels); drawing every scene
 // object that has a rectangle as an absolutely positioned element inside its parent's,
 // at the rectangle the engine's layout gives it (in CSS pixels of the stage), with its
-// style classes, own active flag, text, image tint (all four channels) and picture, raw
-// image (the camera's <video> while its stream plays, else the placeholder picture),
-// and local scale and rotation as a CSS transform. Buttons are <button> elements with their
-// labels; a press runs the button's bindings in the engine; what assistive technology is told
+// style classes, own active flag, and local scale and rotation as a CSS transform, and its
+// controls as web_controls.h draws them; what assistive technology is told
 // (engine/presentation.h) goes on the element. A move, turn or scale that shifts no corner of
 // the element by a device pixel (and half a stage pixel on a dense screen) waits until it adds
 // up to that, or until the object stands still; a resize is drawn at once: each frame that
 // writes a style costs the browser a round of style and layer work, and a slow drift would
-// write one on every frame.
-// Text fields, choices, file pickers and stored media are drawn by WebInputs. Each element
-// keeps a copy of what it shows, so a frame writes only what changed.
+// write one on every frame. The user's taps, typing, choices and picks on an element reach
+// its object in the engine. Each element keeps a copy of what it shows, so a frame writes
+// only what changed.
 // Lacks: nothing of the interface.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/layout.h"
 #include "engine/math_types.h"
 #include "platform/services.h"
-#include "platform/web/web_inputs.h"
+#include "platform/web/web_controls.h"
 
 namespace cs {
 
@@ -57,18 +57,22 @@ class WebScreen : public ScreenService {
     bool visible = true;
     Placement drawn;   // as the page draws it
     Placement latest;  // as the object stood in the last frame
-    std::string classes, text, label, sprite, placeholder;
-    float fontSize = 0;
-    Rgba color;
-    bool tinted = false;  // whether the image has been drawn
-    int texture = -1;
+    std::string classes;
+    Controls::Each<WebShown> controls;
   };
 
   void Draw(GameObject& object, int parent, const Rect& parentBox, bool parentVisible);
+  void DrawControls(const GameObject& object, Shown& shown);
   Shown& ElementFor(GameObject& object, int parent);
+  // The object of element `id`, or nullptr (an element of an old scene, or none).
+  GameObject* ObjectOf(int id) const;
+  // Records what the user's input has left in the element of `object`.
+  template <class C>
+  void Entered(const GameObject& object);
   void Clear();
 
-  WebInputs inputs_;
+  Engine* engine_ = nullptr;                      // the one this render draws
+  std::unordered_set<std::string_view> undrawn_;  // the controls the log has said it cannot draw
   std::unordered_map<const GameObject*, Shown> shown_;
   std::unordered_map<int, GameObject*> objects_;
   Orientation orientation_ = Orientation::Portrait;  // of the stage, this render

@@ -1,0 +1,154 @@
+// CallStageWeb.controls: the page's drawing of each control the web screen draws
+// (src/platform/web/web_controls.h), by the control's key in a scene file, and the user's
+// input on it, which goes to the engine through CallStageWeb.app. Each draws into parts of
+// its object's element (CallStageWeb.dom.part). An image is the element's own fill, drawn with
+// the element's transform by elements.js (and pictures.js when it changes on every frame).
+'use strict';
+
+CallStageWeb.controls = (() => {
+  const app = () => CallStageWeb.app;
+  const dom = CallStageWeb.dom;
+
+  // The labelled form control inside the element's input part.
+  function holder(id, tag, build) {
+    const part = dom.part(id, 'input', 'label');
+    let control = part.querySelector(tag);
+    if (!control) {
+      part.replaceChildren();
+      const caption = document.createElement('span');
+      caption.className = 'cs-input-label';
+      control = document.createElement(tag);
+      build(control);
+      part.append(caption, control);
+    }
+    return { part, control, caption: part.querySelector('.cs-input-label') };
+  }
+
+  return {
+    text: {
+      draw(id, text, size) {
+        const node = dom.part(id, 'text', 'span');
+        node.textContent = text;
+        node.style.fontSize = size + 'px';
+        dom.said(id, text);
+      },
+    },
+    // The element is a <button>, whose taps reach the engine (elements.js).
+    button: {
+      draw(id, label) {
+        dom.part(id, 'label', 'span').textContent = label;
+      },
+    },
+    rawImage: {
+      // The camera's live picture (texture > 0), else the placeholder picture.
+      camera(id, texture, placeholder) {
+        const holder = dom.part(id, 'raw', 'div');
+        const stream = texture ? CallStageWeb.camera.stream(texture) : null;
+        if (stream) {
+          const video = document.createElement('video');
+          video.muted = true;
+          video.autoplay = true;
+          video.playsInline = true;
+          video.srcObject = stream;
+          holder.replaceChildren(video);
+          video.play().catch(CallStageWeb.failed("playing the camera's picture"));
+        } else if (placeholder) {
+          const img = document.createElement('img');
+          img.alt = '';
+          img.src = dom.assetUrl(placeholder);
+          holder.replaceChildren(img);
+        } else {
+          holder.replaceChildren();
+        }
+      },
+      // Stored media on a raw image: a photo, or a muted looping video. A video the browser
+      // cannot play gives way to the placeholder and is reported to the engine, whose caller
+      // components then show the chosen picture in its place.
+      media(id, key, video, placeholder) {
+        const holderPart = dom.part(id, 'raw', 'div');
+        const url = CallStageWeb.storage.url(key);
+        const fallback = () => {
+          const img = document.createElement('img');
+          img.alt = '';
+          img.src = dom.assetUrl(placeholder);
+          holderPart.replaceChildren(img);
+        };
+        if (!url) {
+          CallStageWeb.warn(`web: the stored picture '${key}' is missing; the placeholder is shown`);
+          fallback();
+          return;
+        }
+        if (!video) {
+          const img = document.createElement('img');
+          img.alt = '';
+          img.src = url;
+          holderPart.replaceChildren(img);
+          return;
+        }
+        const element = document.createElement('video');
+        element.muted = true;
+        element.loop = true;
+        element.autoplay = true;
+        element.playsInline = true;
+        element.onerror = () => {
+          fallback();
+          app().videoUnplayable(key);
+        };
+        element.src = url;
+        holderPart.replaceChildren(element);
+        element.play().catch(CallStageWeb.failed('playing a stored video'));
+      },
+    },
+    textField: {
+      draw(id, label, value, maxLength) {
+        const { control, caption } = holder(id, 'input', (input) => {
+          input.type = 'text';
+          input.autocomplete = 'off';
+          input.addEventListener('input', () => app().text(id, input.value));
+        });
+        caption.textContent = label;
+        if (maxLength > 0) control.maxLength = maxLength; else control.removeAttribute('maxlength');
+        if (control.value !== value) control.value = value;
+      },
+    },
+    choice: {
+      draw(id, label, options, selected) {
+        const { control, caption } = holder(id, 'select', (select) => {
+          select.addEventListener('change', () => app().choice(id, select.selectedIndex));
+        });
+        caption.textContent = label;
+        const labels = [...control.options].map((o) => o.textContent);
+        if (labels.join('\n') !== options.join('\n')) {
+          control.replaceChildren(...options.map((o, i) => {
+            const option = document.createElement('option');
+            option.value = String(i);
+            option.textContent = o;
+            return option;
+          }));
+        }
+        control.selectedIndex = selected;
+      },
+    },
+    filePicker: {
+      draw(id, label, video, rules) {
+        const { part, control } = holder(id, 'input', (input) => {
+          input.type = 'file';
+          input.accept = video ? 'video/*' : 'image/*';
+          input.addEventListener('change', async () => {
+            const file = input.files && input.files[0];
+            input.value = '';
+            if (!file) return;
+            part.classList.add('cs-busy');
+            const result = await CallStageWeb.pickedFile.check(file, video, rules);
+            part.classList.remove('cs-busy');
+            const key = result.blob ? CallStageWeb.storage.addPicked(result.blob) : '';
+            app().picked(id, file.name, key, result.width || 0, result.height || 0, result.error || '');
+          });
+        });
+        part.classList.add('cs-picker');
+        part.querySelector('.cs-input-label').textContent = label;
+        control.setAttribute('aria-label', label);
+      },
+    },
+  };
+})();
