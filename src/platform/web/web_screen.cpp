@@ -122,9 +122,9 @@ void WebScreen::DrawControls(const GameObject& object, Shown& shown) {
     if constexpr (DrawnOnWeb<C>) {
       WebControl<C>::Draw(*control, std::get<Controls::kIndex<C>>(shown.controls), element);
     } else if (undrawn_.insert(ControlTraits<C>::noun).second) {
-      engine_->LogWarning("web: a " + std::string(ControlTraits<C>::noun) +
-                          " cannot be drawn in the browser; '" + object.Path() +
-                          "' and any other shows without it");
+      const std::string noun(ControlTraits<C>::noun);
+      engine_->LogWarning("web: a " + noun + " cannot be drawn in the browser: '" + object.Path() +
+                          "' (and any other " + noun + ") shows without it");
     }
   });
 }
