@@ -45,6 +45,7 @@ CallStageWeb.ads = (() => {
       layer().append(ad);
       fullScreen = ad;
       CallStageWeb.modal.show(ad, button);
+      CallStageWeb.device.adOnScreen(true);
     },
     // The rewarded video's seconds left to its reward; 0 once it is earned.
     countdown(left) {
@@ -56,6 +57,7 @@ CallStageWeb.ads = (() => {
       fullScreen.remove();
       CallStageWeb.modal.hide(fullScreen);
       fullScreen = null;
+      CallStageWeb.device.adOnScreen(false);
     },
     banner(unit, shown) {
       if (!shown) {

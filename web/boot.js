@@ -5,8 +5,11 @@
 (() => {
   const bar = document.getElementById('cs-progress');
   const fail = (message) => CallStageWeb.fatal(message);
-  // A file that did not arrive: trying again may work.
-  const failedDownload = (message) => CallStageWeb.fatal(message, { retry: true });
+  // A file that did not arrive: trying again may work. The user reads what happened in plain
+  // words; which file and why goes to the console.
+  const failedDownload = (detail) => CallStageWeb.fatal(
+    'CallStage could not finish downloading. Check your internet connection, then try again.',
+    { retry: true, detail });
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     fail('This browser cannot run CallStage: it has no WebAssembly. Please use a current browser.');

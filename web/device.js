@@ -63,28 +63,37 @@ CallStageWeb.device = (() => {
     });
   }
 
-  // Back: a scene that captures it puts one history entry of ours on top; Back pops it, the
-  // app hears `back` and the entry is put back. A release leaves the entry where it is (going back from it while the
-  // next scene pushes its own would race the browser's traversal and could leave the app);
-  // Back on it with nothing captured goes on back, out of the app, as the user asked.
+  // Back: a scene that captures it, or a full-screen ad on screen (which Back closes), puts one
+  // history entry of ours on top; Back pops it, the app hears `back` and the entry is put back.
+  // A release leaves the entry where it is (going back from it while the next scene pushes its
+  // own would race the browser's traversal and could leave the app); Back on it with nothing
+  // captured goes on back, out of the app, as the user asked.
   let captured = false;
+  let adShown = false;
   let ours = false;
-  function captureBack(on) {
-    captured = on;
-    if (on && !ours) {
+  function hold() {
+    if ((captured || adShown) && !ours) {
       history.pushState({ callstage: 'back' }, '');
       ours = true;
     }
   }
+  function captureBack(on) {
+    captured = on;
+    hold();
+  }
+  function adOnScreen(on) {
+    adShown = on;
+    hold();
+  }
   window.addEventListener('popstate', () => {
     if (!ours) return;
     ours = false;
-    if (!captured) {
+    if (!captured && !adShown) {
       history.back();
       return;
     }
     // The scene may stay a while (an ad after End call): the next Back is its too.
-    captureBack(true);
+    hold();
     if (CallStageWeb.app) CallStageWeb.app.back();
   });
 
@@ -104,5 +113,5 @@ CallStageWeb.device = (() => {
     if (visible && wakeWanted) acquire();
   });
 
-  return { vibrate, keepScreenOn, fullscreen, captureBack, reducedMotion };
+  return { vibrate, keepScreenOn, fullscreen, captureBack, adOnScreen, reducedMotion };
 })();

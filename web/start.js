@@ -22,8 +22,8 @@
   }
 
   // The loading screen's last word; `retry` offers a Retry button (a download that failed
-  // may work the next time), which loads the page again.
-  function fatal(message, { retry = false } = {}) {
+  // may work the next time), which loads the page again; `detail` is for the console only.
+  function fatal(message, { retry = false, detail = '' } = {}) {
     const loader = $('cs-loader');
     loader.hidden = false;
     loader.classList.add('cs-failed');
@@ -34,7 +34,7 @@
       again.onclick = () => location.reload();
       again.focus();
     }
-    console.error('CallStage: ' + message);
+    console.error('CallStage: ' + message + (detail ? ` (${detail})` : ''));
   }
 
   async function init(soundNames) {

@@ -9,7 +9,7 @@
 
 namespace cs {
 
-struct AdSimulation;
+class AdSimulation;
 class Engine;
 
 struct AppConfig {

@@ -18,7 +18,7 @@ TEST(BackButton, BackDoesWhatTheShownScreensButtonDoes) {
     std::vector<std::string> expected;  // call lines after the Back, in order, of these kinds
   } cases[] = {
       {"while ringing: Decline", false, {"call scene.load \"menu\""}},
-      {"in the call: End call", true, {"call ads.isInterstitialReady", "call scene.load \"menu\""}},
+      {"in the call: End call", true, {"call scene.load \"menu\""}},
   };
   for (const auto& c : cases) {
     CallerHarness h("call");

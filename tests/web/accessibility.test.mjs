@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
-import { button, launch, openApp, settle, stepFrames, waitForConsole, waitForTrace, waitFrames } from './support.mjs';
+import { button, launch, openApp, reachInterstitial, settle, stepFrames, waitForConsole, waitForTrace, waitFrames } from './support.mjs';
 
 // Run through the DevTools protocol, which the page's script policy does not govern.
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -58,13 +58,7 @@ const screens = {
     await stepFrames(app, 21, 0.1);
     await named(app, 'Reply').waitFor();
   },
-  'test interstitial': async (app) => {
-    await waitForTrace(app, 'event ads.interstitialLoaded "3f1c9a7e52b04d68"');
-    await button(app, 'Start video call').click();
-    await button(app, 'Answer').click();
-    await button(app, 'End call').click();
-    await app.page.locator('.cs-ad-full').waitFor();
-  },
+  'test interstitial': async (app) => { await reachInterstitial(app); },
 };
 
 describe('axe-core finds nothing and each screen has one top-level heading', () => {

@@ -2,7 +2,7 @@
 // Each test has its own server port, context and page.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { button, kPatience, launch, openApp, stepFrames, storePageLink, traceLines, waitForConsole, waitForTrace, waitFrames } from './support.mjs';
+import { button, kPatience, launch, openApp, reachInterstitial, stepFrames, storePageLink, traceLines, waitForConsole, waitForTrace, waitFrames } from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -303,22 +303,37 @@ describe('call', () => {
     assert.equal(await button(app, 'Answer').isVisible(), false);
   });
 
-  journey('End call shows a test interstitial; closing it reloads the units', async (app) => {
-    await answer(app);
-    await waitForTrace(app, 'event ads.interstitialLoaded "3f1c9a7e52b04d68"');
-    await button(app, 'End call').click();
-    const ad = app.page.locator('.cs-ad-full');
-    await ad.waitFor();
+  journey('after a call a test interstitial comes at the next screen; Back closes it and the app stays', async (app) => {
+    const ad = await reachInterstitial(app);
     assert.match(await ad.innerText(), /test ad/i);
     const shown = traceLines(app).find((l) => l.startsWith('call ads.showInterstitial'));
     const unit = JSON.parse(shown.split(' ')[2]);
     assert.ok((await ad.innerText()).includes(unit), 'the ad does not name its unit');
-    await button(app, 'Start video call').waitFor();
+    assert.ok(traceLines(app).includes('log Ad pacing: interstitial'));
 
-    await button(app, 'Close ad').click();
+    const address = app.page.url();
+    await app.page.evaluate(() => history.back());
     await ad.waitFor({ state: 'detached' });
     await waitForTrace(app, `event ads.interstitialHidden "${unit}"`);
+    // The engine's clock is held (reachInterstitial stepped it): the reload comes as it runs.
+    await stepFrames(app, 30, 0.1);
     await waitForTrace(app, `call ads.loadInterstitial "${unit}"`, undefined, `event ads.interstitialHidden "${unit}"`);
+    assert.equal(app.page.url(), address, 'Back on the ad left the app');
+    await app.page.getByRole('heading', { name: 'Set up the call' }).waitFor();
+  });
+
+  journey('ending a call shows no ad, and the menu shows none before a call', async (app) => {
+    await waitForTrace(app, 'event ads.interstitialLoaded "3f1c9a7e52b04d68"');
+    await button(app, 'Set up the call').click();
+    await waitForTrace(app, 'log Ad pacing: no interstitial before the first call has ended');
+    await button(app, 'Back').click();
+    await button(app, 'Start video call').click();
+    await button(app, 'Answer').click();
+    await button(app, 'End call').click();
+    await button(app, 'Set up the call').click();
+    await waitForTrace(app, 'log Ad pacing: no interstitial right after a call');
+    await app.page.getByRole('heading', { name: 'Set up the call' }).waitFor();
+    assert.equal(await app.page.locator('.cs-ad-full').count(), 0, 'a full-screen ad came with the call');
   });
 
   journey('with the camera denied the call runs on the placeholder picture', async (app) => {

@@ -27,7 +27,8 @@ test('once loaded, the app opens offline from its service worker', async () => {
   }
 });
 
-// The message the loading screen ends with, on a page changed by `prepare`.
+// The message the loading screen ends with, on a page changed by `prepare`, and the console's
+// errors.
 async function failedStart(prepare) {
   const server = await serve();
   const context = await browser.newContext();
@@ -35,22 +36,32 @@ async function failedStart(prepare) {
     await prepare(context);
     const page = await context.newPage();
     const errors = [];
+    const consoleErrors = [];
     page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
     await page.goto(server.url);
     const message = page.locator('#cs-loader.cs-failed #cs-loader-message');
     await message.waitFor();
     assert.deepEqual(errors, [], 'uncaught errors on the page');
-    return await message.innerText();
+    return { text: await message.innerText(), consoleErrors };
   } finally {
     await context.close();
     server.stop();
   }
 }
 
-test('a file that fails to load is named on the loading screen', async () => {
+test('a failed download says so in plain words on the loading screen and names the file in the console', async () => {
+  const failures = {
+    'not found': (route) => route.fulfill({ status: 404 }),
+    'offline': (route) => route.abort('internetdisconnected'),
+  };
   for (const file of ['callstage.wasm', 'callstage.js']) {
-    const text = await failedStart((context) => context.route(`**/${file}`, (r) => r.fulfill({ status: 404 })));
-    assert.match(text, new RegExp(`Could not load ${file.replace('.', '\\.')}`));
+    for (const [how, answer] of Object.entries(failures)) {
+      const { text, consoleErrors } = await failedStart((context) => context.route(`**/${file}`, answer));
+      const what = `${file}, ${how}`;
+      assert.match(text, /^CallStage could not finish downloading\. Check your internet connection, then try again\.$/, what);
+      assert.ok(consoleErrors.some((e) => e.includes(file)), `${what}: the console does not name the file: ${consoleErrors}`);
+    }
   }
 });
 
@@ -63,7 +74,6 @@ test('a download that failed offers Retry, which starts the app', async () => {
     const page = await context.newPage();
     await page.goto(server.url);
     await page.locator('#cs-loader.cs-failed').waitFor();
-    assert.match(await page.locator('#cs-loader-message').innerText(), /Could not load callstage\.wasm/);
     const retry = page.getByRole('button', { name: 'Retry' });
     assert.equal(await page.evaluate(() => document.activeElement.id), 'cs-retry');
     await retry.click();
@@ -97,7 +107,7 @@ test('the sounds arrive compressed, after the first frame, and play', async () =
 });
 
 test('a browser without WebAssembly is told so', async () => {
-  const text = await failedStart((context) => context.addInitScript(() => { delete window.WebAssembly; }));
+  const { text } = await failedStart((context) => context.addInitScript(() => { delete window.WebAssembly; }));
   assert.match(text, /no WebAssembly/);
 });
 

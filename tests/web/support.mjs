@@ -158,6 +158,22 @@ export const stepFrames = (app, count, seconds = 0.1) =>
 
 export const button = (app, name) => app.page.getByRole('button', { name, exact: true });
 
+// Brings up the test interstitial where a user meets one: after a call has been answered and
+// ended, a few seconds of engine time on the menu (the ads keep clear of the call), then
+// "Set up the call". Resolves with the ad's element once it is on screen.
+export async function reachInterstitial(app) {
+  await button(app, 'Start video call').click();
+  await button(app, 'Answer').click();
+  await waitForTrace(app, 'event ads.interstitialLoaded "3f1c9a7e52b04d68"');
+  await button(app, 'End call').click();
+  await button(app, 'Set up the call').waitFor();
+  await stepFrames(app, 60, 0.1);
+  await button(app, 'Set up the call').click();
+  const ad = app.page.locator('.cs-ad-full');
+  await ad.waitFor();
+  return ad;
+}
+
 // The scene element of an object, found by the text or label it shows.
 export const elementWithText = (app, text) => app.page.locator('.cs-obj', { has: app.page.getByText(text, { exact: true }) }).last();
 

@@ -104,7 +104,7 @@ void Display(ScenarioPlayer& p, const std::string& where, const Words& a) {
 
 // The SDK's full-screen ad, else the secondary network's interstitial.
 void Close(ScenarioPlayer& p, const std::string& where, const Words&) {
-  if (!Sdk(p).CloseAd() && !Net2(p).CloseAd()) {
+  if (!p.backend().adSimulation().CloseAd()) {
     throw ReadError(where, "ads close: no full-screen ad is on screen");
   }
 }

@@ -47,7 +47,7 @@ void Pick(ScenarioPlayer& p, const std::string& where, const Words& a) {
 }
 
 void Back(ScenarioPlayer& p, const std::string&, const Words&) {
-  p.engine().service<DeviceService>().PressBack();
+  p.backend().adSimulation().PressBack(p.engine().service<DeviceService>());
 }
 
 void Storage(ScenarioPlayer& p, const std::string& where, const Words& a) {

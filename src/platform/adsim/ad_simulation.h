@@ -10,9 +10,12 @@
 
 namespace cs {
 
+class DeviceService;
 class Engine;
+class Trace;
 
-struct AdSimulation {
+class AdSimulation {
+ public:
   SimulatedAdSdk sdk;
   SimulatedAdNetwork net2;
 
@@ -25,6 +28,15 @@ struct AdSimulation {
   void SetPresenter(AdPresenter* presenter);
   // Delivers both networks' events that are due (frame step 6).
   void Update();
+
+  // The user closes the full-screen ad on screen, of either network; false when none is.
+  bool CloseAd();
+  // The phone's Back button: like the ad's own screen on a phone, it closes a full-screen ad
+  // on screen (traced `ads.closedByBack`) and the app stays; with none, it goes to the app.
+  void PressBack(DeviceService& device);
+
+ private:
+  Trace* trace_ = nullptr;
 };
 
 }  // namespace cs

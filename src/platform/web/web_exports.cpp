@@ -76,9 +76,13 @@ EMSCRIPTEN_KEEPALIVE void cs_web_picked(int element, const char* name, const cha
   }
 }
 
-// The phone's Back button while captured; a storage write the page could not complete.
+// The phone's Back button while captured (by a scene or a full-screen ad); a storage write the
+// page could not complete.
 EMSCRIPTEN_KEEPALIVE void cs_web_back() {
-  if (cs::running != nullptr) cs::running->QueueInput([] { cs::running->webDevice().PressBack(); });
+  if (cs::running != nullptr) {
+    cs::running->QueueInput(
+        [] { cs::running->adSimulation().PressBack(cs::running->webDevice()); });
+  }
 }
 EMSCRIPTEN_KEEPALIVE void cs_web_storage_failed(const char* key, const char* problem,
                                                 const char* detail) {
