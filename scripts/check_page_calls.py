@@ -13,7 +13,7 @@ header = (root / "src/platform/web/page_calls.h").read_text()
 library = (root / "src/platform/web/page_calls.js").read_text()
 
 declared = set(re.findall(r"^\w[\w* ]*?\b(js_\w+)\(", header, re.M))
-exported = set(re.findall(r"^void (cs_web_\w+)\(", header, re.M))
+exported = set(re.findall(r"^\w+ (cs_web_\w+)\(", header, re.M))
 defined = set(re.findall(r"^  (js_\w+): function", library, re.M))
 table = re.search(r"CallStageWeb\.app = \{(.*?)\n    \};", library, re.S)
 app = set(re.findall(r"^      (\w+):", table.group(1), re.M)) if table else set()

@@ -116,10 +116,11 @@ CallStageWeb.dom = (() => {
     },
     // After each drawn frame: the pictures' message to the worker, and a focus left on
     // nothing (a new scene, a hidden panel) moved to the screen's heading, unless a dialog
-    // holds it.
+    // holds it. Returns whether the worker was sent anything.
     frameDone() {
-      pictures.flush();
+      const sent = pictures.flush();
       dom.settleFocus();
+      return sent;
     },
     // A dialog closed and the focus has nowhere to go back to.
     refocus() {

@@ -269,13 +269,15 @@ const CallStagePictures = (() => {
       clear() {
         for (const picture of [...bySerial.values()]) forget(picture.entry);
       },
-      // Sends what changed in this frame to the worker, in one message.
+      // Sends what changed in this frame to the worker, in one message; returns whether
+      // anything did.
       flush() {
-        if (dirty.size === 0) return;
+        if (dirty.size === 0) return false;
         const dpr = window.devicePixelRatio || 1;
         const frame = [...dirty].map((picture) => record(picture, dpr));
         dirty.clear();
         worker.postMessage({ frame });
+        return true;
       },
       // What the element shows: whether on a canvas, and the rotation, scale and colour last
       // given (to the worker or the style).

@@ -17,7 +17,7 @@
       // The sounds come after what the first frame needs.
       web.audio.fetchAll();
     }
-    web.dom.frameDone();
+    if (web.dom.frameDone()) web.frames.moved();
     stats.frames += 1;
   }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -42,6 +43,10 @@ class DelayedCalls {
   bool PopDue(double now, std::uint64_t orderLimit, Call& out);
   // Whether the earliest pending call is due at `now`.
   bool AnyDue(double now) const { return !calls_.empty() && calls_.begin()->due <= now; }
+  // The earliest pending call's due time; infinity when none is pending.
+  double nextDue() const {
+    return calls_.empty() ? std::numeric_limits<double>::infinity() : calls_.begin()->due;
+  }
   std::uint64_t nextOrder() const { return nextOrder_; }
   std::size_t size() const { return calls_.size(); }
   // Pending calls of one label, for diagnostics (the mediation debugger's pending retries).

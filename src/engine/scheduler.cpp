@@ -99,6 +99,14 @@ std::size_t Scheduler::runningRoutines() const {
       routines_.begin(), routines_.end(), [](const RunningRoutine& r) { return !r.stopped; }));
 }
 
+double Scheduler::nextDue() const {
+  double due = delayed_.nextDue();
+  for (const RunningRoutine& r : routines_) {
+    if (!r.stopped) due = std::min(due, r.deadline);
+  }
+  return due;
+}
+
 void Scheduler::AfterRoutineStep(std::size_t index) {
   RunningRoutine& r = routines_[index];
   if (r.stopped) return;

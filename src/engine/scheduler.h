@@ -50,6 +50,10 @@ class Scheduler {
   // Ends every routine of `component` started under `name`.
   void StopRoutine(Component& component, std::string_view name);
   std::size_t runningRoutines() const;
+  // The time of the earliest timed work to come: a delayed call, or a routine's wait (a
+  // routine waiting for the next frame is due now); infinity when nothing is timed. A backend
+  // that runs frames less often while the screen stands still wakes for it.
+  double nextDue() const;
   // Ends the routines whose component is destroyed or gone, without trace lines.
   void EndRoutinesOfDestroyed();
   // Ends every routine, without trace lines (teardown).

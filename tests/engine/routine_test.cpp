@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "probe.h"
@@ -88,6 +89,23 @@ TEST_F(RoutineTest, RoutinesEndWithTheirScene) {
   app.Frames(2, 0.25f);
   EXPECT_EQ(app.engine().runningRoutines(), 0u);
   EXPECT_EQ(Probe::Except("Update"), (Lines{"1:A.Count 1"}));
+}
+
+// What a backend that sleeps between frames wakes for: the earliest delayed call or timed
+// wait, now for a routine that waits for the next frame, and nothing when none is pending.
+TEST_F(RoutineTest, NextDueIsTheEarliestTimedWork) {
+  EXPECT_EQ(app.engine().scheduler().nextDue(), std::numeric_limits<double>::infinity());
+  ProbeAt("A").Schedule("Reveal", 1.0f);
+  EXPECT_EQ(app.engine().scheduler().nextDue(), 1.25);
+  ProbeAt("B").Begin("Wait", 0.5f);
+  EXPECT_EQ(app.engine().scheduler().nextDue(), 0.75);
+  ProbeAt("A").Begin("Count");
+  EXPECT_EQ(app.engine().scheduler().nextDue(), 0.25);
+  app.Frames(3, 0.25f);  // time 1.0: the count and the wait are over
+  EXPECT_EQ(app.engine().runningRoutines(), 0u);
+  EXPECT_EQ(app.engine().scheduler().nextDue(), 1.25);
+  app.Frames(1, 0.25f);
+  EXPECT_EQ(app.engine().scheduler().nextDue(), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The web app: the app's components on the web backend, which runs the engine one frame per
-// animation frame. The scenes and the configuration are packed into the module (/scenes,
+// The web app: the app's components on the web backend, whose engine the page's frame loop
+// runs (web/frames.js). The scenes and the configuration are packed into the module (/scenes,
 // /config/app.json: platform/web/packed_files.h).
 #include "app/app_config.h"
 #include "app/registration.h"
@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kFirstScene = "menu";
 
-// Lives as long as the page: the animation frames keep running after main returns.
+// Lives as long as the page: the frame loop keeps running after main returns.
 struct App {
   cs::Registry registry;
   cs::WebBackend backend;

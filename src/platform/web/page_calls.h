@@ -19,8 +19,10 @@ extern "C" {
 // Frames: the end of each engine frame; an error shown in place of the app.
 void js_frame_done();
 void js_fatal(const char* message);
-// Hands the page CallStageWeb.app, its way into the functions at the end of this file.
+// Hands the page CallStageWeb.app, its way into the functions at the end of this file; starts
+// the page's frame loop, which runs the engine through cs_web_tick.
 void js_app_connect();
+void js_frames_start();
 
 // Log: a trace line of `kind` (log, warn, error, call, event, state).
 void js_log_line(const char* kind, const char* line);
@@ -114,6 +116,9 @@ void js_notice_cancel();
 
 // ---- page -> C++ (CallStageWeb.app.NAME, NAME without the cs_web_ prefix)
 
+// A frame at an animation frame's timestamp (ms); returns the seconds until the engine's next
+// timed work (infinity for none).
+double cs_web_tick(double timestamp);
 // A tap on a scene button (queued).
 void cs_web_press(int element);
 // A camera stream's size and whether it plays, on every change.

@@ -34,6 +34,7 @@ mergeInto(LibraryManager.library, {
   js_app_connect__deps: ['$csWithStrings'],
   js_app_connect: function() {
     CallStageWeb.app = {
+      tick: (timestamp) => _cs_web_tick(timestamp),
       press: (element) => _cs_web_press(element),
       camera: (texture, width, height, live) => _cs_web_camera(texture, width, height, live ? 1 : 0),
       adClose: () => _cs_web_ad_close(),
@@ -49,6 +50,8 @@ mergeInto(LibraryManager.library, {
       step: (frames, seconds) => _cs_web_step(frames, seconds),
     };
   },
+
+  js_frames_start: function() { return CallStageWeb.frames.start(); },
 
   js_log_line: function(kind, line) { return CallStageWeb.log(UTF8ToString(kind), UTF8ToString(line)); },
 

@@ -1,6 +1,7 @@
 #include "platform/web/web_backend.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/engine.h"
@@ -20,13 +21,13 @@ constexpr double kFirstFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
 
-void WebBackend::Tick(double timestamp) {
+double WebBackend::Tick(double timestamp) {
   const double elapsed = lastTimestamp_ < 0 ? kFirstFrameSeconds
                                             : std::max(0.0, (timestamp - lastTimestamp_) / 1000.0);
   lastTimestamp_ = timestamp;
   if (clockHeld_) {
     Step(0.0);
-    return;
+    return std::numeric_limits<double>::infinity();
   }
   owedSeconds_ += elapsed;
   for (int i = 0; i < kMaxFramesPerTick && (i == 0 || owedSeconds_ >= kMaxFrameSeconds); ++i) {
@@ -34,6 +35,7 @@ void WebBackend::Tick(double timestamp) {
     owedSeconds_ -= seconds;
     Step(seconds);
   }
+  return std::max(0.0, engine_->scheduler().nextDue() - engine_->time() - owedSeconds_);
 }
 
 void WebBackend::Step(double seconds) {

@@ -5,8 +5,9 @@
 // (WebScreen), getUserMedia cameras (WebCamera), Web Audio playback and spectrum (WebAudio),
 // the simulated ad networks shown on the page as test ads (WebAdPresenter), and IndexedDB
 // storage and the phone's vibration, wake lock, full screen and Back (WebStorage, WebDevice).
-// It runs the engine one frame per animation frame and delivers the page's input between
-// frames. Lacks: real ad networks (test ads only: nothing leaves the machine).
+// The page runs the engine one frame per animation frame, fewer while the screen stands still,
+// and delivers its input between frames. Lacks: real ad networks (test ads only: nothing leaves the
+// machine).
 //
 // Every call between the C++ and the page is listed in page_calls.h.
 #pragma once
@@ -37,16 +38,18 @@ class WebBackend : public Backend {
   // The simulated ad networks, for the app configuration.
   AdSimulation& adSimulation() { return ads_; }
 
-  // Runs `engine` from now on, one frame per animation frame, and takes the page's calls.
-  // Returns at once.
+  // Runs `engine` from now on, its frames driven by the page's frame loop (web/frames.js), and
+  // takes the page's calls. Returns at once.
   void Run(Engine& engine);
   // Shows an error on the page in place of the app (the app cannot start).
   static void ShowFatal(const std::string& message);
 
   // ---- Reached by the page's calls (web_exports.cpp)
   // One frame at an animation frame's timestamp (milliseconds): the queued input, then the
-  // engine's frame.
-  void Tick(double timestamp);
+  // engine's frame. Returns the seconds until the engine's next timed work (Scheduler::nextDue;
+  // infinity when none, or while a test holds the clock), which the page's frame loop wakes
+  // for while the screen stands still.
+  double Tick(double timestamp);
   // One frame of `seconds` of engine time, whatever the wall clock says: the queued input,
   // the engine's frame, and the page's end of frame.
   void Step(double seconds);

@@ -1,11 +1,11 @@
-// The page's ways into the app (page_calls.h): the animation frames that drive the engine,
+// The page's ways into the app (page_calls.h): the frames of its loop that drive the engine,
 // and the page's calls through CallStageWeb.app, which reach the running web backend (the
 // page has none before WebBackend::Run). User input — taps on the scene and on the test ads — is
 // queued and delivered between frames, before the next frame's step 1; a camera's state and the
 // page's own warning lines take effect at once.
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/engine.h"
@@ -18,11 +18,6 @@ namespace {
 
 WebBackend* running = nullptr;
 
-EM_BOOL OnAnimationFrame(double timestamp, void*) {
-  running->Tick(timestamp);
-  return EM_TRUE;
-}
-
 }  // namespace
 
 void WebBackend::Run(Engine& engine) {
@@ -30,12 +25,18 @@ void WebBackend::Run(Engine& engine) {
   running = this;
   webDevice().SetReducedMotion(js_device_reduced_motion() != 0);
   js_app_connect();
-  emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+  js_frames_start();
 }
 
 }  // namespace cs
 
 extern "C" {
+
+// An animation frame of the page's frame loop, at its timestamp (milliseconds).
+EMSCRIPTEN_KEEPALIVE double cs_web_tick(double timestamp) {
+  return cs::running != nullptr ? cs::running->Tick(timestamp)
+                                : std::numeric_limits<double>::infinity();
+}
 
 // A tap on a scene element (a button).
 EMSCRIPTEN_KEEPALIVE void cs_web_press(int element) {

@@ -1,11 +1,14 @@
-// The web backend's frames: the time each animation frame passes, the browser tests' steps of
-// the clock, and the page's input delivered between frames.
+// The web backend's frames: the time each animation frame passes, how long until the engine's
+// next timed work, the browser tests' steps of the clock, and the page's input delivered
+// between frames.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
 #include "platform/web/web_engine.h"
 
 namespace cs::testing {
@@ -47,6 +50,35 @@ TEST(WebBackendTest, TheTimeAHiddenPageMissedIsGivenOverTheNextAnimationFrames) 
   for (int i = 0; i < 20; ++i) web.backend().Tick(timestamp += 16);
   EXPECT_NEAR(web.engine().time() - start, 60.0 + 20 * 0.016, 1e-4);
   EXPECT_NEAR(web.engine().deltaTime(), 0.016, 1e-4) << "the owed time is paid";
+}
+
+// Rings itself ten seconds after it starts.
+class Alarm : public Component {
+ public:
+  static void Register(TypeBuilder<Alarm>& type) { type.Method("Ring", &Alarm::Ring); }
+  void Start() override { Invoke("Ring", 10.0f); }
+  void Ring() {}
+};
+
+// What the page's loop sleeps until while the screen stands still: the wall-clock seconds to
+// the next delayed call, counting the time the engine is still owed; none pending, or a test
+// holding the clock, is no time at all.
+TEST(WebBackendTest, AFrameSaysHowLongUntilTheEnginesNextTimedWork) {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  WebEngine web;
+  web.registry().Add<Alarm>("Alarm");
+  web.LoadScene(R"({"objects": [{"name": "A", "components": [{"type": "Alarm"}]}]})");
+  EXPECT_NEAR(web.backend().Tick(1000), 10.0, 1e-4);
+  EXPECT_NEAR(web.backend().Tick(1500), 9.5, 1e-4);
+  EXPECT_NEAR(web.backend().Tick(7500), 3.5, 1e-4) << "six seconds late, two of them owed";
+  EXPECT_EQ(web.backend().Tick(11100), 0.0) << "due, and the engine not there yet";
+  EXPECT_EQ(web.backend().Tick(11116), kNever) << "rung";
+
+  WebEngine held;
+  held.registry().Add<Alarm>("Alarm");
+  held.LoadScene(R"({"objects": [{"name": "A", "components": [{"type": "Alarm"}]}]})");
+  held.backend().StepFrames(1, 0.5);
+  EXPECT_EQ(held.backend().Tick(1000), kNever);
 }
 
 TEST(WebBackendTest, SteppedFramesPassTheirTimeAndAnimationFramesNoneFromThenOn) {

@@ -22,6 +22,8 @@ class WebEngine {
 
   Engine& engine() { return *engine_; }
   WebBackend& backend() { return backend_; }
+  // Where a test adds the component types its scenes use.
+  Registry& registry() { return registry_; }
   // Loads a scene given as JSON text; it is built, and drawn, on the next frame.
   void LoadScene(const std::string& json);
   GameObject& Object(const std::string& path);

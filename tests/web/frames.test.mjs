@@ -1,0 +1,67 @@
+// The page's frame loop: a screen that stands still lets it sleep between frames, while the
+// engine's clock and timers keep their time; anything the user does wakes it at once; a scene
+// that moves keeps every animation frame.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { button, launch, openApp, waitFrames } from './support.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+// Run in the page before its scripts: the animation frames' clock can be moved on, as if the
+// page had gone `__skipMs` without frames.
+function clockProbe() {
+  window.__skipMs = 0;
+  const raf = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => raf((t) => callback(t + window.__skipMs));
+}
+
+// A test on a fresh page.
+function onPage(name, options, body) {
+  test(name, async () => {
+    const app = await openApp(browser, options);
+    try {
+      await body(app);
+    } finally {
+      await app.close();
+    }
+  });
+}
+
+const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
+const asleep = (app) => app.page.evaluate(() => CallStageWeb.frames.asleep());
+
+async function waitOnCountdown(app) {
+  await button(app, 'Set up the call').click();
+  await named(app, 'Delay').locator('select').selectOption({ label: 'In 1 min' });
+  await button(app, 'Start call').click();
+  await named(app, 'Countdown').waitFor();
+  await app.page.waitForFunction(() => CallStageWeb.frames.asleep());
+}
+
+onPage('asleep on the countdown, the loop keeps its clock and rings when the call is due',
+  { init: clockProbe }, async (app) => {
+    await waitOnCountdown(app);
+    const shown = await named(app, 'Countdown').innerText();
+    await app.page.waitForFunction((text) =>
+      document.querySelector('[data-name="Countdown"]').innerText !== text, shown);
+    assert.equal(await asleep(app), true, `asleep while the countdown went on from '${shown}'`);
+    await app.page.evaluate(() => { window.__skipMs += 60000; });
+    await button(app, 'Answer').waitFor();
+  });
+
+onPage('a tap wakes the sleeping loop at once', {}, async (app) => {
+  await waitOnCountdown(app);
+  const awake = await app.page.evaluate(() => {
+    [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Black screen').click();
+    return !CallStageWeb.frames.asleep();
+  });
+  assert.equal(awake, true, 'awake right after the tap');
+  await named(app, 'Wake').waitFor();
+});
+
+onPage('the menu, whose pictures pulse on every frame, never lets the loop sleep', {}, async (app) => {
+  await waitFrames(app, 120);
+  assert.equal(await asleep(app), false);
+});
