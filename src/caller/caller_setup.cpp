@@ -1,6 +1,7 @@
 #include "caller/caller_setup.h"
 
 #include "caller/caller_picture.h"
+#include "caller/caller_presets.h"
 #include "caller/profile_store.h"
 #include "platform/device_service.h"
 #include "platform/media_limits.h"
@@ -20,7 +21,14 @@ void CallerSetup::Register(TypeBuilder<CallerSetup>& type) {
       .Field("status", &CallerSetup::status)
       .Field("previewName", &CallerSetup::previewName)
       .Field("previewPicture", &CallerSetup::previewPicture)
-      .Operation("removeVideo", &CallerSetup::removeVideo);
+      .Field("callers", &CallerSetup::callers)
+      .Field("confirmDelete", &CallerSetup::confirmDelete)
+      .Field("confirmText", &CallerSetup::confirmText)
+      .Operation("removeVideo", &CallerSetup::removeVideo)
+      .Operation("addCaller", &CallerSetup::addCaller)
+      .Operation("duplicateCaller", &CallerSetup::duplicateCaller)
+      .Operation("askDelete", &CallerSetup::askDelete)
+      .Operation("deleteCaller", &CallerSetup::deleteCaller);
 }
 
 void CallerSetup::Start() {
@@ -53,7 +61,36 @@ void CallerSetup::ShowPicture() {
   ShowCallerPicture(*previewPicture, profile(), videoPlays_);
 }
 
+namespace {
+
+// The index of the caller used last in the list.
+int LastUsedIndex(const CallerList& list) {
+  return static_cast<int>(&list.LastUsed() - list.callers.data());
+}
+
+// `name` followed by " (copy)", within the longest name.
+std::string CopyName(const std::string& name) {
+  constexpr std::string_view kCopy = " (copy)";
+  std::string copy;
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    const bool starts = (static_cast<unsigned char>(name[at]) & 0xC0) != 0x80;
+    if (starts && ++characters > CallerProfile::kMaxName - kCopy.size()) break;
+    copy += name[at];
+  }
+  return copy + std::string(kCopy);
+}
+
+}  // namespace
+
+void CallerSetup::ShowCallers() {
+  callers->options.clear();
+  for (const Caller& caller : callers_.callers) callers->options.push_back(caller.profile.name);
+  callers->selected = LastUsedIndex(callers_);
+}
+
 void CallerSetup::Show() {
+  ShowCallers();
   nameField->value = profile().name;
   picture->selected = profile().usesPhoto() ? static_cast<int>(CallerProfile::kAvatarCount)
                                             : std::min(profile().avatar, int(kAvatars.size()) - 1);
@@ -122,6 +159,19 @@ void CallerSetup::Save() {
 }
 
 void CallerSetup::Update() {
+  TakeInput();
+}
+
+void CallerSetup::TakeInput() {
+  if (callers->selected != LastUsedIndex(callers_) && callers->selected >= 0 &&
+      callers->selected < static_cast<int>(callers_.callers.size())) {
+    callers_.last = callers_.callers[callers->selected].id;
+    videoPlays_ = true;
+    Show();
+    Tell("");
+    SaveCallers(engine(), callers_);
+    return;
+  }
   CallerProfile next = profile();
   note_.clear();
   ReadControls(next);
@@ -136,14 +186,66 @@ void CallerSetup::Update() {
   }
   SaveCallers(engine(), callers_);
   previewName->text = profile().name;
+  ShowCallers();
   ShowPicture();
 }
 
 void CallerSetup::removeVideo() {
+  TakeInput();
   if (profile().video.key.empty()) return;
   profile().video = {};
   Save();
   ShowPicture();
+}
+
+void CallerSetup::Changed(std::string_view line) {
+  videoPlays_ = true;
+  Show();
+  Tell(line);
+  SaveCallers(engine(), callers_);
+}
+
+void CallerSetup::addCaller(const std::string& preset) {
+  TakeInput();
+  const int index = preset.size() == 1 ? preset[0] - '0' : -1;
+  if (index < 0 || index >= static_cast<int>(kCallerPresets.size())) {
+    engine().LogError("CallerSetup.addCaller: there is no preset " + preset);
+    return;
+  }
+  if (!callers_.Add(PresetProfile(kCallerPresets[index]))) {
+    Tell(kListFull);
+    return;
+  }
+  Changed("Added " + profile().name);
+}
+
+void CallerSetup::duplicateCaller() {
+  TakeInput();
+  CallerProfile copy = profile();
+  copy.name = CopyName(copy.name);
+  if (!callers_.Add(std::move(copy))) {
+    Tell(kListFull);
+    return;
+  }
+  Changed("Added " + profile().name);
+}
+
+void CallerSetup::askDelete() {
+  TakeInput();
+  if (callers_.callers.size() == 1) {
+    Tell("This is your only caller: change it instead.");
+    return;
+  }
+  confirmText->text = "Delete " + profile().name + "?";
+  confirmDelete->SetActive(true);
+}
+
+void CallerSetup::deleteCaller() {
+  TakeInput();
+  confirmDelete->SetActive(false);
+  const std::string name = profile().name;
+  if (!callers_.Remove(callers_.last)) return;
+  Changed("Deleted " + name);
 }
 
 }  // namespace cs

@@ -1,6 +1,11 @@
 // The "Set up the call" screen: fills its controls from the stored caller, and saves the
 // caller whenever the user changes one, with a live preview of the incoming call.
 //
+// The callers the user keeps are the options of `callers`, the one shown chosen: choosing
+// another shows it and makes it the one the call rings with. A new caller starts from one of
+// the presets; a duplicate shares its original's picture and video; a deletion is asked for
+// first (`confirmDelete`), and the only caller is kept.
+//
 // A change that cannot be taken (an empty name, a refused file, the photo chosen before one
 // was picked) shows why on `status` and leaves the stored caller as it was; so does a write
 // the storage refuses, after which the form shows the stored caller again. Bytes typed that
@@ -25,7 +30,18 @@ class CallerSetup : public Component {
 
   // Drops the caller video: the picture is the live picture again.
   void removeVideo();
+  // Adds a caller from the preset of that index ("0" to "3"), shown at once.
+  void addCaller(const std::string& preset);
+  // Adds a copy of the caller shown, shown at once.
+  void duplicateCaller();
+  // Asks whether to delete the caller shown.
+  void askDelete();
+  // Deletes the caller shown; the next one is shown.
+  void deleteCaller();
 
+  Ref<Choice> callers;
+  Ref<GameObject> confirmDelete;  // the question, with its buttons
+  Ref<Text> confirmText;
   Ref<TextField> nameField;
   Ref<Choice> picture;  // the avatars, then "Photo"
   Ref<FilePicker> photo;
@@ -39,9 +55,15 @@ class CallerSetup : public Component {
   Ref<RawImage> previewPicture;
 
  private:
+  // Takes what the user has entered since: another caller chosen, or the form's changes.
+  void TakeInput();
   // Reads the controls into `next`; false (with the reason on `status`) for what it refused.
   void ReadControls(CallerProfile& next);
   void Show();
+  // Shows the callers as the options of `callers`.
+  void ShowCallers();
+  // Takes a caller added to the list: written, and shown with `line` on `status`.
+  void Changed(std::string_view line);
   void ShowPicture();
   // Replaces what is not UTF-8 text in the field's value; the note for `status` says so.
   void TakeValidText(TextField& field);
@@ -59,6 +81,10 @@ class CallerSetup : public Component {
   bool videoPlays_ = true;  // false once the stored video failed while playing
   bool askedToNotify_ = false;
 };
+
+// Why no caller can be added.
+inline constexpr std::string_view kListFull =
+    "You have 20 callers, as many as the app keeps. Delete one to add another.";
 
 // Why a delayed call asks to notify.
 inline constexpr std::string_view kNotifyReason =

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/trace.h"
 #include "engine/control_traits.h"
 
 namespace cs {
@@ -35,7 +36,11 @@ struct ControlTraits<Choice> {
     }
   }
   static void Dump(const Choice& choice, std::string& line) {
-    line += " selected=" + std::to_string(choice.selected);
+    line += " options=[";
+    for (std::size_t i = 0; i < choice.options.size(); ++i) {
+      line += (i ? "," : "") + JsonQuote(choice.options[i]);
+    }
+    line += "] selected=" + std::to_string(choice.selected);
   }
 };
 

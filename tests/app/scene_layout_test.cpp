@@ -69,11 +69,12 @@ TEST(SceneLayout, MenuCallPanelsSetUpAndWaitingScreensFitEveryScreen) {
   app.LoadAppScene("menu");
   app.Frames(1);
   std::vector<std::string> faults;
-  // `scrollsBelow`: a portrait screen shorter than this scrolls the screen's form instead.
+  // `scrollsBelow`: a portrait screen shorter than the first, or a landscape one shorter than
+  // the second, scrolls the screen's form instead.
   auto check = [&](const std::string& screen, const std::string& root = "Canvas",
-                   float scrollsBelow = 0) {
+                   std::pair<float, float> scrollsBelow = {0, 0}) {
     for (auto [w, h] : kScreens) {
-      if (w < h && h < scrollsBelow) continue;
+      if (h < (w < h ? scrollsBelow.first : scrollsBelow.second)) continue;
       for (const std::string& f : Faults(app.Object(root), w, h)) {
         faults.push_back(screen + " " + std::to_string(int(w)) + "x" + std::to_string(int(h)) +
                          ": " + f);
@@ -101,11 +102,18 @@ TEST(SceneLayout, MenuCallPanelsSetUpAndWaitingScreensFitEveryScreen) {
   app.Object("Canvas/Incoming").SetActive(false);
   app.Object("Canvas/Waiting").SetActive(true);
   check("waiting");
-  // The set-up form scrolls in its own area on a portrait screen shorter than its column (the
-  // smallest phone with the test banner shown); everywhere else all of it is in view.
+  // The set-up form scrolls in its own area on a screen shorter than its column (the smallest
+  // phones, and a phone on its side with the test banner shown); everywhere else all of it is
+  // in view.
   app.LoadAppScene("setup");
   app.Frames(1);
-  check("set-up", "Canvas", 568);
+  check("set-up", "Canvas", {740, 360});
+  // The sheets are drawn over the set-up screen: their controls are checked among themselves.
+  for (const char* sheet : {"Canvas/Presets", "Canvas/ConfirmDelete"}) {
+    app.Object(sheet).SetActive(true);
+    check(sheet, sheet);
+    app.Object(sheet).SetActive(false);
+  }
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
