@@ -129,6 +129,7 @@ void ProfileToJson(const CallerProfile& p, json& object) {
   object["message"] = p.message;
   object["reply"] = p.reply;
   object["delay"] = p.delay;
+  object["talk"] = TalkToJson(p.talk);
 }
 
 CallerProfile ProfileFromJson(const json& object) {
@@ -142,6 +143,12 @@ CallerProfile ProfileFromJson(const json& object) {
   p.message = Text(object, "message", CallerProfile::kMaxText);
   p.reply = Text(object, "reply", CallerProfile::kMaxText);
   p.delay = Index(object, "delay", kDelays.size());
+  if (const auto talk = object.find("talk"); talk != object.end()) {
+    std::string problem;
+    std::optional<CallerTalk> read = TalkFromJson(*talk, problem);
+    if (!read) throw RecordFault{problem};
+    p.talk = std::move(*read);
+  }
   if (p.avatar == static_cast<int>(CallerProfile::kAvatarCount) && p.photo.key.empty()) {
     throw RecordFault{"the photo is chosen but none is stored"};
   }

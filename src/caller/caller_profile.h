@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "caller/caller_talk.h"
+
 namespace cs {
 
 // A photo or video the storage keeps, with the size it had when picked.
@@ -32,7 +34,8 @@ struct CallerProfile {
   int ringtone = 0;   // index into kRingtones
   std::string message = "Hey! Can you see me? I have big news…";
   std::string reply = "I got the job! Let's celebrate tonight!";
-  int delay = 0;  // index into kDelays
+  int delay = 0;    // index into kDelays
+  CallerTalk talk;  // the voice and the script
 
   bool usesPhoto() const { return avatar == static_cast<int>(kAvatarCount) && !photo.key.empty(); }
   // The storage keys of the media the profile names.

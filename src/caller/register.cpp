@@ -3,6 +3,7 @@
 #include "caller/back_button.h"
 #include "caller/call_controls.h"
 #include "caller/call_countdown.h"
+#include "caller/call_script.h"
 #include "caller/call_views.h"
 #include "caller/caller_card.h"
 #include "caller/caller_setup.h"
@@ -24,6 +25,7 @@ void RegisterCallerComponents(Registry& registry) {
   registry.Add<FullscreenRequest>("FullscreenRequest");
   registry.Add<MissedCall>("MissedCall");
   registry.Add<Standby>("Standby");
+  registry.Add<CallScript>("CallScript");
 }
 
 }  // namespace cs

@@ -96,6 +96,10 @@ TEST(SceneLayout, MenuCallPanelsSetUpAndWaitingScreensFitEveryScreen) {
   app.Object("Canvas/CallAnsweredPanel").SetActive(true);
   app.Object("Canvas/CallAnsweredPanel/Reply").SetActive(true);
   check("answered");
+  // The caption of a spoken line shows before "What news?" brings the reply.
+  app.Object("Canvas/CallAnsweredPanel/Reply").SetActive(false);
+  app.Object("Canvas/CallAnsweredPanel/Caption").SetActive(true);
+  check("answered with a caption");
   // A scheduled call waits on a quiet screen of its own in the call scene.
   app.LoadAppScene("call");
   app.Frames(1);

@@ -1,5 +1,6 @@
 // The commands of the user's input and the phone around the app: `type`, `choose`, `pick`,
-// `back`, `storage` and `reduced-motion` (docs/scenario-format.md, "Input and device commands").
+// `back`, `storage`, `reduced-motion`, `speech` and `microphone` (docs/scenario-format.md,
+// "Input and device commands").
 #include "app/sim/command_table.h"
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
@@ -66,6 +67,36 @@ void ReducedMotion(ScenarioPlayer& p, const std::string& where, const Words& a) 
   p.backend().headlessDevice().SetReducedMotion(a[0] == "on");
 }
 
+void SpeechVoices(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  std::vector<SpeechVoice> voices;
+  for (const std::string& word : a) {
+    const auto colon = word.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == word.size()) {
+      throw ReadError(where, "expected NAME:LANGUAGE, got " + QuoteExcerpt(word));
+    }
+    voices.push_back(SpeechVoice{word.substr(0, colon), word.substr(colon + 1)});
+  }
+  p.backend().headlessSpeech().voices = std::move(voices);
+}
+
+void SpeechLanguage(ScenarioPlayer& p, const std::string&, const Words& a) {
+  p.backend().headlessSpeech().language = a[0];
+}
+
+void Microphone(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  HeadlessMicrophone& microphone = p.backend().headlessMicrophone();
+  if (a.size() == 2 && a[0] == "level") {
+    const auto level = ParseNumber<float>(where, a[1], "a level");
+    if (!(level >= 0 && level <= 1)) throw ReadError(where, "a level is from 0 to 1");
+    microphone.level = level;
+    return;
+  }
+  if (a.size() != 1 || (a[0] != "granted" && a[0] != "denied")) {
+    throw ReadError(where, "expected \"microphone granted|denied\" or \"microphone level V\"");
+  }
+  microphone.granted = a[0] == "granted";
+}
+
 constexpr CommandSpec kCommands[] = {
     {"type", "type PATH TEXT", 2, 2, Type},
     {"choose", "choose PATH INDEX", 2, 2, Choose},
@@ -73,6 +104,9 @@ constexpr CommandSpec kCommands[] = {
     {"back", "back", 0, 0, Back},
     {"storage", "storage full|ok|unplayable KEY", 1, 2, Storage},
     {"reduced-motion", "reduced-motion on|off", 1, 1, ReducedMotion},
+    {"speech voices", "speech voices [NAME:LANGUAGE ...]", 0, 64, SpeechVoices},
+    {"speech language", "speech language TAG", 1, 1, SpeechLanguage},
+    {"microphone", "microphone granted|denied|level V", 1, 2, Microphone},
 };
 
 }  // namespace

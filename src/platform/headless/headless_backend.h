@@ -3,7 +3,8 @@
 // Offers every platform service: scripted permission, camera and screen; share and URL
 // opening recorded in the trace; audio clips, mixing and spectrum (HeadlessAudio); the
 // simulated ad networks; records and picked media (HeadlessStorage), the phone as trace lines
-// (HeadlessDevice). Lacks: any rendering (nothing is drawn; `dump` shows state).
+// (HeadlessDevice), a deterministic speaker and a scripted microphone (HeadlessSpeech,
+// HeadlessMicrophone). Lacks: any rendering (nothing is drawn; `dump` shows state).
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/headless_storage.h"
+#include "platform/headless/headless_talk.h"
 
 namespace cs {
 
@@ -35,6 +37,8 @@ class HeadlessBackend : public Backend {
   AdSimulation& adSimulation() { return ads_; }
   HeadlessStorage& headlessStorage() { return storage_; }
   HeadlessDevice& headlessDevice() { return device_; }
+  HeadlessSpeech& headlessSpeech() { return speech_; }
+  HeadlessMicrophone& headlessMicrophone() { return microphone_; }
 
  private:
   HeadlessPermission permission_;
@@ -46,6 +50,8 @@ class HeadlessBackend : public Backend {
   AdSimulation ads_;
   HeadlessStorage storage_;
   HeadlessDevice device_;
+  HeadlessSpeech speech_;
+  HeadlessMicrophone microphone_;
   MotionHold motion_;
 };
 

@@ -114,6 +114,19 @@ void js_notice_ask();
 void js_notice_incoming(int seconds, const char* title, const char* pattern);
 void js_notice_cancel();
 
+// Speech: the voices as JSON, [{"name": ..., "lang": ...}] (malloc'd); the page's language
+// (malloc'd); utterance `id` spoken with the voice of that name, its start and end reported
+// with cs_web_speech; the utterance being spoken silenced (it reports nothing more).
+char* js_speech_voices();
+char* js_speech_language();
+void js_speech_say(int id, const char* text, const char* voice, float rate, float pitch);
+void js_speech_cancel();
+// Microphone: open it (the browser asks the user the first time; the answer comes through
+// cs_web_microphone), close it, and its input level now, from 0 to 1.
+void js_microphone_open();
+void js_microphone_close();
+float js_microphone_level();
+
 // ---- page -> C++ (CallStageWeb.app.NAME, NAME without the cs_web_ prefix)
 
 // A frame at an animation frame's timestamp (ms); returns the seconds until the engine's next
@@ -138,6 +151,10 @@ void cs_web_storage_failed(const char* key, const char* problem, const char* det
 void cs_web_video_unplayable(const char* key);
 // The browser's reduced-motion setting changed (queued).
 void cs_web_reduced_motion(int on);
+// Utterance `id` began (`ended` 0) or finished (1) (queued).
+void cs_web_speech(int id, int ended);
+// The microphone opened (`problem` empty) or could not be opened: why, for the user (queued).
+void cs_web_microphone(const char* problem);
 // A warning line of the page's own, into the log.
 void cs_web_warn(const char* line);
 // For the browser tests alone: `frames` engine frames of `seconds` each, run at once; from then

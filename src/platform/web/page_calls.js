@@ -46,6 +46,8 @@ mergeInto(LibraryManager.library, {
       storageFailed: (key, problem, detail) => csWithStrings([key, problem, detail], _cs_web_storage_failed),
       videoUnplayable: (key) => csWithStrings([key], _cs_web_video_unplayable),
       reducedMotion: (on) => _cs_web_reduced_motion(on ? 1 : 0),
+      speech: (id, ended) => _cs_web_speech(id, ended ? 1 : 0),
+      microphone: (problem) => csWithStrings([problem], _cs_web_microphone),
       warn: (line) => csWithStrings([line], _cs_web_warn),
       step: (frames, seconds) => _cs_web_step(frames, seconds),
     };
@@ -122,4 +124,14 @@ mergeInto(LibraryManager.library, {
   js_notice_incoming__deps: ['$csJson'],
   js_notice_incoming: function(seconds, title, pattern) { return CallStageWeb.notice.incoming(seconds, UTF8ToString(title), csJson(pattern)); },
   js_notice_cancel: function() { return CallStageWeb.notice.cancel(); },
+
+  js_speech_voices__deps: ['$csNewString'],
+  js_speech_voices: function() { return csNewString(JSON.stringify(CallStageWeb.speech.voices())); },
+  js_speech_language__deps: ['$csNewString'],
+  js_speech_language: function() { return csNewString(CallStageWeb.speech.language()); },
+  js_speech_say: function(id, text, voice, rate, pitch) { return CallStageWeb.speech.say(id, UTF8ToString(text), UTF8ToString(voice), rate, pitch); },
+  js_speech_cancel: function() { return CallStageWeb.speech.cancel(); },
+  js_microphone_open: function() { return CallStageWeb.microphone.open(); },
+  js_microphone_close: function() { return CallStageWeb.microphone.close(); },
+  js_microphone_level: function() { return CallStageWeb.microphone.level(); },
 });

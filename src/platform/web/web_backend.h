@@ -4,7 +4,8 @@
 // share sheet (WebShare), link opening (WebUrl), the stage and the DOM drawing of the scene
 // (WebScreen), getUserMedia cameras (WebCamera), Web Audio playback and spectrum (WebAudio),
 // the simulated ad networks shown on the page as test ads (WebAdPresenter), and IndexedDB
-// storage and the phone's vibration, wake lock, full screen and Back (WebStorage, WebDevice).
+// storage and the phone's vibration, wake lock, full screen and Back (WebStorage, WebDevice),
+// speech synthesis and the microphone's level (WebSpeech, WebMicrophone).
 // The page runs the engine one frame per animation frame, fewer while the screen stands still,
 // and delivers its input between frames. Lacks: real ad networks (test ads only: nothing leaves the
 // machine).
@@ -25,6 +26,7 @@
 #include "platform/web/web_screen.h"
 #include "platform/web/web_services.h"
 #include "platform/web/web_storage.h"
+#include "platform/web/web_talk.h"
 
 namespace cs {
 
@@ -65,6 +67,8 @@ class WebBackend : public Backend {
   WebAdPresenter& adPresenter() { return presenter_; }
   WebStorage& webStorage() { return storage_; }
   WebDevice& webDevice() { return device_; }
+  WebSpeech& webSpeech() { return speech_; }
+  WebMicrophone& webMicrophone() { return microphone_; }
 
  private:
   void DeliverInput();
@@ -79,6 +83,8 @@ class WebBackend : public Backend {
   WebAdPresenter presenter_{ads_.sdk, ads_.net2};
   WebStorage storage_;
   WebDevice device_;
+  WebSpeech speech_;
+  WebMicrophone microphone_;
   MotionHold motion_;
   Engine* engine_ = nullptr;
   double lastTimestamp_ = -1;

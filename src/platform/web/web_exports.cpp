@@ -111,6 +111,21 @@ EMSCRIPTEN_KEEPALIVE void cs_web_reduced_motion(int on) {
   }
 }
 
+// Speech synthesis began or finished an utterance; the microphone opened or was refused.
+EMSCRIPTEN_KEEPALIVE void cs_web_speech(int id, int ended) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput([id, ended] {
+      cs::running->webSpeech().Report(static_cast<std::uint32_t>(id), ended != 0);
+    });
+  }
+}
+EMSCRIPTEN_KEEPALIVE void cs_web_microphone(const char* problem) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput(
+        [problem = std::string(problem)] { cs::running->webMicrophone().Report(problem); });
+  }
+}
+
 // A line of the page's own (a camera that cannot start, a sound that cannot load).
 EMSCRIPTEN_KEEPALIVE void cs_web_warn(const char* line) {
   if (cs::running != nullptr) cs::running->LogWarning(line);

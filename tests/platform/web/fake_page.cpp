@@ -247,5 +247,26 @@ void js_notice_incoming(int seconds, const char* title, const char* pattern) {
 void js_notice_cancel() {
   Record("notice_cancel");
 }
+char* js_speech_voices() {
+  return cs::testing::Copy(Page().speechVoices);
+}
+char* js_speech_language() {
+  return cs::testing::Copy(Page().language);
+}
+void js_speech_say(int id, const char* text, const char* voice, float rate, float pitch) {
+  Record("speech_say", id, text, voice, rate, pitch);
+}
+void js_speech_cancel() {
+  Record("speech_cancel");
+}
+void js_microphone_open() {
+  Record("microphone_open");
+}
+void js_microphone_close() {
+  Record("microphone_close");
+}
+float js_microphone_level() {
+  return Page().microphoneLevel;
+}
 
 }  // extern "C"

@@ -26,6 +26,10 @@ struct FakePage {
   // The keys of the media kept.
   std::set<std::string> media;
   bool reducedMotion = false;
+  // The speech voices as the page gives them (JSON text), its language, the microphone's level.
+  std::string speechVoices = "[]";
+  std::string language = "en-US";
+  float microphoneLevel = 0;
 
   std::vector<std::string> calls;
   // The element last created for each object name.
