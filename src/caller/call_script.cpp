@@ -91,6 +91,8 @@ void CallScript::BeginLine() {
 
 void CallScript::NextLine() {
   engine().service<MicrophoneService>().Close();
+  // The bubbles show the current exchange: a reply given makes way for the next line.
+  if (answer->activeSelf() && line_ + 1 < lines_.size()) engine().SetActive(*answer, false);
   if (++line_ < lines_.size()) {
     BeginLine();
     return;
@@ -110,6 +112,8 @@ void CallScript::tap() {
 
 void CallScript::Update() {
   const double now = engine().time();
+  // The reply's bubble, once shown, takes the caption's place.
+  if (answer->activeSelf() && caption.Object().activeSelf()) ShowCaption(false);
   switch (phase_) {
     case Phase::Waiting: {
       if (!answered->activeInHierarchy() || lines_.empty()) return;

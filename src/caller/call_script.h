@@ -8,7 +8,8 @@
 // caller's choice: always, never, or when the line is not heard. Listening opens the
 // microphone (which asks the user the first time); a refused microphone makes it a pause.
 // The "What news?" exchange itself is the call's own (its reply appears two seconds after the
-// question, with its sound); the script speaks the reply once it shows and goes on.
+// question, with its sound); the script speaks the reply once it shows and goes on. The
+// reply's bubble takes the caption's place while it shows, and makes way for the next line.
 #pragma once
 
 #include <string>
