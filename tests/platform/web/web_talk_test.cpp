@@ -44,8 +44,8 @@ TEST(WebTalkTest, OnlyTheUtteranceBeingSpokenReportsItsEnd) {
   Page().Take();
   speech.Say("One", "Ava", 1.25f, 0.75f);
   speech.Say("Two", "Ava", 1, 1);
-  EXPECT_EQ(Page().Take(), (Lines{"speech_say 1 One Ava 1.25 0.75", "speech_cancel",
-                                  "speech_say 2 Two Ava 1 1"}));
+  EXPECT_EQ(Page().Take(),
+            (Lines{"speech_say 1 One Ava 1.25 0.75", "speech_cancel", "speech_say 2 Two Ava 1 1"}));
   web.backend().webSpeech().Report(1, true);  // the page's end of the silenced one
   EXPECT_EQ(ends, 0);
   EXPECT_TRUE(speech.speaking());
