@@ -10,6 +10,7 @@
 #include "caller/fullscreen_request.h"
 #include "caller/live_look.h"
 #include "caller/missed_call.h"
+#include "caller/script_editor.h"
 #include "caller/standby.h"
 
 namespace cs {
@@ -26,6 +27,7 @@ void RegisterCallerComponents(Registry& registry) {
   registry.Add<MissedCall>("MissedCall");
   registry.Add<Standby>("Standby");
   registry.Add<CallScript>("CallScript");
+  registry.Add<ScriptEditor>("ScriptEditor");
 }
 
 }  // namespace cs
