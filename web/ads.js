@@ -44,7 +44,7 @@ CallStageWeb.ads = (() => {
       ad.append(button);
       layer().append(ad);
       fullScreen = ad;
-      CallStageWeb.modal.show(ad, button);
+      CallStageWeb.modal.show(ad, button, close);
       CallStageWeb.device.adOnScreen(true);
     },
     // The rewarded video's seconds left to its reward; 0 once it is earned.
@@ -84,13 +84,14 @@ CallStageWeb.ads = (() => {
       panel.setAttribute('aria-label', 'Mediation debugger');
       const list = el('ul', 'cs-ad-report');
       list.append(...lines.map((line) => el('li', '', line.replace(/^mediation debugger:\s*/, ''))));
-      const closeIt = closeButton('Close', () => {
+      const closeDebugger = () => {
         panel.remove();
         CallStageWeb.modal.hide(panel);
-      });
+      };
+      const closeIt = closeButton('Close', closeDebugger);
       panel.append(el('h2', 'cs-ad-title', 'Mediation debugger'), list, closeIt);
       layer().append(panel);
-      CallStageWeb.modal.show(panel, closeIt);
+      CallStageWeb.modal.show(panel, closeIt, closeDebugger);
     },
   };
 })();

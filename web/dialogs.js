@@ -1,7 +1,7 @@
 // CallStageWeb.modal: the page's dialogs (test ads, the share panel, the mediation debugger).
 // While one is open everything else on the page is inert and Tab goes round the dialog's own
-// controls; closing gives the focus back to where it was (or to the screen's heading when
-// that is gone).
+// controls; Escape closes it as its close button does; closing gives the focus back to where
+// it was (or to the screen's heading when that is gone).
 'use strict';
 
 CallStageWeb.modal = (() => {
@@ -14,6 +14,11 @@ CallStageWeb.modal = (() => {
   }
   document.addEventListener('keydown', (event) => {
     const top = stack.at(-1);
+    if (top && event.key === 'Escape') {
+      event.preventDefault();
+      top.close();
+      return;
+    }
     if (!top || event.key !== 'Tab') return;
     const controls = [...top.dialog.querySelectorAll('button, [href], input, [tabindex]:not([tabindex="-1"])')]
       .filter((el) => !el.disabled && el.checkVisibility());
@@ -26,9 +31,10 @@ CallStageWeb.modal = (() => {
   });
   return {
     open: () => stack.length > 0,
-    show(dialog, focus) {
+    // Shows `dialog` over the rest with the focus on `focus`; `close` closes it (Escape).
+    show(dialog, focus, close) {
       if (!stack.some((entry) => entry.dialog === dialog)) {
-        stack.push({ dialog, returnTo: document.activeElement });
+        stack.push({ dialog, close, returnTo: document.activeElement });
       }
       apply();
       focus.focus();

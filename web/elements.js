@@ -80,6 +80,17 @@ CallStageWeb.dom = (() => {
     spriteUrl: assetUrl,
   });
 
+  // Escape presses the shown screen's button that answers it (aria-keyshortcuts, decided by
+  // the app), unless a dialog is open (it closes that). Where none does, as in a call, it
+  // does nothing.
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || event.defaultPrevented || CallStageWeb.modal.open() || !dom.root) return;
+    const cancel = [...dom.root.querySelectorAll('[aria-keyshortcuts="Escape"]')].find((el) => el.checkVisibility());
+    if (!cancel) return;
+    event.preventDefault();
+    cancel.click();
+  });
+
   const dom = {
     root: null,
     part,
@@ -171,8 +182,9 @@ CallStageWeb.dom = (() => {
       entry.el.className = 'cs-obj' + (classes ? ' ' + classes : '');
     },
     // What the app tells assistive technology: a heading's level (0: none; focus lands on
-    // the top-level one when the screen changes), busy, and live (announced when shown).
-    accessibility(id, level, busy, live) {
+    // the top-level one when the screen changes), busy, live (announced when shown), a
+    // toggle's state (-1: not a toggle) and whether Escape presses it.
+    accessibility(id, level, busy, live, pressed, escape) {
       const entry = elements.get(id);
       const el = entry.el;
       if (level) {
@@ -186,6 +198,10 @@ CallStageWeb.dom = (() => {
       }
       el.toggleAttribute('aria-busy', busy);
       if (busy) el.setAttribute('aria-busy', 'true');
+      if (pressed < 0) el.removeAttribute('aria-pressed');
+      else el.setAttribute('aria-pressed', pressed ? 'true' : 'false');
+      if (escape) el.setAttribute('aria-keyshortcuts', 'Escape');
+      else el.removeAttribute('aria-keyshortcuts');
       entry.live = live;
     },
     // Rotation in degrees about x, y and z and scale in x and y (styleTransform).

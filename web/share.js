@@ -19,7 +19,7 @@ CallStageWeb.share = (() => {
       $('cs-share-text').textContent = text;
       $('cs-share-copy').textContent = 'Copy';
       panel.hidden = false;
-      CallStageWeb.modal.show(panel, $('cs-share-copy'));
+      CallStageWeb.modal.show(panel, $('cs-share-copy'), share.close);
     },
     close() {
       const panel = $('cs-share');
@@ -44,9 +44,6 @@ CallStageWeb.share = (() => {
     init() {
       $('cs-share-copy').addEventListener('click', share.copy);
       $('cs-share-close').addEventListener('click', share.close);
-      window.addEventListener('keydown', (event) => {
-        if (event.key === 'Escape') share.close();
-      });
     },
   };
   return share;

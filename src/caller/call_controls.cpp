@@ -20,7 +20,6 @@ void CallControls::toggleMute() {
   muted_ = !muted_;
   source.volume = muted_ ? 0.0f : volume_;
   if (muted_) engine().service<AudioService>().Stop(source);
-  muteButton->label = muted_ ? "Unmute" : "Mute";
   muteButton.Object().SetStyleClass("off", muted_);
   engine().LogInfo(muted_ ? "call muted" : "call unmuted");
 }
@@ -41,7 +40,6 @@ void CallControls::toggleCamera() {
   }
   engine().SetActive(view, on);
   engine().SetActive(*cameraOff, !on);
-  cameraButton->label = on ? "Camera off" : "Camera on";
   cameraButton.Object().SetStyleClass("off", !on);
 }
 

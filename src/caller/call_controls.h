@@ -1,7 +1,7 @@
 // The in-call buttons users expect beside End call: mute (the call's sounds fall silent) and
 // the camera off and on (the camera showing on the self-view stops, and the self-view shows
-// its placeholder, until it is turned on again). Each button says its state by its label and,
-// while muted or off, the style class `off`.
+// its placeholder, until it is turned on again). Each is a toggle button ("Mute", "Camera
+// off") that keeps its label and is pressed, with the style class `off`, while muted or off.
 #pragma once
 
 #include "engine/component.h"

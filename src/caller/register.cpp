@@ -8,6 +8,7 @@
 #include "caller/caller_card.h"
 #include "caller/caller_setup.h"
 #include "caller/fullscreen_request.h"
+#include "caller/incoming_announcement.h"
 #include "caller/live_look.h"
 #include "caller/missed_call.h"
 #include "caller/script_editor.h"
@@ -21,6 +22,7 @@ void RegisterCallerComponents(Registry& registry) {
   registry.Add<CallCountdown>("CallCountdown");
   registry.Add<CallViews>("CallViews");
   registry.Add<CallControls>("CallControls");
+  registry.Add<IncomingAnnouncement>("IncomingAnnouncement");
   registry.Add<LiveLook>("LiveLook");
   registry.Add<BackButton>("BackButton");
   registry.Add<FullscreenRequest>("FullscreenRequest");

@@ -23,6 +23,8 @@ Accessibility AccessibilityOf(const GameObject& object) {
   if (const Button* button = object.Get<Button>()) {
     a.role = Accessibility::Role::Button;
     a.name = button->label;
+    if (HasStyleClass(object, "toggle")) a.pressed = HasStyleClass(object, "off");
+    a.escape = HasStyleClass(object, "cancel");
   } else if (const int level = HasStyleClass(object, "heading")      ? 1
                                : HasStyleClass(object, "subheading") ? 2
                                                                      : 0) {
@@ -45,6 +47,8 @@ std::string Describe(const Accessibility& a) {
   if (a.role == Accessibility::Role::Heading) {
     add("role=heading level=" + std::to_string(a.level) + " name=" + JsonQuote(a.name));
   }
+  if (a.pressed) add(*a.pressed ? "pressed=true" : "pressed=false");
+  if (a.escape) add("keys=Escape");
   if (a.busy) add("busy");
   if (a.live) add("live");
   return out;

@@ -7,9 +7,14 @@
 //   "busy"        waiting for something
 //   "live"        its text is announced when it is shown or changes
 //   "pulse"       held gentle while the device asks for reduced motion
+//   "toggle"      a button that stays pressed: pressed while it also has "off" (what it
+//                 switches is off: muted, the camera off)
+//   "cancel"      the button the keyboard's Escape presses (closing the screen; a scene
+//                 marks none where Escape must do nothing, as in a call)
 // A button is a button named by its label.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,13 +36,16 @@ struct Accessibility {
   std::string name;
   bool busy = false;
   bool live = false;
+  std::optional<bool> pressed;  // a toggle's state; none for anything else
+  bool escape = false;          // the Escape key presses it
 
   bool operator==(const Accessibility&) const = default;
 };
 
 Accessibility AccessibilityOf(const GameObject& object);
-// As the dump writes it: `role=heading level=1 name="Sam" busy live`, or empty for an object
-// assistive technology is told nothing special about.
+// As the dump writes it: `role=heading level=1 name="Sam" busy live`,
+// `role=button name="Mute" pressed=false`, `role=button name="Back" keys=Escape`, or empty for an
+// object assistive technology is told nothing special about.
 std::string Describe(const Accessibility& accessibility);
 
 // With reduced motion a pulsing object is held gentle: its scale stays within a fiftieth of 1

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "caller_harness.h"
+#include "engine/presentation.h"
 
 namespace cs {
 namespace {
@@ -18,12 +19,10 @@ TEST(CallControls, MuteSilencesTheCallAndCameraOffStopsTheCameraAndShowsThePlace
   GameObject& mute = h.app.Object(std::string(kPanel) + "/Mute");
   h.app.engine().Press(mute);
   EXPECT_EQ(h.app.Object("Logic").Get<AudioSource>()->volume, 0.0f);
-  EXPECT_EQ(mute.Get<Button>()->label, "Unmute");
-  EXPECT_EQ(mute.style, "button round icon mute off");
+  EXPECT_EQ(Describe(AccessibilityOf(mute)), R"(role=button name="Mute" pressed=true)");
   h.app.engine().Press(mute);
   EXPECT_EQ(h.app.Object("Logic").Get<AudioSource>()->volume, 1.0f);
-  EXPECT_EQ(mute.Get<Button>()->label, "Mute");
-  EXPECT_EQ(mute.style, "button round icon mute");
+  EXPECT_EQ(Describe(AccessibilityOf(mute)), R"(role=button name="Mute" pressed=false)");
 
   // The camera itself stops while it is off, and plays again when it is turned on.
   GameObject& camera = h.app.Object(std::string(kPanel) + "/Camera");
@@ -32,13 +31,12 @@ TEST(CallControls, MuteSilencesTheCallAndCameraOffStopsTheCameraAndShowsThePlace
   h.app.engine().Press(camera);
   EXPECT_FALSE(h.app.Object(std::string(kPanel) + "/SelfFrame/SelfMirror/SelfView").activeSelf());
   EXPECT_TRUE(h.app.Object(std::string(kPanel) + "/SelfFrame/CameraOff").activeSelf());
-  EXPECT_EQ(camera.Get<Button>()->label, "Camera on");
-  EXPECT_EQ(camera.style, "button round icon camera-toggle off");
+  EXPECT_EQ(Describe(AccessibilityOf(camera)), R"(role=button name="Camera off" pressed=true)");
   EXPECT_EQ(h.Lines("call camera.stop \"Front Camera\""), 1u);
   h.app.engine().Press(camera);
   EXPECT_TRUE(h.app.Object(std::string(kPanel) + "/SelfFrame/SelfMirror/SelfView").activeSelf());
   EXPECT_FALSE(h.app.Object(std::string(kPanel) + "/SelfFrame/CameraOff").activeSelf());
-  EXPECT_EQ(camera.style, "button round icon camera-toggle");
+  EXPECT_EQ(Describe(AccessibilityOf(camera)), R"(role=button name="Camera off" pressed=false)");
   EXPECT_EQ(h.Lines("call camera.play \"Front Camera\""), plays + 1);
   EXPECT_EQ(h.Lines("call camera.stop \"Front Camera\""), 1u);
 }

@@ -14,6 +14,10 @@ TEST_F(PresentationTest, AssistiveTechnologyIsToldTheRoleNameAndStateTheObjectCa
     {"name": "Section", "style": "subheading busy", "text": {"text": "Ads"}},
     {"name": "Go", "style": "button heading", "button": {"label": "Start"}},
     {"name": "Reply", "style": "bubble live", "text": {"text": "Hi"}},
+    {"name": "Mute", "style": "button toggle", "button": {"label": "Mute"}},
+    {"name": "Muted", "style": "button toggle off", "button": {"label": "Mute"}},
+    {"name": "Back", "style": "button cancel", "button": {"label": "Back"}},
+    {"name": "Off", "style": "off cancel", "text": {"text": "x"}},
     {"name": "Plain", "style": "headings pulse", "text": {"text": "x"}}]})");
   app.Frames(1);
   const struct {
@@ -24,6 +28,10 @@ TEST_F(PresentationTest, AssistiveTechnologyIsToldTheRoleNameAndStateTheObjectCa
       {"Section", R"(role=heading level=2 name="Ads" busy)"},
       {"Go", R"(role=button name="Start")"},  // a button stays a button
       {"Reply", "live"},
+      {"Mute", R"(role=button name="Mute" pressed=false)"},
+      {"Muted", R"(role=button name="Mute" pressed=true)"},
+      {"Back", R"(role=button name="Back" keys=Escape)"},
+      {"Off", ""},    // only a button is pressed or answers a key
       {"Plain", ""},  // whole classes only
   };
   for (const auto& c : cases) {

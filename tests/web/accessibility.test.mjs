@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
-import { button, launch, openApp, reachInterstitial, settle, stepFrames, waitForConsole, waitForTrace, waitFrames } from './support.mjs';
+import { button, launch, openApp, reachInterstitial, settle, stepFrames, traceLines, waitForConsole, waitForTrace, waitFrames } from './support.mjs';
 
 // Run through the DevTools protocol, which the page's script policy does not govern.
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -59,6 +59,10 @@ const screens = {
     await named(app, 'Reply').waitFor();
   },
   'test interstitial': async (app) => { await reachInterstitial(app); },
+  'developer log': async (app) => {
+    await app.page.keyboard.press('`');
+    await app.page.locator('#cs-devlog li').first().waitFor();
+  },
 };
 
 describe('axe-core finds nothing and each screen has one top-level heading', () => {
@@ -144,6 +148,94 @@ describe('focus', () => {
         await app.close();
       }
     });
+  }
+});
+
+test('the incoming call is announced with the caller\'s name', async () => {
+  const app = await openApp(browser);
+  try {
+    await button(app, 'Start video call').click();
+    await app.page.waitForFunction(() => document.getElementById('cs-live').textContent === 'Incoming video call from Alex Morgan')
+      .catch(async () => assert.fail(`the page's live region read ${JSON.stringify(await app.page.locator('#cs-live').textContent())}`));
+  } finally {
+    await app.close();
+  }
+});
+
+test('the menu\'s tab order goes down the buttons as they are seen', async () => {
+  for (const viewport of [{ width: 390, height: 844 }, { width: 740, height: 360 }]) {
+    const app = await openApp(browser, { viewport });
+    try {
+      await app.page.waitForFunction(() => document.activeElement.dataset.name === 'Title');
+      const order = [];
+      for (let i = 0; i < 4; i++) {
+        await app.page.keyboard.press('Tab');
+        order.push(await app.page.evaluate(() => {
+          const box = document.activeElement.getBoundingClientRect();
+          return { name: document.activeElement.textContent.trim(), top: Math.round(box.top), left: Math.round(box.left) };
+        }));
+      }
+      const seen = [...order].sort((a, b) => a.top - b.top || a.left - b.left);
+      assert.deepEqual(order.map((o) => o.name), seen.map((o) => o.name),
+                       `${viewport.width}x${viewport.height}: tab order ${JSON.stringify(order)}`);
+    } finally {
+      await app.close();
+    }
+  }
+});
+
+// Each screen Escape closes (what is on screen after it), and those where it must do nothing.
+test('Escape closes the set-up, the interstitial and the ad debugger, and never ends a call', async () => {
+  const cases = [
+    { where: 'the set-up', reach: (app) => button(app, 'Set up the call').click(),
+      shown: (app) => named(app, 'Name').locator('input').waitFor(),
+      after: (app) => button(app, 'Start video call').waitFor() },
+    { where: 'the test interstitial', reach: (app) => reachInterstitial(app), shown: async () => {},
+      after: async (app) => {
+        await app.page.locator('.cs-ad-full').waitFor({ state: 'detached' });
+        await app.page.getByRole('heading', { name: 'Set up the call' }).waitFor();
+      } },
+    { where: 'the ad debugger',
+      reach: async (app) => {
+        await waitForTrace(app, 'event ads.initialized');
+        await app.page.keyboard.press('`');
+        await button(app, 'Developer tools').click();
+        await button(app, 'Ad debugger').click();
+      },
+      shown: (app) => app.page.locator('.cs-ad-debugger').waitFor(),
+      after: (app) => app.page.locator('.cs-ad-debugger').waitFor({ state: 'detached' }) },
+  ];
+  for (const { where, reach, shown, after } of cases) {
+    const app = await openApp(browser);
+    try {
+      await reach(app);
+      await shown(app);
+      await app.page.keyboard.press('Escape');
+      await after(app);
+    } finally {
+      await app.close();
+    }
+  }
+  const calls = [
+    { where: 'ringing', reach: (app) => button(app, 'Start video call').click(), stays: 'Answer' },
+    { where: 'in the call', reach: async (app) => {
+      await button(app, 'Start video call').click();
+      await button(app, 'Answer').click();
+    }, stays: 'End call' },
+  ];
+  for (const { where, reach, stays } of calls) {
+    const app = await openApp(browser);
+    try {
+      await reach(app);
+      await button(app, stays).waitFor();
+      const loads = traceLines(app).filter((l) => l.startsWith('call scene.load')).length;
+      await app.page.keyboard.press('Escape');
+      await waitFrames(app, 3);
+      assert.equal(traceLines(app).filter((l) => l.startsWith('call scene.load')).length, loads, `Escape left the call (${where})`);
+      assert.ok(await button(app, stays).isVisible(), `${where}: ${stays} is gone after Escape`);
+    } finally {
+      await app.close();
+    }
   }
 });
 

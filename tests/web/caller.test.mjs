@@ -262,7 +262,7 @@ describe('the call with the chosen caller', () => {
     }
   });
 
-  test('Camera off stops the camera (its track ends) and shows the placeholder; Camera on starts it again', async () => {
+  test('Camera off stops the camera (its track ends) and shows the placeholder; pressed again it starts it', async () => {
     const app = await openApp(browser, { viewport: kPhone });
     // The camera tracks the scene's videos show, by state.
     const liveTracks = () => app.page.evaluate(() => [...document.querySelectorAll('#cs-scene video')]
@@ -273,14 +273,17 @@ describe('the call with the chosen caller', () => {
       await app.page.waitForFunction(() => document.querySelector('[data-name="SelfView"] video')?.videoWidth > 0);
       await app.page.evaluate(() => { window.selfTrack = document.querySelector('[data-name="SelfView"] video').srcObject.getVideoTracks()[0]; });
 
-      await button(app, 'Camera off').click();
+      const toggle = button(app, 'Camera off');
+      assert.equal(await toggle.getAttribute('aria-pressed'), 'false');
+      await toggle.click();
       await app.page.waitForFunction(() => window.selfTrack.readyState === 'ended');
+      await app.page.waitForSelector('[data-name="Camera"][aria-pressed="true"]');
       assert.ok(traceLines(app).some((l) => l.startsWith('call camera.stop ')), 'no camera.stop');
       assert.equal(await liveTracks(), 0);
       assert.ok(await named(app, 'CameraOff').isVisible(), 'the placeholder is not shown');
       assert.ok(!(await named(app, 'SelfView').isVisible()), 'the self-view still shows');
 
-      await button(app, 'Camera on').click();
+      await toggle.click();
       await app.page.waitForFunction(() => {
         const track = document.querySelector('[data-name="SelfView"] video')?.srcObject?.getVideoTracks()[0];
         return track && track.readyState === 'live' && track !== window.selfTrack;

@@ -30,7 +30,8 @@ function controlsOnScreen(within) {
     if (box) controls.push({ ...control, box });
   };
   for (const el of document.querySelectorAll(`${within} .cs-obj`)) {
-    if (!shown(el)) continue;
+    // A visually hidden text (1 px and clipped) is for screen readers, not on screen.
+    if (!shown(el) || el.classList.contains('visually-hidden')) continue;
     const name = el.dataset.name;
     if (el.tagName === 'BUTTON') {
       let box = plain(el.getBoundingClientRect());

@@ -43,8 +43,9 @@ void js_dom_visible(int id, int visible);
 void js_dom_box(int id, float x, float y, float w, float h);
 void js_dom_classes(int id, const char* classes);
 // What assistive technology is told (engine/presentation.h): a heading's level (0: none),
-// whether it is busy, whether its text is announced when shown or changed.
-void js_dom_accessibility(int id, int headingLevel, int busy, int live);
+// whether it is busy, whether its text is announced when shown or changed, a toggle's state
+// (-1: not a toggle, 0 or 1), and whether the Escape key presses it.
+void js_dom_accessibility(int id, int headingLevel, int busy, int live, int pressed, int escape);
 // Rotation in degrees about x, y, z and scale in x, y: numbers, so that a frame that turns or
 // scales an element formats no text.
 void js_dom_transform(int id, float rx, float ry, float rz, float sx, float sy);

@@ -69,7 +69,7 @@ mergeInto(LibraryManager.library, {
   js_dom_visible: function(id, visible) { return CallStageWeb.dom.visible(id, !!visible); },
   js_dom_box: function(id, x, y, w, h) { return CallStageWeb.dom.box(id, x, y, w, h); },
   js_dom_classes: function(id, classes) { return CallStageWeb.dom.classes(id, UTF8ToString(classes)); },
-  js_dom_accessibility: function(id, headingLevel, busy, live) { return CallStageWeb.dom.accessibility(id, headingLevel, !!busy, !!live); },
+  js_dom_accessibility: function(id, headingLevel, busy, live, pressed, escape) { return CallStageWeb.dom.accessibility(id, headingLevel, !!busy, !!live, pressed, !!escape); },
   js_dom_transform: function(id, rx, ry, rz, sx, sy) { return CallStageWeb.dom.transform(id, rx, ry, rz, sx, sy); },
   js_dom_text: function(id, text, size) { return CallStageWeb.controls.text.draw(id, UTF8ToString(text), size); },
   js_dom_label: function(id, label) { return CallStageWeb.controls.button.draw(id, UTF8ToString(label)); },

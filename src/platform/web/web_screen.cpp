@@ -89,7 +89,8 @@ void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool
     js_dom_classes(id, shown.classes.c_str());
     const Accessibility said = AccessibilityOf(object);
     js_dom_accessibility(id, said.role == Accessibility::Role::Heading ? said.level : 0,
-                         said.busy ? 1 : 0, said.live ? 1 : 0);
+                         said.busy ? 1 : 0, said.live ? 1 : 0,
+                         said.pressed ? (*said.pressed ? 1 : 0) : -1, said.escape ? 1 : 0);
   }
   const Rect box = PlaceInParent(object, parentBox, orientation_);
   const RectTransform& rect = object.rect();

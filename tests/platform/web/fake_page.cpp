@@ -113,8 +113,8 @@ void js_dom_box(int id, float x, float y, float w, float h) {
 void js_dom_classes(int id, const char* classes) {
   Record("dom_classes", id, classes);
 }
-void js_dom_accessibility(int id, int headingLevel, int busy, int live) {
-  Record("dom_accessibility", id, headingLevel, busy, live);
+void js_dom_accessibility(int id, int headingLevel, int busy, int live, int pressed, int escape) {
+  Record("dom_accessibility", id, headingLevel, busy, live, pressed, escape);
 }
 void js_dom_transform(int id, float rx, float ry, float rz, float sx, float sy) {
   Record("dom_transform", id, rx, ry, rz, sx, sy);
