@@ -23,6 +23,7 @@
 #include "platform/web/web_ads.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_camera.h"
+#include "platform/web/web_device.h"
 #include "platform/web/web_screen.h"
 #include "platform/web/web_services.h"
 #include "platform/web/web_storage.h"

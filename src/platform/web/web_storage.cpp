@@ -38,35 +38,4 @@ void WebStorage::ReportFailure(const std::string& key, const std::string& proble
   }
 }
 
-void WebDevice::DoRelease() {
-  js_device_keep_screen_on(0);
-  js_device_capture_back(0);
-  js_notice_cancel();
-}
-
-void WebDevice::DoVibrate(const std::vector<int>& pattern) {
-  js_device_vibrate(nlohmann::json(pattern).dump().c_str());
-}
-
-void WebDevice::DoAskToNotify() {
-  js_notice_ask();
-}
-void WebDevice::DoNotifyIncoming(int seconds, std::string_view title,
-                                 const std::vector<int>& pattern) {
-  js_notice_incoming(seconds, std::string(title).c_str(), nlohmann::json(pattern).dump().c_str());
-}
-void WebDevice::DoCancelIncoming() {
-  js_notice_cancel();
-}
-
-void WebDevice::DoKeepScreenOn() {
-  js_device_keep_screen_on(1);
-}
-void WebDevice::DoRequestFullscreen() {
-  js_device_fullscreen();
-}
-void WebDevice::DoCaptureBack() {
-  js_device_capture_back(1);
-}
-
 }  // namespace cs

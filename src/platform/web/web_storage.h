@@ -1,18 +1,19 @@
-// Web storage and device: IndexedDB, and the phone's vibration, wake lock, full screen and
-// Back button through the browser.
+// Web storage: records and picked media in IndexedDB.
 //
 // Implements: records and media in IndexedDB (web/storage.js). The page reads every record
 // and media blob before the app starts, so a read answers at once; a write puts the record and
 // the media it names in one IndexedDB transaction, which either commits whole or leaves the
 // previous record as it was, and a refusal (a full quota) comes back as `failed`. Picked files
 // are checked and downscaled by the page (createImageBitmap, a canvas, a <video> probe)
-// before they reach the engine. Device: navigator.vibrate where present (its absence is
-// logged once), the Screen Wake Lock (re-acquired when the page is shown again), the
-// Fullscreen API, and a history entry that turns Back into `back` (web/device.js).
+// before they reach the engine.
 // Lacks: nothing of the interface; a browser without a feature says so once in the log.
 #pragma once
 
-#include "platform/device_service.h"
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/storage_service.h"
 
 namespace cs {
@@ -31,19 +32,6 @@ class WebStorage : public StorageService {
   bool DoHasMedia(std::string_view key) override;
   void DoWrite(std::string_view key, std::string_view record,
                const std::vector<std::string>& media) override;
-};
-
-class WebDevice : public DeviceService {
- protected:
-  void DoRelease() override;
-  void DoVibrate(const std::vector<int>& pattern) override;
-  void DoKeepScreenOn() override;
-  void DoRequestFullscreen() override;
-  void DoCaptureBack() override;
-  void DoAskToNotify() override;
-  void DoNotifyIncoming(int seconds, std::string_view title,
-                        const std::vector<int>& pattern) override;
-  void DoCancelIncoming() override;
 };
 
 }  // namespace cs
