@@ -27,9 +27,8 @@ set_target_properties(callstage PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CALLSTAGE_
 # Small as it can be: no file system, only the Module settings web/boot.js gives, the
 # browser's own TextDecoder (every browser with wasm exceptions has it), and a second round of
 # the size optimisations (about 1 KB gzipped more).
-# The page calls (page_calls.h) are a JavaScript library: one the C++ names and the library
+# The page calls are a JavaScript library (page_calls.js): one the C++ names and the library
 # lacks fails the link.
-set(CALLSTAGE_PAGE_CALLS ${CMAKE_SOURCE_DIR}/src/platform/web/page_calls.js)
 set_target_properties(callstage PROPERTIES LINK_DEPENDS ${CALLSTAGE_PAGE_CALLS})
 target_link_options(callstage PRIVATE
   --js-library=${CALLSTAGE_PAGE_CALLS}

@@ -1,33 +1,26 @@
 #!/usr/bin/env python3
-"""Checks that the C++ and the page agree on their calls (src/platform/web/page_calls.h), where
-the link cannot: every C++ -> page function page_calls.js defines is declared in the header,
-every page -> C++ function the header declares is the one CallStageWeb.app calls, and every
-CallStageWeb.app call of the page's scripts and the browser tests is one the app hands over.
+"""Checks what the link cannot about the calls between the C++ and the page
+(src/platform/web/page_calls.js, from which the build makes page_calls.h): every page -> C++
+function declared there is defined in web_exports.cpp, and every CallStageWeb.app call of the
+page's scripts and the browser tests is one the app hands over. (That every declaration has its
+entry is checked as the header is made.)
 Usage: check_page_calls.py [ROOT]"""
 import re
 import sys
 from pathlib import Path
 
 root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
-header = (root / "src/platform/web/page_calls.h").read_text()
 library = (root / "src/platform/web/page_calls.js").read_text()
+exports = (root / "src/platform/web/web_exports.cpp").read_text()
 
-declared = set(re.findall(r"^\w[\w* ]*?\b(js_\w+)\(", header, re.M))
-exported = set(re.findall(r"^\w+ (cs_web_\w+)\(", header, re.M))
-defined = set(re.findall(r"^  (js_\w+): function", library, re.M))
+declared = set(re.findall(r"^\s*// C: .*\b(cs_web_\w+)\(", library, re.M))
+defined = set(re.findall(r"\b(cs_web_\w+)\([^;]*?\)\s*\{", exports))
 table = re.search(r"CallStageWeb\.app = \{(.*?)\n    \};", library, re.S)
 app = set(re.findall(r"^      (\w+):", table.group(1), re.M)) if table else set()
-called = set(re.findall(r"\b_(cs_web_\w+)\b", table.group(1))) if table else set()
 
 problems = []
 for name in sorted(declared - defined):
-    problems.append(f"page_calls.h declares {name}, which page_calls.js does not define")
-for name in sorted(defined - declared):
-    problems.append(f"page_calls.js defines {name}, which page_calls.h does not declare")
-for name in sorted(exported - called):
-    problems.append(f"page_calls.h declares {name}, which CallStageWeb.app never calls")
-for name in sorted(called - exported):
-    problems.append(f"CallStageWeb.app calls {name}, which page_calls.h does not declare")
+    problems.append(f"page_calls.js declares {name}, which web_exports.cpp does not define")
 if not app:
     problems.append("page_calls.js hands the page no CallStageWeb.app table")
 scripts = sorted((root / "web").glob("*.js")) + sorted((root / "tests/web").glob("*.mjs"))

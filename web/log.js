@@ -1,4 +1,4 @@
-// CallStageWeb, the page side of the web backend (src/platform/web/page_calls.h), opens here:
+// CallStageWeb, the page side of the web backend (src/platform/web/page_calls.js), opens here:
 // one part per job, each in a file named after it. This part is the log: the trace's lines to
 // the console and the developer panel, and the page's own warnings, which go to the app's
 // trace once the app runs (CallStageWeb.app) so that they read like its other lines.

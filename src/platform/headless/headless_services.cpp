@@ -30,16 +30,6 @@ class HeadlessCameraTexture : public CameraTexture {
 
 }  // namespace
 
-void HeadlessShare::DoShareText(std::string_view) {
-  if (!std::exchange(failNext, false)) return;
-  trace().Warn("share: the share sheet could not be shown");
-}
-
-void HeadlessUrl::DoOpen(std::string_view) {
-  if (!std::exchange(failNext, false)) return;
-  trace().Warn("url: the address could not be opened");
-}
-
 std::shared_ptr<CameraTexture> HeadlessCamera::DoCreateTexture(const std::string& device, int,
                                                                int) {
   const bool known = std::any_of(devices.begin(), devices.end(),

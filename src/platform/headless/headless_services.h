@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/services.h"
@@ -34,7 +36,9 @@ class HeadlessShare : public ShareService {
   bool failNext = false;  // the next share sheet fails to open
 
  protected:
-  void DoShareText(std::string_view) override;
+  void DoShareText(std::string_view) override {
+    if (std::exchange(failNext, false)) trace().Warn("share: the share sheet could not be shown");
+  }
 };
 
 class HeadlessUrl : public UrlService {
@@ -42,7 +46,9 @@ class HeadlessUrl : public UrlService {
   bool failNext = false;  // the next address fails to open
 
  protected:
-  void DoOpen(std::string_view) override;
+  void DoOpen(std::string_view) override {
+    if (std::exchange(failNext, false)) trace().Warn("url: the address could not be opened");
+  }
 };
 
 class HeadlessScreen : public ScreenService {

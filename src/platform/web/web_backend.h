@@ -10,7 +10,8 @@
 // and delivers its input between frames. Lacks: real ad networks (test ads only: nothing leaves the
 // machine).
 //
-// Every call between the C++ and the page is listed in page_calls.h.
+// Every call between the C++ and the page is declared in page_calls.js (page_calls.h is made
+// from it).
 #pragma once
 
 #include <functional>

@@ -7,9 +7,11 @@
 // Lacks: any permission other than the camera's (logged as unsupported, answered "no").
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/services.h"
+#include "platform/web/page_calls.h"
 
 namespace cs {
 
@@ -20,22 +22,30 @@ class WebPermission : public PermissionService {
   void ForCamera(std::string name) { camera_ = std::move(name); }
 
  protected:
-  bool DoIsGranted(std::string_view permission) override;
-  void DoRequest(std::string_view permission) override;
+  bool DoIsGranted(std::string_view permission) override {
+    return Supported(permission) && js_camera_permission_granted() != 0;
+  }
+  void DoRequest(std::string_view permission) override {
+    if (Supported(permission)) js_camera_permission_request();
+  }
 
  private:
-  bool Supported(std::string_view permission);
+  bool Supported(std::string_view permission) {
+    if (!camera_.empty() && permission == camera_) return true;
+    trace().Warn("web: the permission '" + std::string(permission) + "' is not supported here");
+    return false;
+  }
   std::string camera_;
 };
 
 class WebShare : public ShareService {
  protected:
-  void DoShareText(std::string_view text) override;
+  void DoShareText(std::string_view text) override { js_share_text(std::string(text).c_str()); }
 };
 
 class WebUrl : public UrlService {
  protected:
-  void DoOpen(std::string_view url) override;
+  void DoOpen(std::string_view url) override { js_open_url(std::string(url).c_str()); }
 };
 
 }  // namespace cs
