@@ -10,8 +10,10 @@ void CallControls::Register(TypeBuilder<CallControls>& type) {
       .Field("selfView", &CallControls::selfView)
       .Field("cameraOff", &CallControls::cameraOff)
       .Field("cameraButton", &CallControls::cameraButton)
+      .Field("speakerButton", &CallControls::speakerButton)
       .Operation("toggleMute", &CallControls::toggleMute)
-      .Operation("toggleCamera", &CallControls::toggleCamera);
+      .Operation("toggleCamera", &CallControls::toggleCamera)
+      .Operation("toggleSpeaker", &CallControls::toggleSpeaker);
 }
 
 void CallControls::toggleMute() {
@@ -41,6 +43,15 @@ void CallControls::toggleCamera() {
   engine().SetActive(view, on);
   engine().SetActive(*cameraOff, !on);
   cameraButton.Object().SetStyleClass("off", !on);
+}
+
+void CallControls::toggleSpeaker() {
+  speaker_ = !speaker_;
+  // While muted, the volume the unmute gives back changes instead.
+  float& volume = muted_ ? volume_ : sound->volume;
+  volume = speaker_ ? volume * kSpeakerGain : volume / kSpeakerGain;
+  speakerButton.Object().SetStyleClass("on", speaker_);
+  engine().LogInfo(speaker_ ? "speaker on" : "speaker off");
 }
 
 }  // namespace cs

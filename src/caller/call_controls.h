@@ -1,7 +1,9 @@
-// The in-call buttons users expect beside End call: mute (the call's sounds fall silent) and
-// the camera off and on (the camera showing on the self-view stops, and the self-view shows
-// its placeholder, until it is turned on again). Each is a toggle button ("Mute", "Camera
-// off") that keeps its label and is pressed, with the style class `off`, while muted or off.
+// The in-call buttons users expect beside End call: mute (the call's sounds fall silent), the
+// camera off and on (the camera showing on the self-view stops, and the self-view shows its
+// placeholder, until it is turned on again) and, on a voice call, the speaker (the call's
+// sounds at kSpeakerGain times their earpiece volume, which is the scene's). Each is a toggle
+// button ("Mute", "Camera off", "Speaker") that keeps its label and is pressed while muted,
+// off (the style class `off`) or on the speaker (`on`).
 #pragma once
 
 #include "engine/component.h"
@@ -15,15 +17,20 @@ class CallControls : public Component {
 
   void toggleMute();
   void toggleCamera();
+  void toggleSpeaker();
+
+  static constexpr float kSpeakerGain = 2.5f;
 
   Ref<AudioSource> sound;  // the call's sounds
   Ref<Button> muteButton;
   Ref<GameObject> selfView;   // the live self-view (its camera), hidden while the camera is off
   Ref<GameObject> cameraOff;  // shown instead
   Ref<Button> cameraButton;
+  Ref<Button> speakerButton;
 
  private:
   bool muted_ = false;
+  bool speaker_ = false;
   float volume_ = 1;
 };
 

@@ -44,10 +44,14 @@ void CallCountdown::Awake() {
     engine().LogError("CallCountdown: '" + caller.Object().Path() + "' carries no CallerCard");
     return;
   }
-  title_ = "Incoming video call — " + card->profile().name;
+  title_ = std::string(IncomingText(card->profile().call)) + " — " + card->profile().name;
   const auto& vibration = kRingtones[card->profile().ringtone].vibration;
   rhythm_.assign(vibration.begin(), vibration.end());
-  const int seconds = kDelays[card->profile().delay].seconds;
+  int seconds = kDelays[card->profile().delay].seconds;
+  if (const std::string& ringIn = engine().settings().Text(kRingInSetting); !ringIn.empty()) {
+    std::from_chars(ringIn.data(), ringIn.data() + ringIn.size(), seconds);
+    engine().settings().Set(kRingInSetting, "");
+  }
   if (seconds <= 0) return;
   // Before the ringing screen's own creation hooks: it does not ring yet.
   engine().SetActive(*incoming, false);

@@ -4,7 +4,8 @@
 // can be called again after a while. A restarted call begins answered, without ringing.
 // Keeps the screen on from the scene's start to the call's end.
 //
-// The delay is the caller's of `caller`'s CallerCard, which must come first on its object.
+// The delay is the caller's of `caller`'s CallerCard, which must come first on its object,
+// unless the call was started with a delay of its own (kRingInSetting).
 #pragma once
 
 #include <string>
@@ -53,5 +54,8 @@ std::string CountdownText(int seconds);
 
 // The setting that makes the call scene's next load begin answered ("1"); the load clears it.
 inline constexpr std::string_view kAnswerOnLoadSetting = "call.answerOnLoad";
+// The setting that gives the call scene's next load a delay of its own, in whole seconds ("0"
+// rings at once) in place of the caller's; the load clears it.
+inline constexpr std::string_view kRingInSetting = "call.ringIn";
 
 }  // namespace cs

@@ -22,6 +22,7 @@ void CallerCard::Register(TypeBuilder<CallerCard>& type) {
       .Field("incomingPicture", &CallerCard::incomingPicture)
       .Field("answeredName", &CallerCard::answeredName)
       .Field("missedName", &CallerCard::missedName)
+      .Field("endedName", &CallerCard::endedName)
       .Field("callerView", &CallerCard::callerView)
       .Field("callerFit", &CallerCard::callerFit)
       .Field("liveLook", &CallerCard::liveLook)
@@ -35,8 +36,9 @@ void CallerCard::Awake() {
   incomingName->text = profile_.name;
   answeredName->text = profile_.name;
   missedName->text = profile_.name;
+  endedName->text = profile_.name;
   ShowCallerPicture(*incomingPicture, profile_, false);
-  ShowLivePicture(true);
+  ShowLivePicture(!profile_.call.voice);
   Subscribe(engine().service<StorageService>().unplayable, "storage.unplayable",
             [this](const std::string& key) {
               if (key != profile_.video.key) return;

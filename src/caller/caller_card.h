@@ -1,5 +1,6 @@
 // Shows the stored caller in the call: the name, the picture while it rings, the live
-// picture (video, photo or avatar) after answering, the ringtone and the caller's words.
+// picture (video, photo or avatar; a voice call never shows the video) after answering, the
+// ringtone and the caller's words.
 // While the incoming call shows, the phone vibrates in the ringtone's rhythm. A video that
 // fails while playing gives way to the picture (the photo when one is chosen), with a warning.
 //
@@ -30,6 +31,7 @@ class CallerCard : public Component {
   Ref<RawImage> incomingPicture;
   Ref<Text> answeredName;
   Ref<Text> missedName;
+  Ref<Text> endedName;       // on the end-of-call screen
   Ref<RawImage> callerView;  // the caller, full screen after answering
   Ref<AspectRatioFitter> callerFit;
   Ref<GameObject> liveLook;  // the object whose LiveLook plays for a picture without video

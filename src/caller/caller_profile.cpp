@@ -130,6 +130,7 @@ void ProfileToJson(const CallerProfile& p, json& object) {
   object["reply"] = p.reply;
   object["delay"] = p.delay;
   object["talk"] = TalkToJson(p.talk);
+  object["call"] = CallStyleToJson(p.call);
 }
 
 CallerProfile ProfileFromJson(const json& object) {
@@ -148,6 +149,12 @@ CallerProfile ProfileFromJson(const json& object) {
     std::optional<CallerTalk> read = TalkFromJson(*talk, problem);
     if (!read) throw RecordFault{problem};
     p.talk = std::move(*read);
+  }
+  if (auto call = object.find("call"); call != object.end()) {
+    std::string problem;
+    auto style = CallStyleFromJson(*call, problem);
+    if (!style) throw RecordFault{problem};
+    p.call = *style;
   }
   if (p.avatar == static_cast<int>(CallerProfile::kAvatarCount) && p.photo.key.empty()) {
     throw RecordFault{"the photo is chosen but none is stored"};

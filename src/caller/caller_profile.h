@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "caller/call_style.h"
 #include "caller/caller_talk.h"
 
 namespace cs {
@@ -36,6 +37,7 @@ struct CallerProfile {
   std::string reply = "I got the job! Let's celebrate tonight!";
   int delay = 0;    // index into kDelays
   CallerTalk talk;  // the voice and the script
+  CallStyle call;   // a video or a voice call
 
   bool usesPhoto() const { return avatar == static_cast<int>(kAvatarCount) && !photo.key.empty(); }
   // The storage keys of the media the profile names.

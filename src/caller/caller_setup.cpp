@@ -18,9 +18,11 @@ void CallerSetup::Register(TypeBuilder<CallerSetup>& type) {
       .Field("message", &CallerSetup::message)
       .Field("reply", &CallerSetup::reply)
       .Field("delay", &CallerSetup::delay)
+      .Field("callType", &CallerSetup::callType)
       .Field("status", &CallerSetup::status)
       .Field("previewName", &CallerSetup::previewName)
       .Field("previewPicture", &CallerSetup::previewPicture)
+      .Field("previewStatus", &CallerSetup::previewStatus)
       .Field("callers", &CallerSetup::callers)
       .Field("confirmDelete", &CallerSetup::confirmDelete)
       .Field("confirmText", &CallerSetup::confirmText)
@@ -58,7 +60,9 @@ void CallerSetup::Tell(std::string_view line) {
 }
 
 void CallerSetup::ShowPicture() {
-  ShowCallerPicture(*previewPicture, profile(), videoPlays_);
+  // A voice call shows the caller's picture, never their video.
+  ShowCallerPicture(*previewPicture, profile(), videoPlays_ && !profile().call.voice);
+  previewStatus->text = IncomingText(profile().call);
 }
 
 namespace {
@@ -98,6 +102,7 @@ void CallerSetup::Show() {
   message->value = profile().message;
   reply->value = profile().reply;
   delay->selected = profile().delay;
+  callType->selected = profile().call.voice ? 1 : 0;
   previewName->text = profile().name;
   ShowPicture();
 }
@@ -147,6 +152,7 @@ void CallerSetup::ReadControls(CallerProfile& next) {
   }
   next.ringtone = ringtone->selected;
   next.delay = delay->selected;
+  next.call.voice = callType->selected == 1;
   for (auto [field, text] : {std::pair{&message, &next.message}, std::pair{&reply, &next.reply}}) {
     if (CharacterCount((*field)->value) <= CallerProfile::kMaxText) *text = (*field)->value;
   }

@@ -50,9 +50,11 @@ class CallerSetup : public Component {
   Ref<TextField> message;
   Ref<TextField> reply;
   Ref<Choice> delay;
+  Ref<Choice> callType;  // video, then voice
   Ref<Text> status;
   Ref<Text> previewName;
   Ref<RawImage> previewPicture;
+  Ref<Text> previewStatus;
 
  private:
   // Takes what the user has entered since: another caller chosen, or the form's changes.

@@ -4,11 +4,13 @@
 #include "caller/call_controls.h"
 #include "caller/call_countdown.h"
 #include "caller/call_script.h"
+#include "caller/call_start.h"
 #include "caller/call_views.h"
 #include "caller/caller_card.h"
 #include "caller/caller_setup.h"
 #include "caller/fullscreen_request.h"
 #include "caller/incoming_announcement.h"
+#include "caller/keypad.h"
 #include "caller/live_look.h"
 #include "caller/missed_call.h"
 #include "caller/script_editor.h"
@@ -30,6 +32,8 @@ void RegisterCallerComponents(Registry& registry) {
   registry.Add<Standby>("Standby");
   registry.Add<CallScript>("CallScript");
   registry.Add<ScriptEditor>("ScriptEditor");
+  registry.Add<CallStart>("CallStart");
+  registry.Add<Keypad>("Keypad");
 }
 
 }  // namespace cs

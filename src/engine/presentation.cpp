@@ -23,7 +23,9 @@ Accessibility AccessibilityOf(const GameObject& object) {
   if (const Button* button = object.Get<Button>()) {
     a.role = Accessibility::Role::Button;
     a.name = button->label;
-    if (HasStyleClass(object, "toggle")) a.pressed = HasStyleClass(object, "off");
+    if (HasStyleClass(object, "toggle")) {
+      a.pressed = HasStyleClass(object, "off") || HasStyleClass(object, "on");
+    }
     a.escape = HasStyleClass(object, "cancel");
   } else if (const int level = HasStyleClass(object, "heading")      ? 1
                                : HasStyleClass(object, "subheading") ? 2

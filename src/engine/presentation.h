@@ -8,7 +8,8 @@
 //   "live"        its text is announced when it is shown or changes
 //   "pulse"       held gentle while the device asks for reduced motion
 //   "toggle"      a button that stays pressed: pressed while it also has "off" (what it
-//                 switches is off: muted, the camera off)
+//                 switches is off: muted, the camera off) or "on" (what it switches is on:
+//                 the speaker, the keypad shown)
 //   "cancel"      the button the keyboard's Escape presses (closing the screen; a scene
 //                 marks none where Escape must do nothing, as in a call)
 // A button is a button named by its label.

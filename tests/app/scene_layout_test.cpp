@@ -106,6 +106,23 @@ TEST(SceneLayout, MenuCallPanelsSetUpAndWaitingScreensFitEveryScreen) {
   app.Object("Canvas/Incoming").SetActive(false);
   app.Object("Canvas/Waiting").SetActive(true);
   check("waiting");
+  app.Object("Canvas/Waiting").SetActive(false);
+  app.Object("Canvas/Ended").SetActive(true);
+  check("ended");
+  // The voice call: ringing, answered with the caller's reply, with its keypad, and ended.
+  app.LoadAppScene("voicecall");
+  app.Frames(1);
+  check("voice ringing");
+  app.Object("Canvas/Incoming").SetActive(false);
+  app.Object("Canvas/Answered").SetActive(true);
+  app.Object("Canvas/Answered/CallerInfo/Reply").SetActive(true);
+  check("voice answered");
+  app.Object("Canvas/Answered/CallerInfo").SetActive(false);
+  app.Object("Canvas/Answered/Keys").SetActive(true);
+  check("voice keypad");
+  app.Object("Canvas/Answered").SetActive(false);
+  app.Object("Canvas/Ended").SetActive(true);
+  check("voice ended");
   // The set-up form scrolls in its own area on a screen shorter than its column (the smallest
   // phones, and a phone on its side with the test banner shown); everywhere else all of it is
   // in view.

@@ -1,6 +1,7 @@
 // The phone's Back: a press of the shown screen's button, captured once per scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,21 @@ using testing::CallerHarness;
 TEST(BackButton, BackDoesWhatTheShownScreensButtonDoes) {
   const struct {
     const char* what;
-    bool answer;
+    std::vector<const char*> presses;   // before the Back
     std::vector<std::string> expected;  // call lines after the Back, in order, of these kinds
   } cases[] = {
-      {"while ringing: Decline", false, {"call scene.load \"menu\""}},
-      {"in the call: End call", true, {"call scene.load \"menu\""}},
+      {"while ringing: Decline", {}, {"call scene.load \"menu\""}},
+      {"in the call: End call",
+       {"Canvas/Incoming/Answer"},
+       {"call object.activate \"Canvas/Ended\"",
+        "call object.deactivate \"Canvas/CallAnsweredPanel\""}},
+      {"once the call ended: Close",
+       {"Canvas/Incoming/Answer", "Canvas/CallAnsweredPanel/EndCall"},
+       {"call scene.load \"menu\""}},
   };
   for (const auto& c : cases) {
     CallerHarness h("call");
-    if (c.answer) h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+    for (const char* path : c.presses) h.app.engine().Press(h.app.Object(path));
     h.app.Frames(1);
     h.app.ClearTrace();
     h.app.engine().service<DeviceService>().PressBack();
@@ -33,6 +40,10 @@ TEST(BackButton, BackDoesWhatTheShownScreensButtonDoes) {
       }
     }
     EXPECT_EQ(seen, c.expected) << c.what;
+    // One Back presses one button: the screen it shows does not take the same Back.
+    const std::string menu = "call scene.load \"menu\"";
+    EXPECT_EQ(h.Lines(menu), std::size_t(std::count(c.expected.begin(), c.expected.end(), menu)))
+        << c.what;
     EXPECT_EQ(h.Lines("event device.back"), 1u) << c.what;
   }
 }

@@ -34,6 +34,7 @@ CallerProfile Sample() {
   p.message = "Are you free?";
   p.reply = "We won!";
   p.delay = 5;
+  p.call.voice = true;
   return p;
 }
 
@@ -59,6 +60,22 @@ TEST(CallerProfile, ARecordOfAnEarlierLayoutWithExtraKeysIsStillRead) {
     std::string problem;
     EXPECT_TRUE(ProfileFromRecord(WithUnknownKey(value), problem).has_value())
         << value.size() << ": " << problem;
+  }
+}
+
+// A record written before calls had a type, or with a type's members left out, is a video call.
+TEST(CallerProfile, ACallWithoutItsTypeIsAVideoCall) {
+  for (const char* call : {"", "{}"}) {
+    nlohmann::json record = nlohmann::json::parse(Version1Record(Sample()));
+    if (*call) {
+      record["call"] = nlohmann::json::parse(call);
+    } else {
+      record.erase("call");
+    }
+    std::string problem;
+    const auto read = ProfileFromRecord(record.dump(), problem);
+    ASSERT_TRUE(read.has_value()) << call << ": " << problem;
+    EXPECT_FALSE(read->call.voice) << call;
   }
 }
 
@@ -123,6 +140,8 @@ TEST(CallerProfile, FaultyRecordsGiveNoProfileAndAReason) {
       {"delay past the choices", with("delay", "6")},
       {"delay as a fraction", with("delay", "1.5")},
       {"message as a list", with("message", "[]")},
+      {"call type as text", with("call", "\"voice\"")},
+      {"voice as a number", with("call", R"({"voice":1})")},
       {"huge", with("message", "\"" + std::string(70 * 1024, 'x') + "\"")},
       {"keys the app does not know, past the size of a record",
        WithUnknownKey(std::string(kMaxRecordBytes, 'x'))},

@@ -330,6 +330,7 @@ describe('call', () => {
     await button(app, 'Start video call').click();
     await button(app, 'Answer').click();
     await button(app, 'End call').click();
+    await button(app, 'Close').click();
     await button(app, 'Set up the call').click();
     await waitForTrace(app, 'log Ad pacing: no interstitial right after a call');
     await app.page.getByRole('heading', { name: 'Set up the call' }).waitFor();

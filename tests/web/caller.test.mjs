@@ -7,7 +7,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { deflateSync } from 'node:zlib';
-import { artifactDir, button, launch, openApp, recordWebm, settle, traceLines, waitFrames, waitForTrace } from './support.mjs';
+import { artifactDir, button, launch, openApp, recordWebm, settle, traceLines, waitForTrace, waitFrames } from './support.mjs';
 
 const kPhone = { width: 390, height: 844 };
 
@@ -303,10 +303,12 @@ describe('the call with the chosen caller', () => {
       await waitForTrace(app, 'call device.captureBack');
       await app.page.goBack();
       await waitForTrace(app, 'event device.back');
-      await waitForTrace(app, 'call scene.load "menu"');
-      assert.ok(traceLines(app).some((l) => l.startsWith('call ads.showInterstitial') || l === 'call net2.isInterstitialReady false'));
+      await button(app, 'Call again in 1 min').waitFor();
       assert.ok(app.page.url().startsWith(app.server.url), 'Back left the app');
+      // Back again leaves the end-of-call screen for the menu.
+      await app.page.goBack();
       await button(app, 'Start video call').waitFor();
+      assert.ok(app.page.url().startsWith(app.server.url), 'Back left the app');
     } finally {
       await app.close();
     }

@@ -79,6 +79,7 @@ for (const [width, height, mobile] of kScreens) {
       await named(app, 'Reply').waitFor();
       await check('answered');
       await button(app, 'End call').click();
+      await button(app, 'Close').click();
       await button(app, 'Set up the call').waitFor();
       await stepFrames(app, 60, 0.1);
       await button(app, 'Set up the call').click();

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { artifactDir, button, launch, openApp, settle, waitForTrace } from './support.mjs';
+import { artifactDir, button, launch, openApp, settle, traceLines, waitForTrace } from './support.mjs';
 
 const kSizes = [
   { width: 320, height: 568 },
@@ -107,6 +107,7 @@ describe('ringing on time', () => {
       });
       await app.page.waitForFunction(() => window.__locks.some((l) => !l.released));
       await button(app, 'End call').click();
+      await button(app, 'Close').click();
       await button(app, 'Start video call').waitFor();
       await app.page.waitForFunction(() => window.__locks.every((l) => l.released));
     } finally {

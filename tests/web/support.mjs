@@ -166,6 +166,7 @@ export async function reachInterstitial(app) {
   await button(app, 'Answer').click();
   await waitForTrace(app, 'event ads.interstitialLoaded "3f1c9a7e52b04d68"');
   await button(app, 'End call').click();
+  await button(app, 'Close').click();
   await button(app, 'Set up the call').waitFor();
   await stepFrames(app, 60, 0.1);
   await button(app, 'Set up the call').click();

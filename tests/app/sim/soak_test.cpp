@@ -57,11 +57,11 @@ struct Hour {
 };
 
 // Lines the ad networks' random outcomes drive: their calls and events, the subscriptions to
-// their events, and the ad manager's delayed reloads.
+// their events, the ad manager's delayed reloads and its displayed-interstitial line.
 bool AdDriven(const std::string& shape) {
   const std::string_view text = std::string_view(shape).substr(shape.find(' ') + 1);
   return text.starts_with("ads.") || text.starts_with("net#.") || text.ends_with(".subscribe") ||
-         text.find("AdsManger.") != std::string_view::npos;
+         text.find("AdsManger.") != std::string_view::npos || text.starts_with("Dispayeeed");
 }
 
 // Where an hour strays from the first: every line that no random outcome drives comes as
@@ -134,8 +134,8 @@ class SoakTest : public ::testing::Test {
   }
 
   // One five-minute cycle from a fresh incoming call (or the answered call a restart begins
-  // with), ended by a restart or by ending the call (an interstitial, which the user closes)
-  // and starting a new one from the menu.
+  // with), ended by a restart or by ending the call (an interstitial, which the user closes,
+  // over the end-of-call screen, which the user closes) and starting a new one from the menu.
   void Cycle(bool backToMenu, Hour& hour) {
     Engine& engine = player_.engine();
     for (int frame = 0; frame < kFramesPerCycle; ++frame) {
@@ -147,6 +147,7 @@ class SoakTest : public ::testing::Test {
         Press(backToMenu ? "Canvas/CallAnsweredPanel/EndCall" : "Canvas/CallAnsweredPanel/Restart");
       }
       if (backToMenu && frame == 594) CloseAd();
+      if (backToMenu && frame == 595) Press("Canvas/Ended/Close");
       if (backToMenu && frame == 597) Press("Canvas/StartCall");
       engine.Frame(kFrameTime);
       hour.mostPendingCalls = std::max(hour.mostPendingCalls, engine.delayedCalls().size());

@@ -1,0 +1,161 @@
+// The voice call: started from the set-up for a caller who calls by voice, its screen's
+// buttons (speaker, keypad, mute, end) and the end-of-call screen both calls share.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "caller/call_controls.h"
+#include "caller_harness.h"
+
+namespace cs {
+namespace {
+
+using testing::CallerHarness;
+
+constexpr const char* kVoice = "Canvas/Answered";
+
+std::string ShownKey(const RawImage& image) {
+  const auto* media = dynamic_cast<const MediaTexture*>(image.texture.get());
+  return media ? media->key() : std::string("(none)");
+}
+
+bool AnyLineHas(const CallerHarness& h, const std::string& part) {
+  for (const std::string& line : h.app.Lines()) {
+    if (line.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The set-up's Start call opens the scene of the caller's call type; a voice call never
+// starts the camera and shows the caller's photo, not their video.
+TEST(VoiceCall, StartCallOpensTheCallOfTheCallersTypeAndAVoiceCallLeavesTheCameraOff) {
+  for (bool voice : {false, true}) {
+    CallerProfile profile;
+    profile.name = "Sam Rivera";
+    profile.avatar = static_cast<int>(CallerProfile::kAvatarCount);
+    profile.photo = {"media-photo", 800, 600};
+    profile.video = {"media-video", 640, 360};
+    profile.call.voice = voice;
+    CallerHarness h("setup", &profile);
+    EXPECT_EQ(h.app.Object("Canvas/Form/CallType").Get<Choice>()->selected, voice ? 1 : 0);
+    EXPECT_EQ(h.app.Object("Canvas/Preview/PreviewStatus").Get<Text>()->text,
+              voice ? "Incoming voice call" : "Incoming video call");
+    h.app.engine().Press(h.app.Object("Canvas/Start"));
+    h.app.Frames(2);
+    EXPECT_EQ(h.app.engine().activeSceneName(), voice ? "voicecall" : "call");
+    EXPECT_EQ(AnyLineHas(h, "camera."), !voice) << voice;
+    if (!voice) continue;
+    EXPECT_EQ(h.app.Object("Canvas/Incoming/Status").Get<Text>()->text, "Incoming voice call");
+    h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+    h.app.Frames(2);
+    EXPECT_EQ(h.app.Object(std::string(kVoice) + "/CallerInfo/CallerName").Get<Text>()->text,
+              "Sam Rivera");
+    EXPECT_EQ(ShownKey(*h.app.Object(std::string(kVoice) + "/CallerInfo/CallerPicture/Picture")
+                            .Get<RawImage>()),
+              profile.photo.key);
+    EXPECT_TRUE(h.app.Texts(TraceKind::Error).empty());
+  }
+}
+
+// Choosing the call type in the set-up is stored with the caller and shown in the preview.
+TEST(VoiceCall, TheSetUpStoresTheCallType) {
+  CallerHarness h("setup");
+  h.app.Object("Canvas/Form/CallType").Get<Choice>()->selected = 1;
+  h.app.Frames(1);
+  std::string problem;
+  const auto stored = testing::LastUsedOf(h.Stored(), problem);
+  ASSERT_TRUE(stored.has_value()) << problem;
+  EXPECT_TRUE(stored->call.voice);
+  EXPECT_EQ(h.app.Object("Canvas/Preview/PreviewStatus").Get<Text>()->text, "Incoming voice call");
+}
+
+// The speaker raises the call's sounds from the earpiece's volume and gives it back, muted or
+// not; unmuting gives the volume the speaker left. The button stays "Speaker", pressed while on.
+TEST(VoiceCall, SpeakerAndMuteTogetherKeepTheVolumeTheUserChose) {
+  CallerHarness h("voicecall");
+  h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+  h.app.Frames(1);
+  const AudioSource& sound = *h.app.Object("Logic").Get<AudioSource>();
+  const float earpiece = sound.volume;
+  const float speaker = earpiece * CallControls::kSpeakerGain;
+  GameObject& speakerButton = h.app.Object(std::string(kVoice) + "/Speaker");
+  GameObject& mute = h.app.Object(std::string(kVoice) + "/Mute");
+  const struct {
+    GameObject* press;
+    float volume;
+    bool speakerOn;
+  } steps[] = {
+      {&speakerButton, speaker, true}, {&mute, 0, true},  {&speakerButton, 0, false},
+      {&mute, earpiece, false},        {&mute, 0, false}, {&speakerButton, 0, true},
+      {&mute, speaker, true},
+  };
+  int step = 0;
+  for (const auto& s : steps) {
+    h.app.engine().Press(*s.press);
+    EXPECT_FLOAT_EQ(sound.volume, s.volume) << "step " << step;
+    EXPECT_EQ(speakerButton.style.ends_with(" on"), s.speakerOn) << "step " << step;
+    ++step;
+  }
+  EXPECT_EQ(speakerButton.Get<Button>()->label, "Speaker");
+  EXPECT_EQ(h.Lines("log speaker on"), 2u);
+}
+
+// The keypad shows its keys in place of the caller's picture and words; the number dialled
+// keeps its last 20 signs; a sign that is no key is an error and changes nothing.
+TEST(VoiceCall, TheKeypadDialsWhatIsPressed) {
+  CallerHarness h("voicecall");
+  h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+  h.app.Frames(1);
+  const std::string keys = std::string(kVoice) + "/Keys";
+  GameObject& toggle = h.app.Object(std::string(kVoice) + "/Keypad");
+  h.app.engine().Press(toggle);
+  EXPECT_TRUE(h.app.Object(keys).activeSelf());
+  EXPECT_FALSE(h.app.Object(std::string(kVoice) + "/CallerInfo").activeSelf());
+  EXPECT_EQ(toggle.style, "button round keypad-toggle toggle on");
+  for (const char* key : {"Key1", "KeyStar", "Key0", "KeyHash"}) {
+    h.app.engine().Press(h.app.Object(keys + "/" + key));
+  }
+  const Text& dialled = *h.app.Object(keys + "/Dialled").Get<Text>();
+  EXPECT_EQ(dialled.text, "1*0#");
+  for (int i = 0; i < 10; ++i) {
+    h.app.engine().Press(h.app.Object(keys + "/Key2"));
+    h.app.engine().Press(h.app.Object(keys + "/Key3"));
+  }
+  EXPECT_EQ(dialled.text, "23232323232323232323");
+  h.app.engine().Press(toggle);
+  EXPECT_FALSE(h.app.Object(keys).activeSelf());
+  EXPECT_TRUE(h.app.Object(std::string(kVoice) + "/CallerInfo").activeSelf());
+  EXPECT_TRUE(h.app.Texts(TraceKind::Error).empty());
+}
+
+// Ending either call shows the end-of-call screen with the caller's name; from there the call
+// rings again in a minute, or Close (and the phone's Back) goes to the menu.
+TEST(VoiceCall, EndingACallOffersToCallAgainInAMinute) {
+  const struct {
+    const char* scene;
+    const char* answered;
+  } calls[] = {{"call", "Canvas/CallAnsweredPanel"}, {"voicecall", "Canvas/Answered"}};
+  for (const auto& c : calls) {
+    CallerProfile profile;
+    profile.name = "Sam Rivera";
+    CallerHarness h(c.scene, &profile);
+    h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+    h.app.Frames(1);
+    h.app.engine().service<DeviceService>().PressBack();
+    h.app.Frames(1);
+    EXPECT_TRUE(h.app.Object("Canvas/Ended").activeSelf()) << c.scene;
+    EXPECT_FALSE(h.app.Object(c.answered).activeSelf()) << c.scene;
+    EXPECT_EQ(h.app.Object("Canvas/Ended/CallerName").Get<Text>()->text, "Sam Rivera");
+    EXPECT_EQ(h.app.engine().activeSceneName(), c.scene);
+    h.app.engine().Press(h.app.Object("Canvas/Ended/CallAgain"));
+    h.app.Frames(1);
+    EXPECT_FALSE(h.app.Object("Canvas/Ended").activeSelf()) << c.scene;
+    EXPECT_EQ(h.app.Object("Canvas/Waiting/Countdown").Get<Text>()->text, "Calling in 1:00");
+    h.app.Frames(60 * 60 + 1);
+    EXPECT_TRUE(h.app.Object("Canvas/Incoming").activeSelf()) << c.scene;
+  }
+}
+
+}  // namespace
+}  // namespace cs
