@@ -1,4 +1,4 @@
-// The page side of WebDevice (src/platform/web/web_storage.h): vibration, the screen wake
+// The page side of WebDevice (src/platform/web/web_device.h): vibration, the screen wake
 // lock, full screen, the Back button, the user's reduced-motion setting, and the sound paused
 // while the page is hidden.
 //
