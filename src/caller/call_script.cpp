@@ -38,8 +38,9 @@ bool CallScript::Silent() {
 }
 
 void CallScript::ShowCaption(const std::string& text, bool heard) {
-  const bool shown =
-      talk_.captions == Captions::Always || (talk_.captions == Captions::WhenSilent && !heard);
+  // Without a voice the words show whatever the choice: nothing else tells them.
+  const bool shown = talk_.captions == Captions::Always ||
+                     (!heard && (talk_.captions == Captions::WhenSilent || voice_.empty()));
   caption->text = text;
   ShowCaption(shown && HasVisibleCharacter(text));
 }

@@ -36,7 +36,7 @@ bool Listens(const std::vector<ScriptLine>& lines) {
 }  // namespace
 
 void ScriptEditor::Register(TypeBuilder<ScriptEditor>& type) {
-  type.Field("title", &ScriptEditor::title)
+  type.Field("callerName", &ScriptEditor::callerName)
       .Field("voice", &ScriptEditor::voice)
       .Field("rate", &ScriptEditor::rate)
       .Field("pitch", &ScriptEditor::pitch)
@@ -75,7 +75,7 @@ void ScriptEditor::Start() {
   const std::string language = engine().service<SpeechService>().Language();
   voice->options = {"The device's voice (" + language + ")"};
   for (const SpeechVoice& v : voices_) voice->options.push_back(v.name + " (" + v.language + ")");
-  ready->options = {"Start from a ready script…", "The message and its reply"};
+  ready->options = {"Choose one…", "The message and its reply"};
   for (const ReadyScript& script : ReadyScripts()) ready->options.push_back(script.title);
   seconds->options.clear();
   for (int s : kSeconds) seconds->options.push_back(std::to_string(s) + " s");
@@ -89,7 +89,7 @@ std::vector<ScriptLine>& ScriptEditor::Lines() {
 }
 
 void ScriptEditor::Show() {
-  title->text = "Voice and script: " + callers_.LastUsed().profile.name;
+  callerName->text = "How " + callers_.LastUsed().profile.name + " talks in the call";
   voice->selected = 0;
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     if (voices_[i].name == talk().voice) voice->selected = static_cast<int>(i) + 1;

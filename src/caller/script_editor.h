@@ -34,7 +34,7 @@ class ScriptEditor : public Component {
   // Says the line shown with the chosen voice, rate and pitch.
   void tryLine();
 
-  Ref<Text> title;
+  Ref<Text> callerName;  // whose voice and script these are
   Ref<Choice> voice;     // "The device's voice", then the device's voices
   Ref<Choice> rate;      // slow, normal, fast
   Ref<Choice> pitch;     // low, normal, high

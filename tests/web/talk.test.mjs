@@ -66,3 +66,68 @@ describe('a caller who talks', () => {
     });
   }
 });
+
+describe('a script that listens', () => {
+  let browser;
+  before(async () => {
+    browser = await launch();
+    mkdirSync(artifactDir, { recursive: true });
+  });
+  after(async () => browser?.close());
+
+  const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
+  const opened = (app) => app.page.evaluate(() => window.talkStub.opened);
+
+  for (const viewport of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { width: 740, height: 360 }]) {
+    test(`the voice and script screen at ${viewport.width}x${viewport.height}`, async () => {
+      const app = await openApp(browser, { viewport, init: talkStub() });
+      try {
+        await button(app, 'Set up the call').click();
+        await button(app, 'Voice and script').click();
+        const voice = named(app, 'Voice').locator('select');
+        await voice.waitFor();
+        assert.deepEqual(await voice.locator('option').allInnerTexts(),
+          ["The device's voice (en-US)", 'Test Voice (en-US)', 'Voix de test (fr-FR)']);
+        await named(app, 'Ready').locator('select').selectOption({ label: 'Your delivery is here' });
+        await app.page.getByText('Saved. The caller will hear when you have spoken.').waitFor();
+        await settle(app);
+        await app.page.screenshot({ path: join(artifactDir, `talk-script-${viewport.width}x${viewport.height}.png`) });
+      } finally {
+        await app.close();
+      }
+    });
+  }
+
+  test('the caller speaks with the chosen voice, listens, and goes on once the user has spoken', async () => {
+    const app = await openApp(browser, { viewport: { width: 390, height: 844 }, init: talkStub() });
+    try {
+      await button(app, 'Set up the call').click();
+      await button(app, 'Voice and script').click();
+      await named(app, 'Voice').locator('select').selectOption({ label: 'Voix de test (fr-FR)' });
+      await waitForTrace(app, 'call storage.write "caller-profile" []');
+      assert.equal(await opened(app), 0, 'the microphone is not asked for before a line listens');
+      await named(app, 'Ready').locator('select').selectOption({ label: 'I need you right now' });
+      await waitForTrace(app, 'event microphone.opened');
+      await waitForTrace(app, 'call microphone.close');
+      assert.equal(await opened(app), 1);
+      await button(app, 'Back').click();
+      await button(app, 'Back').click();
+      await button(app, 'Start video call').click();
+      await button(app, 'Answer').click();
+      await waitForTrace(app, 'call speech.say "Hey, it\'s me. Are you free? I need you right now." "Voix de test" 1');
+      await app.page.evaluate(() => window.talkStub.end());
+      await waitForTrace(app, 'event microphone.opened', undefined, 'call microphone.close');
+      // The user speaks, then is quiet for a second of engine time.
+      await app.page.evaluate(() => window.talkStub.setLevel(0.5));
+      await app.page.waitForFunction(() => CallStageWeb.microphone.level() > 0.1);
+      await stepFrames(app, 2, 0.1);
+      await app.page.evaluate(() => window.talkStub.setLevel(0));
+      await app.page.waitForFunction(() => CallStageWeb.microphone.level() < 0.01);
+      await stepFrames(app, 12, 0.1);
+      await waitForTrace(app, 'log The caller heard you.');
+      await waitForTrace(app, 'call speech.say "Something came up and I can\'t handle it on my own." "Voix de test" 1');
+    } finally {
+      await app.close();
+    }
+  });
+});
