@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks what the link cannot about the calls between the C++ and the page
 (src/platform/web/page_calls.js, from which the build makes page_calls.h): every page -> C++
-function declared there is defined in web_exports.cpp, and every CallStageWeb.app call of the
+function declared there is defined in web_exports.cpp, no hand-written page_calls.h is left
+in the sources (its declarations belong in page_calls.js), and every CallStageWeb.app call of the
 page's scripts and the browser tests is one the app hands over. (That every declaration has its
 entry is checked as the header is made.)
 Usage: check_page_calls.py [ROOT]"""
@@ -19,6 +20,9 @@ table = re.search(r"CallStageWeb\.app = \{(.*?)\n    \};", library, re.S)
 app = set(re.findall(r"^      (\w+):", table.group(1), re.M)) if table else set()
 
 problems = []
+if (root / "src/platform/web/page_calls.h").exists():
+    problems.append("src/platform/web/page_calls.h is made by the build from page_calls.js: give each "
+                    "of its declarations as the `// C:` line above its entry there, and delete it")
 for name in sorted(declared - defined):
     problems.append(f"page_calls.js declares {name}, which web_exports.cpp does not define")
 if not app:
