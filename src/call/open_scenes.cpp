@@ -12,6 +12,7 @@ void OpenScenes::Register(TypeBuilder<OpenScenes>& type) {
 }
 
 void OpenScenes::Start() {
+  if (gameObject().FindComponent("Webcam") == nullptr) return;
   if (engine().service<PermissionService>().IsGranted(kCameraPermission)) return;
   engine().service<PermissionService>().Request(kCameraPermission);
 }

@@ -1,4 +1,5 @@
-// Moves between scenes and reaches the app's store page; asks for the camera permission.
+// Moves between scenes and reaches the app's store page; asks for the camera permission where
+// the camera is shown.
 #pragma once
 
 #include <string>
@@ -18,7 +19,8 @@ class OpenScenes : public Component {
  public:
   static void Register(TypeBuilder<OpenScenes>& type);
 
-  // Asks for the camera permission once when it has not been granted.
+  // Asks for the camera permission once when it has not been granted, on a scene that shows
+  // the camera (a Webcam on the same object): not before the user knows why.
   void Start() override;
 
   // Loads the named scene (unchanged), then logs "ShowInter".

@@ -26,23 +26,42 @@ void CallControls::toggleMute() {
   engine().LogInfo(muted_ ? "call muted" : "call unmuted");
 }
 
+void CallControls::Update() {
+  if (selfView.get() == nullptr) return;  // a voice call shows no camera
+  const CameraTexture* camera = Camera();
+  const bool showing = cameraWanted_ && camera != nullptr && camera->live();
+  if (shown_ && showing == showing_) return;
+  ShowCamera(showing);
+}
+
 void CallControls::toggleCamera() {
-  GameObject& view = *selfView;
-  const bool on = !view.activeSelf();
-  // The camera itself goes off (its light too), not only its picture.
-  const RawImage* image = view.Get<RawImage>();
-  Texture* texture = image ? image->texture.get() : nullptr;
-  if (texture != nullptr && texture->camera() != nullptr) {
-    auto& camera = static_cast<CameraTexture&>(*texture);  // what camera() said it is
-    if (on) {
-      engine().service<CameraService>().Play(camera);
+  // Off turns the camera itself off (its light too), not only its picture; on asks it to
+  // play, also after it gave no picture.
+  cameraWanted_ = !showing_;
+  if (CameraTexture* camera = Camera()) {
+    if (cameraWanted_) {
+      engine().service<CameraService>().Play(*camera);
     } else {
-      engine().service<CameraService>().Stop(camera);
+      engine().service<CameraService>().Stop(*camera);
     }
   }
-  engine().SetActive(view, on);
-  engine().SetActive(*cameraOff, !on);
-  cameraButton.Object().SetStyleClass("off", !on);
+  ShowCamera(cameraWanted_ && Camera() != nullptr && Camera()->live());
+}
+
+CameraTexture* CallControls::Camera() const {
+  const RawImage* image = selfView->Get<RawImage>();
+  Texture* texture = image ? image->texture.get() : nullptr;
+  // What camera() said it is.
+  return texture != nullptr && texture->camera() != nullptr ? static_cast<CameraTexture*>(texture)
+                                                            : nullptr;
+}
+
+void CallControls::ShowCamera(bool showing) {
+  shown_ = true;
+  showing_ = showing;
+  if (selfView->activeSelf() != showing) engine().SetActive(*selfView, showing);
+  if (cameraOff->activeSelf() == showing) engine().SetActive(*cameraOff, !showing);
+  cameraButton.Object().SetStyleClass("off", !showing);
 }
 
 void CallControls::toggleSpeaker() {

@@ -3,7 +3,9 @@
 // placeholder, until it is turned on again) and, on a voice call, the speaker (the call's
 // sounds at kSpeakerGain times their earpiece volume, which is the scene's). Each is a toggle
 // button ("Mute", "Camera off", "Speaker") that keeps its label and is pressed while muted,
-// off (the style class `off`) or on the speaker (`on`).
+// off (the style class `off`) or on the speaker (`on`). A camera that gives no picture
+// (refused, missing, not started yet) shows as off too, with the placeholder the right way
+// round; pressing the button then asks it to play again.
 #pragma once
 
 #include "engine/component.h"
@@ -14,6 +16,8 @@ namespace cs {
 class CallControls : public Component {
  public:
   static void Register(TypeBuilder<CallControls>& type);
+
+  void Update() override;
 
   void toggleMute();
   void toggleCamera();
@@ -29,9 +33,17 @@ class CallControls : public Component {
   Ref<Button> speakerButton;
 
  private:
+  // The self-view's camera, when it has one.
+  CameraTexture* Camera() const;
+  // Shows the self-view or its placeholder, and the button's state, as `showing` says.
+  void ShowCamera(bool showing);
+
   bool muted_ = false;
   bool speaker_ = false;
   float volume_ = 1;
+  bool cameraWanted_ = true;  // the user has not turned the camera off
+  bool showing_ = false;      // the self-view shows the camera
+  bool shown_ = false;        // the self-view has been shown either way
 };
 
 }  // namespace cs

@@ -123,6 +123,9 @@ class CameraTexture : public Texture {
   virtual void Stop() = 0;
   virtual bool videoVerticallyMirrored() const = 0;
   virtual int videoRotationAngle() const = 0;  // degrees
+  // True while it delivers a picture: a browser's stream not yet, or never when the camera is
+  // refused.
+  virtual bool live() const = 0;
 };
 
 struct CameraDevice {

@@ -38,9 +38,9 @@ TEST(CallFlow, MenuAnswerRevealRestartAndBack) {
     return std::count(lines.begin(), lines.end(), line);
   };
 
-  // The menu asks for the camera; Start call opens the call scene.
-  // Asked at each load while missing: menu, call, the restarted call, the menu again.
-  EXPECT_EQ(count("call permission.request \"android.permission.CAMERA\""), 4);
+  // Start call opens the call scene. The camera is asked for where it is shown, at each load
+  // while missing: the call and the restarted call, never the menu.
+  EXPECT_EQ(count("call permission.request \"android.permission.CAMERA\""), 2);
   EXPECT_EQ(count("call scene.load \"call\""), 2);
   EXPECT_EQ(count("log ShowInter"), 2);
   // The front camera is picked by its facing: the first front-facing entry.

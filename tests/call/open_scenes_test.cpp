@@ -11,35 +11,47 @@ using testing::CallApp;
 constexpr const char* kScene = R"({"objects": [
   {"name": "Logic", "components": [{"type": "OpenScenes"}, {"type": "showbanner"}]}
 ]})";
+// A scene that shows the camera.
+constexpr const char* kCameraScene = R"({"objects": [
+  {"name": "View", "rawImage": {}, "aspectRatioFitter": {}},
+  {"name": "Logic", "components": [{"type": "OpenScenes"},
+    {"type": "Webcam", "fields": {"background": "View", "fit": "View", "backgroundpopup": "View",
+                                  "fitpopup": "View", "Popup": "View"}}]}
+]})";
 
 // The link as the trace quotes it.
 const std::string kLink = "\"" + std::string(testing::kStorePageLink) + "\"";
 
-TEST(OpenScenes, AsksForTheCameraOnlyWhileItIsMissing) {
+TEST(OpenScenes, AsksForTheCameraOnlyWhereTheSceneShowsItAndWhileItIsMissing) {
   struct Case {
+    const char* scene;
     bool granted;
+    std::size_t checks;
     std::size_t requests;
-  } cases[] = {{true, 0}, {false, 1}};
+  } cases[] = {{kCameraScene, true, 1, 0}, {kCameraScene, false, 1, 1}, {kScene, false, 0, 0}};
   for (const Case& c : cases) {
     CallApp app;
     app.backend().headlessPermission().granted = c.granted;
-    app.LoadScene("menu", kScene);
+    app.LoadScene("call", c.scene);
     app.Frames(3);
+    const std::string where = std::string(c.scene == kScene ? "no camera" : "the camera") +
+                              " shown, granted=" + (c.granted ? "true" : "false");
     EXPECT_EQ(app.Count(TraceKind::Call, std::string("permission.isGranted ") +
                                              "\"android.permission.CAMERA\" " +
                                              (c.granted ? "true" : "false")),
-              1u);
+              c.checks)
+        << where;
     EXPECT_EQ(app.Count(TraceKind::Call, "permission.request \"android.permission.CAMERA\""),
               c.requests)
-        << "granted=" << c.granted;
+        << where;
   }
 }
 
 TEST(OpenScenes, EveryLoadAsksAgainWhileThePermissionIsMissing) {
   CallApp app;
-  app.LoadScene("menu", kScene);
+  app.LoadScene("call", kCameraScene);
   app.Frames(1);
-  app.engine().LoadScene("menu");
+  app.engine().LoadScene("call");
   app.Frames(1);
   EXPECT_EQ(app.Count(TraceKind::Call, "permission.request \"android.permission.CAMERA\""), 2u);
 }

@@ -41,6 +41,26 @@ TEST(CallControls, MuteSilencesTheCallAndCameraOffStopsTheCameraAndShowsThePlace
   EXPECT_EQ(h.Lines("call camera.stop \"Front Camera\""), 1u);
 }
 
+// A camera that gives no picture (here: none at all) shows as off, its placeholder outside the
+// mirror so it reads the right way round; the button asks for it again and it stays off.
+TEST(CallControls, ACameraThatGivesNoPictureShowsAsOffWithThePlaceholderUnmirrored) {
+  testing::TestApp app;
+  app.backend().headlessCamera().devices.clear();
+  app.LoadAppScene("call");
+  app.Frames(1);
+  app.engine().Press(app.Object("Canvas/Incoming/Answer"));
+  app.Frames(1);
+  GameObject& camera = app.Object(std::string(kPanel) + "/Camera");
+  for (int press = 0; press < 2; ++press) {
+    EXPECT_FALSE(app.Object(std::string(kPanel) + "/SelfFrame/SelfMirror/SelfView").activeSelf());
+    EXPECT_TRUE(app.Object(std::string(kPanel) + "/SelfFrame/CameraOff").activeSelf());
+    EXPECT_EQ(Describe(AccessibilityOf(camera)), R"(role=button name="Camera off" pressed=true)")
+        << "after " << press << " presses";
+    app.engine().Press(camera);
+    app.Frames(1);
+  }
+}
+
 // Unmuting gives the call's sound back the volume it had, whatever that was.
 TEST(CallControls, UnmuteRestoresTheVolumeBeforeTheMute) {
   for (float volume : {0.5f, 0.25f, 1.0f}) {

@@ -68,19 +68,23 @@ function rawImageState(app, name) {
 }
 
 describe('menu', () => {
-  journey('loads without errors and asks for the camera once', async (app) => {
+  journey('loads without errors and asks for the camera only when the call shows it, once', async (app) => {
     await button(app, 'Start video call').waitFor();
     const asks = () => traceLines(app).filter((l) => l.startsWith('call permission.isGranted "android.permission.CAMERA" ')).length;
     const requests = () => traceLines(app).filter((l) => l === 'call permission.request "android.permission.CAMERA"').length;
+    await waitFrames(app, 10);
+    assert.equal(asks() + requests(), 0, 'the menu asked about the camera');
+    await app.page.waitForFunction(() => !CallStageWeb.permission.granted());
+    await startCall(app);
     await waitForTrace(app, 'call permission.request "android.permission.CAMERA"');
     await app.page.waitForFunction(() => CallStageWeb.permission.granted());
-    // Granted now: the menu's next load asks whether it is, and requests nothing.
-    await startCall(app);
+    // Granted now: the next call asks whether it is, and requests nothing.
     await button(app, 'Decline').click();
     await button(app, 'Start video call').waitFor();
-    await waitForConsole(app, () => asks() >= 3, 'the menu loaded again asks whether the camera is allowed');
+    await startCall(app);
+    await waitForConsole(app, () => asks() >= 2, 'the next call asks whether the camera is allowed');
     await waitFrames(app, 10);
-    assert.equal(asks(), 3, 'menu, call and menu again ask whether the camera is allowed');
+    assert.equal(asks(), 2, 'each call asks whether the camera is allowed, the menu never');
     assert.equal(requests(), 1);
   }, { camera: 'prompt' });
 
@@ -337,13 +341,20 @@ describe('call', () => {
     assert.equal(await app.page.locator('.cs-ad-full').count(), 0, 'a full-screen ad came with the call');
   });
 
-  journey('with the camera denied the call runs on the placeholder picture', async (app) => {
+  journey('with the camera denied the call runs on the placeholder picture, the corner unmirrored and the camera shown as off', async (app) => {
     await answer(app);
-    for (const view of ['CameraView', 'SelfView']) {
-      const state = await rawImageState(app, view);
-      assert.equal(state.video, false);
-      assert.equal(state.placeholder, 'assets/camera-off.svg');
-    }
+    const state = await rawImageState(app, 'CameraView');
+    assert.equal(state.video, false);
+    assert.equal(state.placeholder, 'assets/camera-off.svg');
+    await named(app, 'CameraOff').waitFor();
+    assert.equal(await named(app, 'SelfView').isVisible(), false, 'the mirrored self-view still shows');
+    const corner = await named(app, 'CameraOff').evaluate((el) => {
+      const turned = [];
+      for (let e = el; e; e = e.parentElement) turned.push(getComputedStyle(e).transform);
+      return { placeholder: getComputedStyle(el.querySelector('.cs-fill') || el).backgroundImage, turned };
+    });
+    assert.ok(!corner.turned.some((t) => /^matrix\(-1/.test(t)), `the placeholder is mirrored: ${corner.turned}`);
+    assert.equal(await button(app, 'Camera off').getAttribute('aria-pressed'), 'true');
     await button(app, 'What news?').click();
     await stepFrames(app, 21, 0.1);
     await named(app, 'Reply').waitFor();

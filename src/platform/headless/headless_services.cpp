@@ -22,6 +22,7 @@ class HeadlessCameraTexture : public CameraTexture {
   int height() const override { return picture_->height; }
   bool videoVerticallyMirrored() const override { return picture_->mirrored; }
   int videoRotationAngle() const override { return picture_->angle; }
+  bool live() const override { return true; }
 
  private:
   std::string device_;

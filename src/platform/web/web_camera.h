@@ -34,8 +34,7 @@ class WebCameraTexture : public CameraTexture {
   int videoRotationAngle() const override { return 0; }
 
   int id() const { return id_; }
-  // True while the stream delivers a picture.
-  bool live() const { return live_; }
+  bool live() const override { return live_; }
   // Called by the page when the stream starts, changes size or ends.
   void Update(int width, int height, bool live);
 
