@@ -1,5 +1,8 @@
 #include "caller/caller_setup.h"
 
+#include <tuple>
+#include <utility>
+
 #include "caller/caller_picture.h"
 #include "caller/caller_presets.h"
 #include "caller/profile_store.h"
@@ -49,9 +52,15 @@ void CallerSetup::Start() {
               ShowPicture();
               Tell(media::kVideoUnplayable);
             });
+  const std::pair<Event<>*, Entered> inputs[] = {
+      {&callers->changed, kCaller},   {&nameField->changed, kName}, {&picture->changed, kPicture},
+      {&photo->changed, kPhoto},      {&video->changed, kVideo},    {&ringtone->changed, kRingtone},
+      {&message->changed, kMessage},  {&reply->changed, kReply},    {&delay->changed, kDelay},
+      {&callType->changed, kCallType}};
+  for (auto [changed, control] : inputs) {
+    Subscribe(*changed, "input", [this, bit = control] { entered_ |= bit; });
+  }
   callers_ = LoadCallers(engine());
-  photoPicks_ = photo->picks;
-  videoPicks_ = video->picks;
   Show();
 }
 
@@ -114,17 +123,19 @@ void CallerSetup::TakeValidText(TextField& field) {
   note_ = "Saved. Some characters were not text and show as \uFFFD.";
 }
 
-void CallerSetup::ReadControls(CallerProfile& next) {
-  for (TextField* field : {&*nameField, &*message, &*reply}) TakeValidText(*field);
-  if (nameField->value != next.name) {
+void CallerSetup::ReadEntered(unsigned entered, CallerProfile& next) {
+  for (auto [field, control] :
+       {std::pair{&nameField, kName}, std::pair{&message, kMessage}, std::pair{&reply, kReply}}) {
+    if (entered & control) TakeValidText(**field);
+  }
+  if (entered & kName) {
     if (auto problem = NameProblem(nameField->value)) {
       Tell(*problem);
     } else {
       next.name = nameField->value;
     }
   }
-  if (photo->picks != photoPicks_) {
-    photoPicks_ = photo->picks;
+  if (entered & kPhoto) {
     if (!photo->picked.error.empty()) {
       Tell(photo->picked.error);
     } else {
@@ -132,7 +143,7 @@ void CallerSetup::ReadControls(CallerProfile& next) {
       next.avatar = static_cast<int>(CallerProfile::kAvatarCount);
       picture->selected = next.avatar;
     }
-  } else if (picture->selected != next.avatar) {
+  } else if (entered & kPicture) {
     if (picture->selected == static_cast<int>(CallerProfile::kAvatarCount) &&
         next.photo.key.empty()) {
       Tell("Pick a photo first.");
@@ -141,8 +152,7 @@ void CallerSetup::ReadControls(CallerProfile& next) {
       next.avatar = picture->selected;
     }
   }
-  if (video->picks != videoPicks_) {
-    videoPicks_ = video->picks;
+  if (entered & kVideo) {
     if (!video->picked.error.empty()) {
       Tell(video->picked.error);
     } else {
@@ -150,11 +160,14 @@ void CallerSetup::ReadControls(CallerProfile& next) {
       videoPlays_ = true;
     }
   }
-  next.ringtone = ringtone->selected;
-  next.delay = delay->selected;
-  next.call.voice = callType->selected == 1;
-  for (auto [field, text] : {std::pair{&message, &next.message}, std::pair{&reply, &next.reply}}) {
-    if (CharacterCount((*field)->value) <= CallerProfile::kMaxText) *text = (*field)->value;
+  if (entered & kRingtone) next.ringtone = ringtone->selected;
+  if (entered & kDelay) next.delay = delay->selected;
+  if (entered & kCallType) next.call.voice = callType->selected == 1;
+  for (auto [field, control, text] :
+       {std::tuple{&message, kMessage, &next.message}, std::tuple{&reply, kReply, &next.reply}}) {
+    if ((entered & control) && CharacterCount((*field)->value) <= CallerProfile::kMaxText) {
+      *text = (*field)->value;
+    }
   }
 }
 
@@ -169,8 +182,10 @@ void CallerSetup::Update() {
 }
 
 void CallerSetup::TakeInput() {
-  if (callers->selected != LastUsedIndex(callers_) && callers->selected >= 0 &&
-      callers->selected < static_cast<int>(callers_.callers.size())) {
+  if (entered_ == 0) return;
+  const unsigned entered = std::exchange(entered_, 0u);
+  if ((entered & kCaller) && callers->selected != LastUsedIndex(callers_) &&
+      callers->selected >= 0 && callers->selected < static_cast<int>(callers_.callers.size())) {
     callers_.last = callers_.callers[callers->selected].id;
     videoPlays_ = true;
     Show();
@@ -180,11 +195,17 @@ void CallerSetup::TakeInput() {
   }
   CallerProfile next = profile();
   note_.clear();
-  ReadControls(next);
-  if (next == profile()) return;
+  ReadEntered(entered, next);
+  if (next != profile()) Take(std::move(next));
+}
+
+void CallerSetup::Take(CallerProfile next) {
   const bool firstDelay = !askedToNotify_ && next.delay != profile().delay && next.delay != 0;
   profile() = std::move(next);
-  Tell(note_.empty() ? "Saved" : note_);  // a refusal, reported during the write, takes its place
+  // A refusal, reported during the write, takes the place of this line. While the form shows a
+  // name it could not take, that is what is not saved, and the line keeps saying why.
+  const auto nameProblem = NameProblem(nameField->value);
+  Tell(nameProblem ? *nameProblem : note_.empty() ? std::string_view("Saved") : note_);
   if (firstDelay) {
     askedToNotify_ = true;
     Tell(kNotifyReason);

@@ -1,5 +1,6 @@
 // The "Set up the call" screen: fills its controls from the stored caller, and saves the
-// caller whenever the user changes one, with a live preview of the incoming call.
+// caller whenever the user changes one (in the update after the change), with a live preview
+// of the incoming call.
 //
 // The callers the user keeps are the options of `callers`, the one shown chosen: choosing
 // another shows it and makes it the one the call rings with. A new caller starts from one of
@@ -7,12 +8,13 @@
 // first (`confirmDelete`), and the only caller is kept.
 //
 // A change that cannot be taken (an empty name, a refused file, the photo chosen before one
-// was picked) shows why on `status` and leaves the stored caller as it was; so does a write
-// the storage refuses, after which the form shows the stored caller again. Bytes typed that
-// are not UTF-8 text are replaced by U+FFFD, and `status` says so. A video that
-// fails only once it plays stays stored (another device may play it); the preview shows the
-// picture instead and `status` says so. The first delay the user picks asks whether the app
-// may notify, and `status` says why.
+// was picked) shows why on `status` and leaves the stored caller as it was; so does a write the
+// storage refuses, after which the form shows the stored caller again. While the form shows a
+// name it could not take, a later change that is saved says that name's problem in place of
+// "Saved". Bytes typed that are not UTF-8 text are replaced by U+FFFD, and `status` says so. A
+// video that fails only once it plays stays stored (another device may play it); the preview
+// shows the picture instead and `status` says so. The first delay the user picks asks whether
+// the app may notify, and `status` says why.
 #pragma once
 
 #include "caller/caller_list.h"
@@ -57,10 +59,26 @@ class CallerSetup : public Component {
   Ref<Text> previewStatus;
 
  private:
+  // The controls the user changed, as bits of `entered_`, in the order of the form.
+  enum Entered : unsigned {
+    kCaller = 1u << 0,
+    kName = 1u << 1,
+    kPicture = 1u << 2,
+    kPhoto = 1u << 3,
+    kVideo = 1u << 4,
+    kRingtone = 1u << 5,
+    kMessage = 1u << 6,
+    kReply = 1u << 7,
+    kDelay = 1u << 8,
+    kCallType = 1u << 9,
+  };
   // Takes what the user has entered since: another caller chosen, or the form's changes.
   void TakeInput();
-  // Reads the controls into `next`; false (with the reason on `status`) for what it refused.
-  void ReadControls(CallerProfile& next);
+  // Reads the controls the user changed into `next`; what it refuses it leaves out, with the
+  // reason on `status`.
+  void ReadEntered(unsigned entered, CallerProfile& next);
+  // Makes `next` the caller, saves it and shows it; `status` says so.
+  void Take(CallerProfile next);
   void Show();
   // Shows the callers as the options of `callers`.
   void ShowCallers();
@@ -77,8 +95,7 @@ class CallerSetup : public Component {
   CallerProfile& profile() { return callers_.LastUsed().profile; }
 
   CallerList callers_;
-  int photoPicks_ = 0;
-  int videoPicks_ = 0;
+  unsigned entered_ = 0;    // the controls the user changed since the input was last taken
   std::string note_;        // what "Saved" is said with, when a change was mended
   bool videoPlays_ = true;  // false once the stored video failed while playing
   bool askedToNotify_ = false;

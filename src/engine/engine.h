@@ -111,9 +111,9 @@ class Engine {
   // Calls a found operation (both parts set), guarded like every piece of work.
   void CallOperation(const OperationTarget& target, std::string_view operation,
                      const std::string& argument);
-  // Each writes its trace line (input.text, input.choice, input.file); an object without
-  // that control, or an option that does not exist, is an error in the log and changes
-  // nothing.
+  // Each writes its trace line (input.text, input.choice, input.file), sets the control and
+  // raises its `changed`; an object without that control, or an option that does not exist,
+  // is an error in the log and changes nothing.
   void TypeText(GameObject& field, std::string_view text);
   void Choose(GameObject& choice, int index);
   void PickFile(GameObject& picker, PickedFile file);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/event.h"
 #include "base/trace.h"
 #include "engine/control_traits.h"
 
@@ -24,7 +25,7 @@ struct FilePicker {
   std::string label;
   Accept accept = Accept::Image;
   PickedFile picked;  // the latest pick
-  int picks = 0;      // how many files were picked so far; a component compares it
+  Event<> changed;    // raised on every pick, after `picked` is set
 };
 
 template <>

@@ -61,6 +61,53 @@ TEST(CallerSetup, ARefusedChangeSaysWhyAndKeepsTheStoredCaller) {
   }
 }
 
+// The status line says what became of the user's latest change; while the form shows a name it
+// could not take, a change that is saved says that name's problem, since the name is not saved.
+TEST(CallerSetup, TheStatusSaysWhatBecameOfTheLatestChange) {
+  const struct {
+    const char* what;
+    void (*act)(Engine&);
+    const char* status;
+  } steps[] = {
+      {"an empty name", [](Engine& e) { e.TypeText(*e.FindPath("Canvas/Form/Name"), ""); },
+       "Enter the caller's name."},
+      {"a refused photo",
+       [](Engine& e) {
+         e.PickFile(*e.FindPath("Canvas/Form/Photo"),
+                    PickedFile{"notes.png", "", 0, 0, "This file is not a picture. Pick a photo."});
+       },
+       "This file is not a picture. Pick a photo."},
+      {"a ringtone, saved", [](Engine& e) { e.Choose(*e.FindPath("Canvas/Form/Ringtone"), 2); },
+       "Enter the caller's name."},
+      {"a name again", [](Engine& e) { e.TypeText(*e.FindPath("Canvas/Form/Name"), "Kim"); },
+       "Saved"},
+  };
+  CallerHarness h("setup");
+  h.app.Frames(1);
+  for (const auto& step : steps) {
+    step.act(h.app.engine());
+    h.app.Frames(2);
+    EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, step.status) << step.what;
+  }
+  std::string problem;
+  const auto stored = LastUsedOf(h.Stored(), problem);
+  ASSERT_TRUE(stored) << problem;
+  EXPECT_EQ(stored->name, "Kim");
+  EXPECT_EQ(stored->ringtone, 2);
+}
+
+// The form takes what the user enters; what the app writes into it is not a change to save.
+TEST(CallerSetup, WhatTheAppWritesIntoTheFormIsNotSaved) {
+  CallerHarness h("setup");
+  h.app.Frames(1);
+  const std::string before = h.Stored();
+  h.app.Object("Canvas/Form/Name").Get<TextField>()->value = "Set by the app";
+  h.app.Object("Canvas/Form/Ringtone").Get<Choice>()->selected = 2;
+  h.app.Frames(2);
+  EXPECT_EQ(h.Stored(), before);
+  EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "");
+}
+
 // Typed bytes that are not UTF-8 text are replaced, said so, and saved: never a "Saved"
 // without a record written.
 TEST(CallerSetup, TextThatIsNotUtf8IsSavedWithItsBadBytesReplaced) {

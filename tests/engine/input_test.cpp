@@ -66,17 +66,40 @@ TEST(Input, AChoiceTakesOnlyItsOwnOptions) {
   EXPECT_EQ(h.app.Texts(TraceKind::Event), std::vector<std::string>{"input.choice \"Pick\" 2"});
 }
 
-TEST(Input, EveryPickCountsAndKeepsItsAnswer) {
+TEST(Input, EveryPickKeepsItsAnswerAndIsAChange) {
   InputHarness h;
+  FilePicker& picker = *h.at("Photo").Get<FilePicker>();
+  std::vector<std::string> seen;  // the pick each change found
+  picker.changed.Subscribe([&] { seen.push_back(picker.picked.fileName); });
   h.app.engine().PickFile(h.at("Photo"), PickedFile{"a.png", "media-1", 10, 20, ""});
   h.app.engine().PickFile(h.at("Photo"), PickedFile{"b.txt", "", 0, 0, "not a picture"});
-  const FilePicker& picker = *h.at("Photo").Get<FilePicker>();
-  EXPECT_EQ(picker.picks, 2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a.png", "b.txt"}));
   EXPECT_EQ(picker.picked.fileName, "b.txt");
   EXPECT_EQ(picker.picked.error, "not a picture");
   EXPECT_EQ(h.app.Texts(TraceKind::Event),
             (std::vector<std::string>{"input.file \"Photo\" \"a.png\" \"media-1\" \"\"",
                                       "input.file \"Photo\" \"b.txt\" \"\" \"not a picture\""}));
+}
+
+TEST(Input, OnlyInputTheControlTakesIsAChangeAndTheAppsOwnWritesAreNot) {
+  InputHarness h;
+  std::vector<std::string> changes;
+  for (const char* path : {"Name", "Pick", "Photo"}) {
+    GameObject& object = h.at(path);
+    Event<>& changed = object.Get<TextField>() ? object.Get<TextField>()->changed
+                       : object.Get<Choice>()  ? object.Get<Choice>()->changed
+                                               : object.Get<FilePicker>()->changed;
+    changed.Subscribe([&changes, path] { changes.push_back(path); });
+  }
+  h.at("Name").Get<TextField>()->value = "set by the app";
+  h.at("Pick").Get<Choice>()->selected = 0;
+  h.app.engine().Choose(h.at("Pick"), 3);
+  h.app.engine().TypeText(h.at("Plain"), "x");
+  EXPECT_EQ(changes, std::vector<std::string>{});
+  h.app.engine().TypeText(h.at("Name"), "Bo");
+  h.app.engine().Choose(h.at("Pick"), 2);
+  h.app.engine().PickFile(h.at("Photo"), PickedFile{"a.png", "media-1", 10, 20, ""});
+  EXPECT_EQ(changes, (std::vector<std::string>{"Name", "Pick", "Photo"}));
 }
 
 TEST(Input, InputToAnObjectWithoutThatControlIsAnError) {
