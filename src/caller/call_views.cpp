@@ -14,7 +14,9 @@ void CallViews::swap() {
   GameObject& caller = *callerFrame;
   GameObject& self = *selfFrame;
   std::swap(caller.rect().layout, self.rect().layout);
-  std::swap(caller.style, self.style);
+  std::string callerStyle = caller.style();
+  caller.SetStyle(self.style());
+  self.SetStyle(std::move(callerStyle));
   swapped_ = !swapped_;
   engine().LogInfo(swapped_ ? "views: caller in the corner" : "views: caller full screen");
 }

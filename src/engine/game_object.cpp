@@ -19,6 +19,7 @@ GameObject::~GameObject() = default;
 
 GameObject& GameObject::AddChild(std::string name) {
   children_.push_back(std::make_unique<GameObject>(*tree_, std::move(name), this));
+  children_.back()->MarkChanged();
   return *children_.back();
 }
 
@@ -43,6 +44,7 @@ GameObject* GameObject::FindChild(std::string_view path) {
 }
 
 void GameObject::SetActiveInitially(bool active) {
+  MarkChanged();
   active_ = active;
   RefreshActiveInHierarchy();
 }
@@ -57,7 +59,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::SetStyleClass(std::string_view name, bool on) {
   std::string kept;
-  const std::string_view classes = style;
+  const std::string_view classes = style_;
   for (std::size_t start = 0; start < classes.size();) {
     const std::size_t end = std::min(classes.find(' ', start), classes.size());
     const std::string_view word = classes.substr(start, end - start);
@@ -71,7 +73,12 @@ void GameObject::SetStyleClass(std::string_view name, bool on) {
     if (!kept.empty()) kept += ' ';
     kept += name;
   }
-  style = std::move(kept);
+  SetStyle(std::move(kept));
+}
+
+void GameObject::SetStyle(std::string style) {
+  MarkChanged();
+  style_ = std::move(style);
 }
 
 void GameObject::SetActive(bool active) {
@@ -80,6 +87,10 @@ void GameObject::SetActive(bool active) {
   SetActiveInitially(active);
   if (activeInHierarchy_ && !wasActive) tree_->Awaken(*this);
   if (!activeInHierarchy_ && wasActive) tree_->Silence(*this);
+}
+
+void MarkControlChanged(GameObject& owner) {
+  owner.MarkChanged();
 }
 
 Engine& GameObject::engine() const {

@@ -65,19 +65,26 @@ class GameObject {
   // Sets the flag while a scene is built, without hooks or trace.
   void SetActiveInitially(bool active);
 
-  RectTransform& rect() { return rect_; }
+  RectTransform& rect() {
+    MarkChanged();
+    return rect_;
+  }
   const RectTransform& rect() const { return rect_; }
   bool hasRect = false;     // drawn by the backends as a rectangle
-  std::string style;        // style classes, space-separated (CSS classes on the web)
   bool persistent = false;  // survives scene loads
-  // Adds the style class `name` to `style` or removes it; the other classes stay as they are.
+  // Style classes, space-separated (CSS classes on the web).
+  const std::string& style() const { return style_; }
+  void SetStyle(std::string style);
+  // Adds the style class `name` to the style or removes it; the other classes stay as they are.
   void SetStyleClass(std::string_view name, bool on);
 
   // The control of kind C on this object, or nullptr.
   template <class C>
   C* Get() {
     auto& slot = std::get<std::optional<C>>(controls_);
-    return slot ? &*slot : nullptr;
+    if (!slot) return nullptr;
+    MarkChanged();
+    return &*slot;
   }
   template <class C>
   const C* Get() const {
@@ -86,8 +93,25 @@ class GameObject {
   }
   template <class C>
   C& Add() {
+    MarkChanged();
     return std::get<std::optional<C>>(controls_).emplace();
   }
+
+  // ---- Changes, for the screen that draws the object
+  // Every way to change what the object shows marks it changed, and its parents as holding
+  // a changed object: a non-const access to its rectangle or a control (a control reference
+  // included), a new style, flag or child. The screen draws what is marked and clears the
+  // marks (MarkDrawn), so a frame looks at what changed and no more. A change made through a
+  // reference kept from an earlier frame is not seen: take the reference anew.
+  bool changed() const { return changed_; }
+  bool holdsChanged() const { return holdsChanged_; }
+  void MarkChanged() {
+    changed_ = true;
+    for (GameObject* up = parent_; up != nullptr && !up->holdsChanged_; up = up->parent_) {
+      up->holdsChanged_ = true;
+    }
+  }
+  void MarkDrawn() { changed_ = holdsChanged_ = false; }
 
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
   void AddComponent(std::shared_ptr<Component> component);
@@ -104,7 +128,10 @@ class GameObject {
   GameObject* parent_;
   bool active_ = true;
   bool activeInHierarchy_;
+  bool changed_ = true;  // new objects are drawn
+  bool holdsChanged_ = false;
   RectTransform rect_;
+  std::string style_;
   Controls::Slots controls_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;

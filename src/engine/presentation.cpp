@@ -9,7 +9,7 @@
 namespace cs {
 
 bool HasStyleClass(const GameObject& object, std::string_view name) {
-  const std::string_view classes = object.style;
+  const std::string_view classes = object.style();
   for (std::size_t start = 0; start < classes.size();) {
     const std::size_t end = std::min(classes.find(' ', start), classes.size());
     if (classes.substr(start, end - start) == name) return true;

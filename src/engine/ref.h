@@ -7,17 +7,22 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace cs {
 
 class GameObject;
+
+// GameObject::MarkChanged, for a reference to one of the object's controls.
+void MarkControlChanged(GameObject& owner);
 
 class MissingReferenceError : public std::runtime_error {
  public:
   explicit MissingReferenceError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// For a control, the Ref also knows the object that holds it (its rectangle transform).
+// For a control, the Ref also knows the object that holds it (its rectangle transform), and
+// marks that object changed on every access (GameObject::MarkChanged).
 template <class T>
 class Ref {
  public:
@@ -29,7 +34,7 @@ class Ref {
     target_ = target;
     owner_ = owner;
   }
-  T* get() const { return target_; }
+  T* get() const { return target_ == nullptr ? nullptr : &Require(); }
 
   // The object holding the referenced control (or the referenced object itself).
   GameObject& Object() const {
@@ -43,6 +48,9 @@ class Ref {
   T& Require() const {
     if (target_ == nullptr) {
       throw MissingReferenceError("the reference '" + name_ + "' is not set");
+    }
+    if constexpr (!std::is_same_v<T, GameObject>) {
+      if (owner_ != nullptr) MarkControlChanged(*owner_);
     }
     return *target_;
   }

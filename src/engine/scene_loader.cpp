@@ -161,7 +161,7 @@ class SceneBuilder : public SceneResolver {
     if (node.contains("active")) {
       object.SetActiveInitially(ReadFlag(node["active"], where + "/active"));
     }
-    if (node.contains("style")) object.style = ReadText(node["style"], where + "/style");
+    if (node.contains("style")) object.SetStyle(ReadText(node["style"], where + "/style"));
     if (node.contains("rect")) ReadRect(object, node["rect"], where + "/rect");
     if (node.contains("scale")) {
       float v[3];

@@ -30,7 +30,7 @@ class RewardedVideoButtonTest : public AdsTest {
   // The label and style the button shows.
   std::pair<std::string, std::string> Shown() {
     GameObject& watch = app.Object("Watch");
-    return {watch.Get<Button>()->label, watch.style};
+    return {watch.Get<Button>()->label, watch.style()};
   }
   const std::pair<std::string, std::string> kLoading{"Loading", "button busy"};
   const std::pair<std::string, std::string> kReady{"Watch", "button"};

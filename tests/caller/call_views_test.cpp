@@ -24,15 +24,15 @@ TEST(CallViews, TheCameraIsTheMirroredCornerViewAndATapSwapsTheViews) {
   EXPECT_EQ(app.Object(self + "/SelfMirror").rect().localScale.x, -1.0f);
   EXPECT_EQ(app.Object(caller + "/CallerLook/CallerView").Get<RawImage>()->texture, nullptr);
   const RectLayout corner = app.Object(self).rect().layout;
-  const std::string cornerStyle = app.Object(self).style;
+  const std::string cornerStyle = app.Object(self).style();
 
   GameObject& swap = app.Object(std::string(kPanel) + "/SwapViews");
   app.engine().Press(swap);
-  EXPECT_EQ(app.Object(caller).style, cornerStyle);
+  EXPECT_EQ(app.Object(caller).style(), cornerStyle);
   EXPECT_EQ(app.Object(caller).rect().layout.offsetMin[0], corner.offsetMin[0]);
   EXPECT_EQ(app.Object(self).rect().layout.offsetMin[0], 0.0f);
   app.engine().Press(swap);
-  EXPECT_EQ(app.Object(self).style, cornerStyle);
+  EXPECT_EQ(app.Object(self).style(), cornerStyle);
   EXPECT_EQ(app.Object(self).rect().layout.offsetMin[0], corner.offsetMin[0]);
 }
 

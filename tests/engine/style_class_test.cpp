@@ -27,9 +27,9 @@ TEST_F(StyleClassTest, AddsOrRemovesOneClassAndKeepsTheOthers) {
   app.Frames(1);
   GameObject& object = app.Object("A");
   for (const Case& c : cases) {
-    object.style = c.style;
+    object.SetStyle(c.style);
     object.SetStyleClass(c.name, c.on);
-    EXPECT_EQ(object.style, c.expected) << '"' << c.style << "\" " << c.name << ' ' << c.on;
+    EXPECT_EQ(object.style(), c.expected) << '"' << c.style << "\" " << c.name << ' ' << c.on;
   }
 }
 

@@ -2,10 +2,13 @@
 // object's element, through the page's drawing of it in web/controls.js.
 //
 // WebControl<C> holds what the element shows of a control C (`Shown`, so a frame writes only
-// what changed) and `Draw`, which brings it up to date; a control the user enters also has
-// `Entered`, which records the value the user's input has left in the element, so the element is
-// not written again with the value it has just sent. The web screen finds them through the list of
-// controls. A control without a WebControl is not drawn: the screen says so in the log, once.
+// what changed) and `Draw`, which brings it up to date. The screen draws an object's controls
+// when the object has changed (GameObject::changed), and on every frame while `Watched`, where
+// a control has it, says the control shows what changes without the object (a camera's
+// picture). A control the user enters also has `Entered`, which records the value the user's
+// input has left in the element, so the element is not written again with the value it has
+// just sent. The web screen finds them through the list of controls. A control without a
+// WebControl is not drawn: the screen says so in the log, once.
 //
 // Implements: a text with its font size; a button's label (the element is a <button>, whose
 // taps run the bindings); an image's picture and its tint (all four channels); a raw image as
@@ -87,6 +90,9 @@ struct WebControl<RawImage> {
     std::string placeholder;
   };
   static void Draw(const RawImage& raw, Shown& shown, const WebElement& element);
+  // A camera's stream starts and stops without a change to the object: it is looked at again
+  // on every frame.
+  static bool Watched(const RawImage& raw) { return raw.texture && raw.texture->camera(); }
 };
 
 template <>

@@ -31,6 +31,7 @@ void WebScreen::OnSceneLoaded(std::string_view) {
 }
 
 void WebScreen::Clear() {
+  drawAll_ = true;
   shown_.clear();
   objects_.clear();
   js_dom_clear();
@@ -38,13 +39,18 @@ void WebScreen::Clear() {
 
 void WebScreen::Render(Engine& engine) {
   engine_ = &engine;
-  ++pass_;
   const Rect stage{0, 0, js_stage_width(), js_stage_height()};
   orientation_ = OrientationOf(stage.w, stage.h);
   leastShift_ = std::max(kLeastShiftDevicePixels / js_device_pixel_ratio(), kLeastShiftStagePixels);
-  for (const auto& root : engine.sceneRoots()) Draw(*root, 0, stage, true);
-  for (const auto& root : engine.persistentRoots()) Draw(*root, 0, stage, true);
-  // Objects that are gone take their elements with them.
+  // A new scene or a new stage: every object is drawn, and elements whose object is gone go.
+  // Otherwise only what changed (GameObject::changed) is.
+  const bool all = drawAll_ || stage != stage_;
+  drawAll_ = false;
+  stage_ = stage;
+  if (all) ++pass_;
+  for (const auto& root : engine.sceneRoots()) Draw(*root, 0, stage, true, all);
+  for (const auto& root : engine.persistentRoots()) Draw(*root, 0, stage, true, all);
+  if (!all) return;
   std::vector<const GameObject*> gone;
   for (const auto& [object, shown] : shown_) {
     if (shown.seen != pass_) gone.push_back(object);
@@ -62,37 +68,54 @@ WebScreen::Shown& WebScreen::ElementFor(GameObject& object, int parent) {
   if (created) {
     it->second.id = nextId_++;
     objects_[it->second.id] = &object;
-    js_dom_create(it->second.id, parent, object.Get<Button>() != nullptr ? 1 : 0,
+    js_dom_create(it->second.id, parent, std::as_const(object).Get<Button>() != nullptr ? 1 : 0,
                   object.name().c_str());
   }
   return it->second;
 }
 
-void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool parentVisible) {
+void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool parentVisible,
+                     bool all) {
+  const bool changed = all || object.changed();
+  if (!changed && !object.holdsChanged()) return;
+  object.MarkDrawn();
+  const GameObject& seen = object;  // read only from here: a change would mark it again
   // An object without a rectangle draws nothing; its flag still hides its children.
-  if (!object.hasRect) {
-    for (const auto& child : object.children()) {
-      Draw(*child, parent, parentBox, parentVisible && object.activeSelf());
+  if (!seen.hasRect) {
+    for (const auto& child : seen.children()) {
+      Draw(*child, parent, parentBox, parentVisible && seen.activeSelf(), changed);
     }
     return;
   }
   Shown& shown = ElementFor(object, parent);
   shown.seen = pass_;
-  const int id = shown.id;
+  const Rect box = PlaceInParent(seen, parentBox, orientation_);
+  // Its children are placed in its box: when that moves, they are all placed again.
+  const bool childrenToo = all || (changed && box != shown.box);
+  if (changed) {
+    shown.box = box;
+    const bool settling = DrawElement(seen, shown, parentBox, parentVisible);
+    if (DrawControls(seen, shown) || settling) object.MarkChanged();
+  }
+  for (const auto& child : seen.children()) Draw(*child, shown.id, box, true, childrenToo);
+}
 
+bool WebScreen::DrawElement(const GameObject& object, Shown& shown, const Rect& parentBox,
+                            bool parentVisible) {
+  const int id = shown.id;
   const bool visible = parentVisible && object.activeSelf();
   if (visible != shown.visible) js_dom_visible(id, (shown.visible = visible) ? 1 : 0);
 
   // Classes first: how the page draws a transform depends on them.
-  if (object.style != shown.classes) {
-    shown.classes = object.style;
+  if (object.style() != shown.classes) {
+    shown.classes = object.style();
     js_dom_classes(id, shown.classes.c_str());
     const Accessibility said = AccessibilityOf(object);
     js_dom_accessibility(id, said.role == Accessibility::Role::Heading ? said.level : 0,
                          said.busy ? 1 : 0, said.live ? 1 : 0,
                          said.pressed ? (*said.pressed ? 1 : 0) : -1, said.escape ? 1 : 0);
   }
-  const Rect box = PlaceInParent(object, parentBox, orientation_);
+  const Rect& box = shown.box;
   const RectTransform& rect = object.rect();
   const Placement now{Snapped({box.x - parentBox.x, box.y - parentBox.y, box.w, box.h}),
                       rect.localScale, rect.localRotation};
@@ -110,24 +133,27 @@ void WebScreen::Draw(GameObject& object, int parent, const Rect& parentBox, bool
     }
   }
   shown.latest = now;
-
-  DrawControls(object, shown);
-  for (const auto& child : object.children()) Draw(*child, id, box, true);
+  return shown.drawn != now;
 }
 
-void WebScreen::DrawControls(const GameObject& object, Shown& shown) {
+bool WebScreen::DrawControls(const GameObject& object, Shown& shown) {
   const WebElement element{shown.id, object};
+  bool watched = false;
   Controls::ForEach([&]<class C>() {
     const C* control = object.Get<C>();
     if (control == nullptr) return;
     if constexpr (DrawnOnWeb<C>) {
       WebControl<C>::Draw(*control, std::get<Controls::kIndex<C>>(shown.controls), element);
+      if constexpr (requires { WebControl<C>::Watched(*control); }) {
+        watched = watched || WebControl<C>::Watched(*control);
+      }
     } else if (undrawn_.insert(ControlTraits<C>::noun).second) {
       const std::string noun(ControlTraits<C>::noun);
       engine_->LogWarning("web: a " + noun + " cannot be drawn in the browser: '" + object.Path() +
                           "' (and any other " + noun + ") shows without it");
     }
   });
+  return watched;
 }
 
 GameObject* WebScreen::ObjectOf(int id) const {

@@ -55,14 +55,20 @@ class WebScreen : public ScreenService {
     int id = 0;
     std::uint64_t seen = 0;
     bool visible = true;
+    Rect box;          // the rectangle its children were placed in
     Placement drawn;   // as the page draws it
-    Placement latest;  // as the object stood in the last frame
+    Placement latest;  // as the object stood when it was last looked at
     std::string classes;
     Controls::Each<WebShown> controls;
   };
 
-  void Draw(GameObject& object, int parent, const Rect& parentBox, bool parentVisible);
-  void DrawControls(const GameObject& object, Shown& shown);
+  // Draws what changed of `object` and below it; `all` draws all of it.
+  void Draw(GameObject& object, int parent, const Rect& parentBox, bool parentVisible, bool all);
+  // The element's flag, classes and placement; true while a move waits to be drawn.
+  bool DrawElement(const GameObject& object, Shown& shown, const Rect& parentBox,
+                   bool parentVisible);
+  // The object's controls; true when one must be looked at again next frame.
+  bool DrawControls(const GameObject& object, Shown& shown);
   Shown& ElementFor(GameObject& object, int parent);
   // The object of element `id`, or nullptr (an element of an old scene, or none).
   GameObject* ObjectOf(int id) const;
@@ -77,7 +83,9 @@ class WebScreen : public ScreenService {
   std::unordered_map<int, GameObject*> objects_;
   Orientation orientation_ = Orientation::Portrait;  // of the stage, this render
   float leastShift_ = 1;                             // stage pixels, this render
-  std::uint64_t pass_ = 0;
+  Rect stage_;                                       // of the last render
+  bool drawAll_ = true;                              // the next render draws every object
+  std::uint64_t pass_ = 0;                           // counts the renders that draw every object
   int nextId_ = 1;
 };
 

@@ -23,20 +23,21 @@ TEST(WebRawImageTest, ShowsTheLiveCameraElseThePlaceholderAndStoredMediaInTheirP
   const std::string id = std::to_string(Page().elements.at("Picture"));
   EXPECT_EQ(Page().Calls("dom_raw"), (Lines{"dom_raw " + id + " 0 avatar"}));
 
-  RawImage& raw = *web.Object("Picture").Get<RawImage>();
+  // Taken anew for each change, as a component does: the access marks the object changed.
+  const auto raw = [&]() -> RawImage& { return *web.Object("Picture").Get<RawImage>(); };
   Page().nextCamera = 7;
   std::shared_ptr<CameraTexture> camera =
       web.engine().service<CameraService>().CreateTexture("Front", 640, 480);
-  raw.texture = camera;
+  raw().texture = camera;
   EXPECT_EQ(web.Frame(), Lines{}) << "a camera whose stream has not started";
   web.backend().webCamera().Report(7, 640, 480, true);
   EXPECT_EQ(web.Frame(), (Lines{"dom_raw " + id + " 7 avatar"}));
 
-  raw.texture = std::make_shared<MediaTexture>("photo-1", false, 300, 400);
+  raw().texture = std::make_shared<MediaTexture>("photo-1", false, 300, 400);
   EXPECT_EQ(web.Frame(), (Lines{"media_raw " + id + " photo-1 0 avatar"}));
-  raw.texture = std::make_shared<MediaTexture>("clip-2", true, 720, 1280);
+  raw().texture = std::make_shared<MediaTexture>("clip-2", true, 720, 1280);
   EXPECT_EQ(web.Frame(), (Lines{"media_raw " + id + " clip-2 1 avatar"}));
-  raw.texture = camera;
+  raw().texture = camera;
   EXPECT_EQ(web.Frame(), (Lines{"dom_raw " + id + " 7 avatar"}));
 
   web.engine().service<CameraService>().Stop(*camera);

@@ -64,6 +64,44 @@ TEST_F(WebScreenTest, AChangeWritesOnlyWhatChanged) {
   EXPECT_EQ(web.Frame(), (Lines{"dom_transform " + box + " 0 0 90 1 1"}));
 }
 
+// A frame looks only at the objects marked changed (GameObject::changed): a caption changed
+// behind its object's back, through a pointer kept from an earlier frame, is not even read
+// until its object is marked.
+TEST_F(WebScreenTest, AFrameLooksOnlyAtTheObjectsThatChanged) {
+  const std::string caption = std::to_string(Element("Caption"));
+  const std::string box = std::to_string(Element("Box"));
+  Text& kept = *web.Object("Canvas/Group/Caption").Get<Text>();
+  EXPECT_EQ(web.Frame(), Lines{});
+  kept.text = "Unseen";
+  web.Object("Canvas/Box").Get<Image>()->color = {0, 0, 1, 1};
+  EXPECT_EQ(web.Frame(), (Lines{"dom_tint " + box + " 0 0 1 1"}));
+  web.Object("Canvas/Group/Caption").MarkChanged();
+  EXPECT_EQ(web.Frame(), (Lines{"dom_text " + caption + " Unseen 20"}));
+}
+
+// What an object's change does to the objects below it, unchanged themselves: a resize places
+// them again, and a group's flag hides them.
+TEST(WebScreenReachTest, AChangeReachesTheObjectsItMovesOrHides) {
+  WebEngine web;
+  web.LoadScene(R"({"objects": [{"name": "Canvas", "rect": {}, "children": [
+    {"name": "Box", "rect": {"anchorMax": [0, 0], "offsetMax": [100, 50]}, "children": [
+      {"name": "Half", "rect": {"anchorMax": [0.5, 1]}}]},
+    {"name": "Group", "children": [{"name": "Caption", "rect": {}}]}]}]})");
+  web.engine().Frame(0.02f);
+  const std::string half = std::to_string(Page().elements.at("Half"));
+  const std::string caption = std::to_string(Page().elements.at("Caption"));
+  const std::string box = std::to_string(Page().elements.at("Box"));
+  web.Object("Canvas/Box").rect().layout.offsetMax[0] = 200;
+  EXPECT_EQ(web.Frame(),
+            (Lines{"dom_box " + box + " 0 0 200 50", "dom_box " + half + " 0 0 100 50"}));
+  web.Object("Canvas/Group").SetActive(false);
+  EXPECT_EQ(web.Frame(), (Lines{"dom_visible " + caption + " 0"}));
+  Page().stageWidth = 400;  // a new stage: the canvas and what fills it
+  EXPECT_EQ(web.Frame(),
+            (Lines{"dom_box " + std::to_string(Page().elements.at("Canvas")) + " 0 0 400 844",
+                   "dom_box " + caption + " 0 0 400 844"}));
+}
+
 TEST_F(WebScreenTest, ATapRunsTheButtonsBindingsAndATapOnNoButtonNothing) {
   web.backend().webScreen().Press(Element("Caption"));
   web.backend().webScreen().Press(12345);
@@ -104,12 +142,13 @@ TEST_P(WebScreenDriftTest, ASlowMoveIsWrittenOnceItAddsUpToWhatShowsAndExactlyWh
   web.LoadScene(kScene);
   web.engine().Frame(0.02f);
   const std::string box = "dom_box " + std::to_string(Page().elements.at("Box"));
-  RectLayout& layout = web.Object("Canvas/Box").rect().layout;
+  // Taken anew for each move, as a component does: the access marks the object changed.
+  const auto layout = [&]() -> RectLayout& { return web.Object("Canvas/Box").rect().layout; };
   float moved = 0;
   for (int frame = 1; frame <= drift.framesUnseen; ++frame) {
     Page().Take();
-    layout.offsetMin[0] += drift.step;
-    layout.offsetMax[0] += drift.step;
+    layout().offsetMin[0] += drift.step;
+    layout().offsetMax[0] += drift.step;
     moved += drift.step;
     web.engine().Frame(0.02f);
     if (frame < drift.framesUnseen) {
@@ -120,8 +159,8 @@ TEST_P(WebScreenDriftTest, ASlowMoveIsWrittenOnceItAddsUpToWhatShowsAndExactlyWh
   }
   // A little further, then still: drawn where it stands.
   Page().Take();
-  layout.offsetMin[0] += 0.1f;
-  layout.offsetMax[0] += 0.1f;
+  layout().offsetMin[0] += 0.1f;
+  layout().offsetMax[0] += 0.1f;
   web.engine().Frame(0.02f);
   EXPECT_EQ(Page().Take(), Lines{});
   web.engine().Frame(0.02f);
