@@ -61,7 +61,7 @@ TEST(VoiceCall, StartCallOpensTheCallOfTheCallersTypeAndAVoiceCallLeavesTheCamer
 // Choosing the call type in the set-up is stored with the caller and shown in the preview.
 TEST(VoiceCall, TheSetUpStoresTheCallType) {
   CallerHarness h("setup");
-  h.app.Object("Canvas/Form/CallType").Get<Choice>()->selected = 1;
+  h.app.engine().Choose(h.app.Object("Canvas/Form/CallType"), 1);
   h.app.Frames(1);
   std::string problem;
   const auto stored = testing::LastUsedOf(h.Stored(), problem);
@@ -94,7 +94,7 @@ TEST(VoiceCall, SpeakerAndMuteTogetherKeepTheVolumeTheUserChose) {
   for (const auto& s : steps) {
     h.app.engine().Press(*s.press);
     EXPECT_FLOAT_EQ(sound.volume, s.volume) << "step " << step;
-    EXPECT_EQ(speakerButton.style.ends_with(" on"), s.speakerOn) << "step " << step;
+    EXPECT_EQ(speakerButton.style().ends_with(" on"), s.speakerOn) << "step " << step;
     ++step;
   }
   EXPECT_EQ(speakerButton.Get<Button>()->label, "Speaker");
@@ -112,7 +112,7 @@ TEST(VoiceCall, TheKeypadDialsWhatIsPressed) {
   h.app.engine().Press(toggle);
   EXPECT_TRUE(h.app.Object(keys).activeSelf());
   EXPECT_FALSE(h.app.Object(std::string(kVoice) + "/CallerInfo").activeSelf());
-  EXPECT_EQ(toggle.style, "button round keypad-toggle toggle on");
+  EXPECT_EQ(toggle.style(), "button round keypad-toggle toggle on");
   for (const char* key : {"Key1", "KeyStar", "Key0", "KeyHash"}) {
     h.app.engine().Press(h.app.Object(keys + "/" + key));
   }
