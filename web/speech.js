@@ -1,6 +1,8 @@
 // CallStageWeb.speech: the browser's speech synthesis. It lists the voices, tells the page's
 // language, and speaks one utterance at a time; the utterance's start and end go back to the
 // app under the id the app gave it. An utterance silenced or replaced reports nothing more.
+// A browser may list its voices only some time after the page loads: the app is told when
+// they change.
 'use strict';
 
 CallStageWeb.speech = (() => {
@@ -11,7 +13,7 @@ CallStageWeb.speech = (() => {
     if (ended) current = 0;
     CallStageWeb.app.speech(id, ended);
   };
-  return {
+  const speech = {
     voices() {
       return synth ? synth.getVoices().map((v) => ({ name: v.name, lang: v.lang })) : [];
     },
@@ -42,4 +44,9 @@ CallStageWeb.speech = (() => {
       if (synth) synth.cancel();
     },
   };
+  if (synth) {
+    synth.addEventListener('voiceschanged', () => CallStageWeb.app && CallStageWeb.app.speechVoices());
+    synth.getVoices();  // starts the loading where the browser loads them late
+  }
+  return speech;
 })();

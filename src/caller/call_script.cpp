@@ -1,5 +1,7 @@
 #include "caller/call_script.h"
 
+#include <utility>
+
 #include "caller/caller_card.h"
 #include "caller/voice_pick.h"
 #include "platform/microphone_service.h"
@@ -28,6 +30,7 @@ void CallScript::Start() {
   });
   Subscribe(engine().service<MicrophoneService>().refused, "microphone.refused",
             [this](const std::string&) {
+              if (std::exchange(warnedUnheard_, true)) return;
               engine().LogWarning(
                   "The caller cannot hear you without the microphone: they go on after a pause.");
             });
@@ -123,7 +126,7 @@ void CallScript::Update() {
       if (const SpeechVoice* voice = PickVoice(voices, talk_.voice, speech.Language())) {
         voice_ = voice->name;
       } else {
-        engine().LogWarning("This device has no voices: the caller's words show as captions.");
+        engine().LogWarning(kNoVoices);
       }
       line_ = 0;
       BeginLine();

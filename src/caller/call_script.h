@@ -7,7 +7,7 @@
 // warning), it shows as a caption for as long as a voice would take. Captions follow the
 // caller's choice: always, never, or when the line is not heard; on a device with no voice
 // they always show. Listening opens the microphone (which asks the user the first time); a
-// refused microphone makes it a pause.
+// refused microphone makes it a pause, with one warning a call.
 // The "What news?" exchange itself is the call's own (its reply appears two seconds after the
 // question, with its sound); the script speaks the reply once it shows and goes on. The
 // reply's bubble takes the caption's place while it shows, and makes way for the next line.
@@ -68,6 +68,7 @@ class CallScript : public Component {
   bool heard_ = false;     // the user spoke while listening
   double quietSince_ = 0;  // the user last spoke
   bool tapped_ = false;
+  bool warnedUnheard_ = false;  // the refused microphone was said, once a call
 };
 
 }  // namespace cs

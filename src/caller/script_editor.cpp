@@ -70,17 +70,26 @@ void ScriptEditor::Start() {
   Subscribe(microphone.refused, "microphone.refused", [this](const std::string& why) {
     Tell(why + " A line that listens waits its seconds instead.");
   });
+  Subscribe(engine().service<SpeechService>().voicesChanged, "speech.voicesChanged", [this] {
+    ShowVoices();
+    Show();
+    Tell(voices_.empty() ? kNoVoices : "");
+  });
   callers_ = LoadCallers(engine());
-  voices_ = engine().service<SpeechService>().Voices();
-  const std::string language = engine().service<SpeechService>().Language();
-  voice->options = {"The device's voice (" + language + ")"};
-  for (const SpeechVoice& v : voices_) voice->options.push_back(v.name + " (" + v.language + ")");
+  ShowVoices();
   ready->options = {"Choose one…", "The message and its reply"};
   for (const ReadyScript& script : ReadyScripts()) ready->options.push_back(script.title);
   seconds->options.clear();
   for (int s : kSeconds) seconds->options.push_back(std::to_string(s) + " s");
   Show();
-  if (voices_.empty()) Tell("This device has no voices: the caller's words show as captions.");
+  if (voices_.empty()) Tell(kNoVoices);
+}
+
+void ScriptEditor::ShowVoices() {
+  voices_ = engine().service<SpeechService>().Voices();
+  const std::string language = engine().service<SpeechService>().Language();
+  voice->options = {"The device's voice (" + language + ")"};
+  for (const SpeechVoice& v : voices_) voice->options.push_back(v.name + " (" + v.language + ")");
 }
 
 std::vector<ScriptLine>& ScriptEditor::Lines() {
@@ -227,7 +236,7 @@ void ScriptEditor::tryLine() {
   SpeechService& speech = engine().service<SpeechService>();
   const SpeechVoice* chosen = PickVoice(voices_, talk().voice, speech.Language());
   if (chosen == nullptr) {
-    Tell("This device has no voices: the caller's words show as captions.");
+    Tell(kNoVoices);
     return;
   }
   speech.Say(lineText->value, chosen->name, talk().rate, talk().pitch);

@@ -50,6 +50,8 @@ class ScriptEditor : public Component {
   CallerTalk& talk() { return callers_.LastUsed().profile.talk; }
   // The script as the call plays it, kept as the caller's own lines from the first change on.
   std::vector<ScriptLine>& Lines();
+  // Reads the device's voices into the options of `voice`.
+  void ShowVoices();
   void Show();
   void ShowLine();
   void Save(std::string_view line);

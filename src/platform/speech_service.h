@@ -43,8 +43,9 @@ class SpeechService : public Service {
   void Cancel();
   bool speaking() const { return speaking_; }
 
-  Event<> started;  // the device began the utterance
-  Event<> ended;    // the device finished it
+  Event<> started;        // the device began the utterance
+  Event<> ended;          // the device finished it
+  Event<> voicesChanged;  // the device's voices are not the ones listed before (they load late)
 
   void OnSceneUnloading() final { Cancel(); }
 
@@ -60,6 +61,11 @@ class SpeechService : public Service {
   // silenced, or of one already finished, are dropped.
   void ReportStart(std::uint32_t id);
   void ReportEnd(std::uint32_t id);
+  // For the backends: the device's list of voices changed.
+  void ReportVoicesChanged() {
+    trace().Event("speech.voicesChanged");
+    voicesChanged.Raise();
+  }
 
  private:
   std::uint32_t current_ = 0;  // the id of the last utterance asked for

@@ -98,6 +98,23 @@ describe('a script that listens', () => {
     });
   }
 
+  test('voices the browser lists late reach the voice choice', async () => {
+    const app = await openApp(browser, { viewport: { width: 390, height: 844 }, init: talkStub({ voices: [] }) });
+    try {
+      await button(app, 'Set up the call').click();
+      await button(app, 'Voice and script').click();
+      const options = named(app, 'Voice').locator('select option');
+      await app.page.getByText("This device has no voices: the caller's words show as captions.").waitFor();
+      await app.page.evaluate(() => window.talkStub.addVoice({ name: 'Late Voice', lang: 'en-GB' }));
+      await waitForTrace(app, 'event speech.voicesChanged');
+      await app.page.waitForFunction(() => document.querySelectorAll('[data-name="Voice"] option').length === 2);
+      assert.deepEqual(await options.allInnerTexts(), ["The device's voice (en-US)", 'Late Voice (en-GB)']);
+      await app.page.getByText("This device has no voices: the caller's words show as captions.").waitFor({ state: 'hidden' });
+    } finally {
+      await app.close();
+    }
+  });
+
   test('the caller speaks with the chosen voice, listens, and goes on once the user has spoken', async () => {
     const app = await openApp(browser, { viewport: { width: 390, height: 844 }, init: talkStub() });
     try {

@@ -3,7 +3,8 @@
 // SpeechSynthesisUtterance, and getUserMedia for audio. The stub's voices are fixed; an
 // utterance starts at once and ends only when the test calls window.talkStub.end(), so the
 // test decides when the caller has finished speaking. The microphone is a tone whose loudness
-// the test sets (window.talkStub.setLevel), through a real analyser; `microphone: 'denied'`
+// the test sets (window.talkStub.setLevel), through a real analyser; window.talkStub.addVoice
+// lists a voice late, as a browser does once its voices have loaded; `microphone: 'denied'`
 // refuses it as a user who says no. Every utterance is kept in window.talkStub.spoken.
 export function talkStub({ voices = [{ name: 'Test Voice', lang: 'en-US' }, { name: 'Voix de test', lang: 'fr-FR' }],
                            microphone = 'granted' } = {}) {
@@ -13,7 +14,7 @@ export function talkStub({ voices = [{ name: 'Test Voice', lang: 'en-US' }, { na
     window.SpeechSynthesisUtterance = class {
       constructor(text) { this.text = text; }
     };
-    const synth = {
+    const synth = Object.assign(new EventTarget(), {
       getVoices: () => voices.map((v) => ({ ...v })),
       speak(u) {
         stub.spoken.push({ text: u.text, voice: u.voice ? u.voice.name : null, rate: u.rate, pitch: u.pitch });
@@ -25,8 +26,13 @@ export function talkStub({ voices = [{ name: 'Test Voice', lang: 'en-US' }, { na
         stub.current = null;
         if (u && u.onerror) u.onerror({ error: 'interrupted' });
       },
-    };
+    });
     Object.defineProperty(window, 'speechSynthesis', { value: synth, configurable: true });
+    // A voice the browser lists late, as Chromium does once its voices have loaded.
+    stub.addVoice = (voice) => {
+      voices.push(voice);
+      synth.dispatchEvent(new Event('voiceschanged'));
+    };
     stub.end = () => {
       const u = stub.current;
       stub.current = null;

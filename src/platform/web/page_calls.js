@@ -89,6 +89,9 @@ mergeInto(LibraryManager.library, {
       // Utterance `id` began (`ended` 0) or finished (1) (queued).
       // C: void cs_web_speech(int id, int ended)
       speech: (id, ended) => _cs_web_speech(id, ended ? 1 : 0),
+      // The browser's voices changed: they may load after the page (queued).
+      // C: void cs_web_speech_voices()
+      speechVoices: () => _cs_web_speech_voices(),
       // The microphone opened (`problem` empty) or could not be opened: why, for the user (queued).
       // C: void cs_web_microphone(const char* problem)
       microphone: (problem) => csWithStrings([problem], _cs_web_microphone),

@@ -119,6 +119,11 @@ EMSCRIPTEN_KEEPALIVE void cs_web_speech(int id, int ended) {
     });
   }
 }
+EMSCRIPTEN_KEEPALIVE void cs_web_speech_voices() {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput([] { cs::running->webSpeech().VoicesChanged(); });
+  }
+}
 EMSCRIPTEN_KEEPALIVE void cs_web_microphone(const char* problem) {
   if (cs::running != nullptr) {
     cs::running->QueueInput(

@@ -20,6 +20,8 @@ class WebSpeech : public SpeechService {
  public:
   // The page's report on utterance `id`.
   void Report(std::uint32_t id, bool ended) { ended ? ReportEnd(id) : ReportStart(id); }
+  // The page's word that the browser's voices changed.
+  void VoicesChanged() { ReportVoicesChanged(); }
 
  protected:
   std::vector<SpeechVoice> DoVoices() override;
