@@ -1,14 +1,19 @@
 // CallStageWeb.audio: Web Audio playback of the app's sounds (Ogg Opus, decoded by the
 // browser), one main voice and any one-shots per source, and an analyser on channel 0 of the
 // mix for the spectrum. Browsers start audio only after a gesture on the page, and a hidden
-// page is silent (device.js).
+// page is silent (device.js). The context runs only while a voice plays: a second after the
+// last one ends it is suspended, so that a silent screen (a countdown, the answered call) does
+// not keep the audio thread rendering silence.
 'use strict';
 
 CallStageWeb.audio = (() => {
   const { warn, failed } = CallStageWeb;
+  const kIdleMs = 1000;  // silence before the context is suspended
+  let idleTimer = 0;
   const audio = {
     ctx: null,
     running: false,   // the context's state, kept by its statechange events
+    hidden: false,    // the page is hidden: silent whatever plays
     master: null,
     analyser: null,
     analysed: 0,      // the analyser's fftSize, as last set
@@ -40,12 +45,30 @@ CallStageWeb.audio = (() => {
         audio.names.add(name);
         audio.buffers.set(name, new Promise((settle) => audio.unfetched.push([name, settle])));
       }
-      const resume = () => {
-        if (audio.ctx.state !== 'running') audio.ctx.resume().catch(failed('starting the sound'));
-      };
       for (const type of ['pointerdown', 'keydown', 'touchend']) {
-        window.addEventListener(type, resume, { capture: true, passive: true });
+        window.addEventListener(type, audio.settle, { capture: true, passive: true });
       }
+    },
+    // Runs the context while a voice plays on a shown page, and suspends it a while after
+    // the last one has ended or at once when the page is hidden.
+    settle() {
+      const ctx = audio.ctx;
+      if (!ctx) return;
+      clearTimeout(idleTimer);
+      if (!audio.hidden && audio.playing > 0) {
+        if (ctx.state !== 'running') ctx.resume().catch(failed('starting the sound'));
+      } else if (audio.hidden) {
+        ctx.suspend().catch(failed('pausing the sound'));
+      } else {
+        idleTimer = setTimeout(() => {
+          if (audio.playing === 0) ctx.suspend().catch(failed('pausing the sound'));
+        }, kIdleMs);
+      }
+    },
+    // The page is hidden (silent) or shown again.
+    hide(hidden) {
+      audio.hidden = hidden;
+      audio.settle();
     },
     // Fetches and decodes every sound not fetched yet.
     fetchAll() {
@@ -90,10 +113,12 @@ CallStageWeb.audio = (() => {
           audio.playing -= 1;
           slot.shots.delete(voice);
           if (slot.main === voice) slot.main = null;
+          audio.settle();
         });
         voice.node = node;
         node.start();
         audio.playing += 1;
+        audio.settle();
         document.documentElement.dataset.lastSound = name;
       });
     },
@@ -108,14 +133,17 @@ CallStageWeb.audio = (() => {
       audio.stopVoice(slot.main);
       slot.shots.forEach(audio.stopVoice);
       audio.sources.delete(source);
+      audio.settle();  // a voice stopped before its sound arrived never plays, nor ends
     },
     // The latest samples of channel 0 into `out`; false, with `out` as it was, while the mix
-    // is silent: nothing plays, or the context is suspended.
+    // is silent: nothing plays, or the context is suspended. A scene that reads them may move
+    // to the sound: the frame loop keeps every frame.
     read(out) {
       const a = audio.analyser;
       if (!a || !audio.running || audio.playing === 0) return false;
       if (audio.analysed !== out.length) a.fftSize = audio.analysed = out.length;
       a.getFloatTimeDomainData(out);
+      CallStageWeb.frames.busy();
       return true;
     },
   };

@@ -108,8 +108,7 @@ CallStageWeb.device = (() => {
   // A hidden page is silent: the ringtone pauses and resumes where it was.
   document.addEventListener('visibilitychange', () => {
     const visible = document.visibilityState === 'visible';
-    const ctx = CallStageWeb.audio.ctx;
-    if (ctx) (visible ? ctx.resume() : ctx.suspend()).catch(CallStageWeb.failed('pausing or resuming the sound'));
+    CallStageWeb.audio.hide(!visible);
     if (visible && wakeWanted) acquire();
   });
 

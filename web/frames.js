@@ -1,6 +1,7 @@
 // CallStageWeb.frames: the loop that runs the engine (CallStageWeb.app.tick), one frame per
 // animation frame while the scene moves. Once the scene has stood still for kStillFrames
-// frames (nothing changed on the stage, nothing sent to the picture worker) the loop sleeps
+// frames (nothing changed on the stage, nothing sent to the picture worker, no sound read for
+// a spectrum the scene may move to) the loop sleeps
 // between frames: it wakes when the engine's next timed work is due (a delayed call, a
 // routine's wait), and at least every kStillMs so that a clock on screen keeps time. A frame
 // that changes something while it sleeps is followed by one more at once; when that one
@@ -12,11 +13,11 @@
 
 CallStageWeb.frames = (() => {
   const kStillFrames = 30;
-  const kStillMs = 50;
+  const kStillMs = 250;
   const observer = new MutationObserver(() => {});
   let still = 0;          // frames in a row that changed nothing
   let asleep = false;
-  let moved = false;      // this frame changed something the stage's elements do not show
+  let busy = false;       // this frame did work the stage's elements do not show
   let lastChanged = false;
   let timer = 0;
   let requested = false;  // an animation frame is asked for
@@ -31,8 +32,8 @@ CallStageWeb.frames = (() => {
   function frame(timestamp) {
     requested = false;
     const dueSeconds = CallStageWeb.app.tick(timestamp);
-    const changed = moved || observer.takeRecords().length > 0;
-    moved = false;
+    const changed = busy || observer.takeRecords().length > 0;
+    busy = false;
     if (!asleep) {
       still = changed ? 0 : still + 1;
       asleep = still >= kStillFrames;
@@ -69,9 +70,10 @@ CallStageWeb.frames = (() => {
       document.addEventListener('visibilitychange', wake);
       request();
     },
-    // This frame changed what the stage's elements do not show (the worker's canvases).
-    moved() {
-      moved = true;
+    // This frame did work the stage's elements do not show: it drew on the worker's canvases,
+    // or read the sound for a spectrum.
+    busy() {
+      busy = true;
     },
     // Whether the loop sleeps between frames (for the browser tests).
     asleep: () => asleep,

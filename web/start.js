@@ -17,7 +17,7 @@
       // The sounds come after what the first frame needs.
       web.audio.fetchAll();
     }
-    if (web.dom.frameDone()) web.frames.moved();
+    if (web.dom.frameDone()) web.frames.busy();
     stats.frames += 1;
   }
 

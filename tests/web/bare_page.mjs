@@ -54,6 +54,8 @@ export async function openBarePage(url, viewport) {
     { width: viewport.width, height: viewport.height, deviceScaleFactor: 1, mobile: false });
   await send('Page.navigate', { url });
   return {
+    // The browser's process group: its processes' CPU time is in /proc (scripts/browser_cpu.mjs).
+    group: chromium.pid,
     send,
     evaluate,
     // Resolves once `expression` is true (polled), or fails after `timeout` ms.

@@ -1,6 +1,6 @@
-// The page's frame loop: a screen that stands still lets it sleep between frames, while the
-// engine's clock and timers keep their time; anything the user does wakes it at once; a scene
-// that moves keeps every animation frame.
+// What a screen that stands still costs: the page's frame loop sleeps between frames, while
+// the engine's clock and timers keep their time; anything the user does wakes it at once; a
+// scene that moves keeps every animation frame. The sound is suspended while nothing plays.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { button, launch, openApp, waitFrames } from './support.mjs';
@@ -64,4 +64,12 @@ onPage('a tap wakes the sleeping loop at once', {}, async (app) => {
 onPage('the menu, whose pictures pulse on every frame, never lets the loop sleep', {}, async (app) => {
   await waitFrames(app, 120);
   assert.equal(await asleep(app), false);
+});
+
+onPage('the sound runs while something plays and is suspended while nothing does', {}, async (app) => {
+  const state = (wanted) => app.page.waitForFunction((w) => CallStageWeb.audio.ctx.state === w, wanted);
+  await waitOnCountdown(app);
+  await state('suspended');
+  await button(app, 'Ring now').click();
+  await state('running');  // the ringtone
 });

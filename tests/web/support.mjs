@@ -25,10 +25,10 @@ export const chromiumFlags = [
   '--no-first-run',
 ];
 
-// Serves build/web on a free port (with scripts/serve's `options`); resolves to { url, stop }.
-export function serve(options = []) {
+// Serves `dir` (build/web) on a free port (with scripts/serve's `options`); resolves to { url, stop }.
+export function serve(options = [], dir = webDir) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [join(root, 'scripts', 'serve'), '--port', '0', ...options, webDir], {
+    const server = spawn('python3', [join(root, 'scripts', 'serve'), '--port', '0', ...options, dir], {
       env: { ...process.env, SERVE_QUIET: '1' },
       stdio: ['ignore', 'pipe', 'inherit'],
     });
