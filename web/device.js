@@ -105,6 +105,20 @@ CallStageWeb.device = (() => {
     if (CallStageWeb.app) CallStageWeb.app.reducedMotion(motion.matches);
   });
 
+  // A link that starts a call (`#call…`, docs/links.md) goes to the app, at the start (which
+  // takes it) and on every change of the address, and leaves the address at once, so that a
+  // reload or a bookmark of the page does not start the call again.
+  function takeLink() {
+    const link = location.hash.slice(1);
+    if (!link.startsWith('call')) return '';
+    history.replaceState(history.state, '', location.pathname + location.search);
+    return link;
+  }
+  window.addEventListener('hashchange', () => {
+    const link = takeLink();
+    if (link && CallStageWeb.app) CallStageWeb.app.link(link);
+  });
+
   // A hidden page is silent: the ringtone pauses and resumes where it was.
   document.addEventListener('visibilitychange', () => {
     const visible = document.visibilityState === 'visible';
@@ -112,5 +126,5 @@ CallStageWeb.device = (() => {
     if (visible && wakeWanted) acquire();
   });
 
-  return { vibrate, keepScreenOn, fullscreen, captureBack, adOnScreen, reducedMotion };
+  return { vibrate, keepScreenOn, fullscreen, captureBack, adOnScreen, reducedMotion, takeLink };
 })();

@@ -11,6 +11,7 @@
 #include "caller/fullscreen_request.h"
 #include "caller/incoming_announcement.h"
 #include "caller/keypad.h"
+#include "caller/quick_start.h"
 #include "caller/live_look.h"
 #include "caller/missed_call.h"
 #include "caller/script_editor.h"
@@ -34,6 +35,7 @@ void RegisterCallerComponents(Registry& registry) {
   registry.Add<ScriptEditor>("ScriptEditor");
   registry.Add<CallStart>("CallStart");
   registry.Add<Keypad>("Keypad");
+  registry.Add<QuickStart>("QuickStart");
 }
 
 }  // namespace cs

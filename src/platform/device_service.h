@@ -1,8 +1,9 @@
-// The phone around the app: vibration, keeping the screen on, full screen, the Back button and
-// the user's wish for reduced motion.
+// The phone around the app: vibration, keeping the screen on, full screen, the Back button, the
+// link the app was opened with and the user's wish for reduced motion.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/event.h"
@@ -71,6 +72,18 @@ class DeviceService : public Service {
     back.Raise();
   }
 
+  // A link the app was opened with (a bookmark, a home-screen shortcut, another app), or that
+  // its address changed to while open: the part after `#`, kept until a scene takes it.
+  // For the backends: raise it through OpenLink.
+  Event<> linkOpened;
+  void OpenLink(std::string link) {
+    trace().Event("device.link", {link});
+    link_ = std::move(link);
+    linkOpened.Raise();
+  }
+  // The link not taken yet, which taking clears; empty when there is none.
+  std::string TakeLink() { return std::exchange(link_, {}); }
+
   // Whether the user asks the device for less motion (false until the backend says otherwise):
   // pulsing pictures are then held gentle (engine/presentation.h).
   bool reducedMotion() const { return reducedMotion_; }
@@ -102,7 +115,8 @@ class DeviceService : public Service {
   virtual void DoCancelIncoming() = 0;
 
  private:
-  std::string pattern_;     // the traced pattern, one buffer reused
+  std::string pattern_;  // the traced pattern, one buffer reused
+  std::string link_;
   bool vibrating_ = false;  // the last pattern asked for was not the stop
   bool backCaptured_ = false;
   bool reducedMotion_ = false;

@@ -82,6 +82,9 @@ TEST(SceneLayout, MenuCallPanelsSetUpAndWaitingScreensFitEveryScreen) {
     }
   };
   check("menu");
+  app.Object("Canvas/LinkProblem").SetActive(true);
+  check("menu with a refused link");
+  app.Object("Canvas/LinkProblem").SetActive(false);
   // The developer sheet is drawn over the menu: its controls are checked among themselves.
   app.Object("Canvas/DeveloperSheet").SetActive(true);
   check("developer sheet", "Canvas/DeveloperSheet");

@@ -1,6 +1,6 @@
 // The commands of the user's input and the phone around the app: `type`, `choose`, `pick`,
-// `back`, `storage`, `reduced-motion`, `speech` and `microphone` (docs/scenario-format.md,
-// "Input and device commands").
+// `back`, `open-link`, `storage`, `reduced-motion`, `speech` and `microphone`
+// (docs/scenario-format.md, "Input and device commands").
 #include "app/sim/command_table.h"
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
@@ -49,6 +49,10 @@ void Pick(ScenarioPlayer& p, const std::string& where, const Words& a) {
 
 void Back(ScenarioPlayer& p, const std::string&, const Words&) {
   p.backend().adSimulation().PressBack(p.engine().service<DeviceService>());
+}
+
+void OpenLink(ScenarioPlayer& p, const std::string&, const Words& a) {
+  p.engine().service<DeviceService>().OpenLink(a[0]);
 }
 
 void Storage(ScenarioPlayer& p, const std::string& where, const Words& a) {
@@ -102,6 +106,7 @@ constexpr CommandSpec kCommands[] = {
     {"choose", "choose PATH INDEX", 2, 2, Choose},
     {"pick", "pick PATH FILE", 2, 2, Pick},
     {"back", "back", 0, 0, Back},
+    {"open-link", "open-link LINK", 1, 1, OpenLink},
     {"storage", "storage full|ok|unplayable KEY", 1, 2, Storage},
     {"reduced-motion", "reduced-motion on|off", 1, 1, ReducedMotion},
     {"speech voices", "speech voices [NAME:LANGUAGE ...]", 0, 64, SpeechVoices},

@@ -86,6 +86,9 @@ mergeInto(LibraryManager.library, {
       // The browser's reduced-motion setting changed (queued).
       // C: void cs_web_reduced_motion(int on)
       reducedMotion: (on) => _cs_web_reduced_motion(on ? 1 : 0),
+      // The page's address changed to a link that starts a call: the part after `#` (queued).
+      // C: void cs_web_link(const char* link)
+      link: (link) => csWithStrings([link], _cs_web_link),
       // Utterance `id` began (`ended` 0) or finished (1) (queued).
       // C: void cs_web_speech(int id, int ended)
       speech: (id, ended) => _cs_web_speech(id, ended ? 1 : 0),
@@ -249,6 +252,11 @@ mergeInto(LibraryManager.library, {
   js_device_capture_back: function(on) { return CallStageWeb.device.captureBack(!!on); },
   // C: int js_device_reduced_motion()
   js_device_reduced_motion: function() { return CallStageWeb.device.reducedMotion() ? 1 : 0; },
+  // The link the page was opened with, the part of its address after `#` when it starts a call
+  // (malloc'd; empty for none), which the page then clears from its address.
+  // C: char* js_device_take_link()
+  js_device_take_link__deps: ['$csNewString'],
+  js_device_take_link: function() { return csNewString(CallStageWeb.device.takeLink()); },
   // Notifications: ask whether the app may show them; ring with one (`pattern` a JSON list)
   // `seconds` from now if the page is hidden then; drop the one to come.
   // C: void js_notice_ask()

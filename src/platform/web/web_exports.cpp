@@ -5,6 +5,7 @@
 // page's own warning lines take effect at once.
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -24,6 +25,9 @@ void WebBackend::Run(Engine& engine) {
   engine_ = &engine;
   running = this;
   webDevice().SetReducedMotion(js_device_reduced_motion() != 0);
+  char* link = js_device_take_link();
+  if (*link != '\0') webDevice().OpenLink(link);
+  std::free(link);
   js_app_connect();
   js_frames_start();
 }
@@ -108,6 +112,14 @@ EMSCRIPTEN_KEEPALIVE void cs_web_step(int frames, double seconds) {
 EMSCRIPTEN_KEEPALIVE void cs_web_reduced_motion(int on) {
   if (cs::running != nullptr) {
     cs::running->QueueInput([on] { cs::running->webDevice().SetReducedMotion(on != 0); });
+  }
+}
+
+// The page's address changed to a link that starts a call.
+EMSCRIPTEN_KEEPALIVE void cs_web_link(const char* link) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput(
+        [link = std::string(link)] { cs::running->webDevice().OpenLink(link); });
   }
 }
 
