@@ -57,6 +57,9 @@ void CallScript::Say(const std::string& text, bool captioned) {
   const bool aloud = !voice_.empty() && !Silent() && HasVisibleCharacter(text);
   if (aloud) {
     engine().service<SpeechService>().Say(text, voice_, talk_.rate, talk_.pitch);
+    // A voice that never says it has finished (browsers' speech can stall) holds the script
+    // no longer than this.
+    due_ = engine().time() + 2 * SpeechDuration(text, talk_.rate) + kLongestSilence;
   } else {
     due_ = engine().time() + SpeechDuration(text, talk_.rate);
   }
@@ -134,7 +137,13 @@ void CallScript::Update() {
     }
     case Phase::Saying:
       if (engine().service<SpeechService>().speaking()) {
-        if (!Silent()) return;
+        if (!Silent() && now < due_) return;
+        if (!Silent()) {
+          engine().LogWarning("The voice did not finish the line: the caller goes on.");
+          engine().service<SpeechService>().Cancel();
+          Said();
+          return;
+        }
         // Muted while speaking: the rest of the line shows as a caption.
         engine().service<SpeechService>().Cancel();
         due_ = now + SpeechDuration(caption->text, talk_.rate);

@@ -42,6 +42,8 @@ class CallScript : public Component {
   // Above this level the user is speaking; below it, quiet.
   static constexpr float kSpeakingLevel = 0.04f;
   static constexpr double kQuietSeconds = 1.0;
+  // How much longer than twice its time a line said aloud may take before the script goes on.
+  static constexpr double kLongestSilence = 5.0;
 
  private:
   enum class Phase { Waiting, Saying, After, Done };

@@ -44,6 +44,21 @@ describe('a caller who talks', () => {
     }
   });
 
+  test('a voice that never says it has finished holds the caller only so long', async () => {
+    const app = await openApp(browser, { viewport: { width: 390, height: 844 }, init: talkStub() });
+    try {
+      await button(app, 'Start video call').click();
+      await button(app, 'Answer').click();
+      await waitForTrace(app, `call speech.say ${JSON.stringify(kMessage)} "Test Voice" 1`);
+      // Nine words take 3.27 s: the stalled line gives way after twice that and 5 s more.
+      await stepFrames(app, 120, 0.1);
+      await waitForTrace(app, 'warn The voice did not finish the line: the caller goes on.');
+      assert.ok(traceLines(app).includes('call speech.cancel'), 'the stalled utterance is silenced');
+    } finally {
+      await app.close();
+    }
+  });
+
   for (const viewport of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { width: 740, height: 360 }]) {
     test(`a device with no voice shows the caller's words as captions (${viewport.width}x${viewport.height})`, async () => {
       const app = await openApp(browser, { viewport, init: talkStub({ voices: [] }) });
