@@ -54,6 +54,8 @@ TEST(VoiceCall, StartCallOpensTheCallOfTheCallersTypeAndAVoiceCallLeavesTheCamer
     EXPECT_EQ(ShownKey(*h.app.Object(std::string(kVoice) + "/CallerInfo/CallerPicture/Picture")
                             .Get<RawImage>()),
               profile.photo.key);
+    // The caller's script runs in the voice call as in the video call: its first line is spoken.
+    EXPECT_TRUE(AnyLineHas(h, "call speech.say \"" + profile.message + "\""));
     EXPECT_TRUE(h.app.Texts(TraceKind::Error).empty());
   }
 }
