@@ -100,7 +100,8 @@ CallStageWeb.controls = (() => {
       },
     },
     textField: {
-      draw(id, label, value, maxLength) {
+      // `error`: what is wrong with the value, shown under it, tied to it and announced.
+      draw(id, label, value, maxLength, error) {
         const { control, caption } = holder(id, 'input', (input) => {
           input.type = 'text';
           input.autocomplete = 'off';
@@ -109,6 +110,19 @@ CallStageWeb.controls = (() => {
         caption.textContent = label;
         if (maxLength > 0) control.maxLength = maxLength; else control.removeAttribute('maxlength');
         if (control.value !== value) control.value = value;
+        if (!error && !control.hasAttribute('aria-invalid')) return;
+        // Beside the field's label, not inside it: the label stays the field's name.
+        const problem = dom.part(id, 'error', 'span');
+        problem.id = `cs-error-${id}`;
+        problem.setAttribute('role', 'alert');
+        problem.textContent = error;
+        if (error) {
+          control.setAttribute('aria-invalid', 'true');
+          control.setAttribute('aria-describedby', problem.id);
+        } else {
+          control.removeAttribute('aria-invalid');
+          control.removeAttribute('aria-describedby');
+        }
       },
     },
     choice: {

@@ -6,10 +6,16 @@
 namespace cs {
 
 void CallStart::Register(TypeBuilder<CallStart>& type) {
-  type.Operation("start", &CallStart::start);
+  type.Field("nameField", &CallStart::nameField).Operation("start", &CallStart::start);
 }
 
 void CallStart::start() {
+  // The field as typed: the set-up may not have read it yet.
+  if (std::optional<std::string> problem = NameProblem(nameField->value)) {
+    nameField->error = *problem;
+    engine().LogInfo("Start call: " + *problem);
+    return;
+  }
   StartCall(engine());
 }
 

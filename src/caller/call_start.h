@@ -13,8 +13,11 @@ class CallStart : public Component {
  public:
   static void Register(TypeBuilder<CallStart>& type);
 
-  // Starts the call as the caller is set up, with the caller's delay.
+  // Starts the call as the caller is set up, with the caller's delay; not while the name
+  // field holds a name that cannot be used (it says why).
   void start();
+
+  Ref<TextField> nameField;
 };
 
 // Opens the stored caller's call scene; with `ringIn`, the call rings after that many seconds

@@ -14,6 +14,7 @@ namespace cs {
 
 void CallerSetup::Register(TypeBuilder<CallerSetup>& type) {
   type.Field("nameField", &CallerSetup::nameField)
+      .Field("removeVideoButton", &CallerSetup::removeVideoButton)
       .Field("picture", &CallerSetup::picture)
       .Field("photo", &CallerSetup::photo)
       .Field("video", &CallerSetup::video)
@@ -71,6 +72,10 @@ void CallerSetup::Tell(std::string_view line) {
 void CallerSetup::ShowPicture() {
   // A voice call shows the caller's picture, never their video.
   ShowCallerPicture(*previewPicture, profile(), videoPlays_ && !profile().call.voice);
+  // "Remove video" only where there is one to remove.
+  const bool hasVideo = !profile().video.key.empty();
+  GameObject& remove = removeVideoButton.Object();
+  if (remove.activeSelf() != hasVideo) engine().SetActive(remove, hasVideo);
   previewStatus->text = IncomingText(profile().call);
 }
 
@@ -128,9 +133,14 @@ void CallerSetup::ReadEntered(unsigned entered, CallerProfile& next) {
        {std::pair{&nameField, kName}, std::pair{&message, kMessage}, std::pair{&reply, kReply}}) {
     if (entered & control) TakeValidText(**field);
   }
+  // A name that cannot be used stays in the field with what is wrong with it, and the preview
+  // shows it as it is (Start call refuses it); the caller keeps the last good one.
   if (entered & kName) {
-    if (auto problem = NameProblem(nameField->value)) {
+    std::optional<std::string> problem = NameProblem(nameField->value);
+    nameField->error = problem.value_or("");
+    if (problem) {
       Tell(*problem);
+      previewName->text = nameField->value;
     } else {
       next.name = nameField->value;
     }

@@ -45,7 +45,8 @@ class CallerSetup : public Component {
   Ref<GameObject> confirmDelete;  // the question, with its buttons
   Ref<Text> confirmText;
   Ref<TextField> nameField;
-  Ref<Choice> picture;  // the avatars, then "Photo"
+  Ref<Button> removeVideoButton;  // shown only while the caller has a video
+  Ref<Choice> picture;            // the avatars, then "Photo"
   Ref<FilePicker> photo;
   Ref<FilePicker> video;
   Ref<Choice> ringtone;

@@ -1,5 +1,7 @@
 // A one-line text the user types, with its label. `maxLength` counts characters (0: no
-// limit); typed text beyond it is cut there.
+// limit); typed text beyond it is cut there. `error` says what is wrong with the value (empty:
+// nothing), shown with the field and tied to it (on the web: aria-invalid, aria-describedby,
+// announced).
 #pragma once
 
 #include <array>
@@ -17,6 +19,7 @@ struct TextField {
   std::string value;
   int maxLength = 0;
   Event<> changed;  // raised when the user types into it (not when the app sets `value`)
+  std::string error;
 };
 
 template <>
@@ -34,6 +37,7 @@ struct ControlTraits<TextField> {
   }
   static void Dump(const TextField& field, std::string& line) {
     line += " value=" + JsonQuote(field.value);
+    if (!field.error.empty()) line += " error=" + JsonQuote(field.error);
   }
 };
 

@@ -37,8 +37,6 @@ TEST(CallerSetup, ARefusedChangeSaysWhyAndKeepsTheStoredCaller) {
     void (*act)(Engine&);
     const char* status;
   } cases[] = {
-      {"empty name", [](Engine& e) { e.TypeText(*e.FindPath("Canvas/Form/Name"), "  "); },
-       "Enter the caller's name."},
       {"photo chosen before one was picked",
        [](Engine& e) { e.Choose(*e.FindPath("Canvas/Form/Picture"), 3); }, "Pick a photo first."},
       {"a refused photo",
@@ -106,6 +104,32 @@ TEST(CallerSetup, WhatTheAppWritesIntoTheFormIsNotSaved) {
   h.app.Frames(2);
   EXPECT_EQ(h.Stored(), before);
   EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "");
+}
+
+// A name that cannot be used is refused at its field (and nowhere else), shows in the preview
+// as typed, is not stored, and Start call says why instead of ringing with the old one; a good
+// name clears it all.
+TEST(CallerSetup, AClearedNameIsRefusedAtItsFieldAndBlocksStartCall) {
+  CallerHarness h("setup");
+  GameObject& name = h.app.Object("Canvas/Form/Name");
+  const std::string before = h.Stored();
+  h.app.engine().TypeText(name, "  ");
+  h.app.Frames(1);
+  h.app.engine().Press(h.app.Object("Canvas/Start"));
+  h.app.Frames(2);
+  EXPECT_EQ(name.Get<TextField>()->error, "Enter the caller's name.");
+  EXPECT_EQ(h.app.Object("Canvas/Preview/PreviewName").Get<Text>()->text, "  ");
+  EXPECT_EQ(h.Stored(), before);
+  EXPECT_EQ(h.app.engine().activeSceneName(), "setup");
+  EXPECT_EQ(h.Lines("log Start call: Enter the caller's name."), 1u);
+
+  h.app.engine().TypeText(name, "Sam");
+  h.app.Frames(1);
+  EXPECT_EQ(name.Get<TextField>()->error, "");
+  EXPECT_EQ(h.app.Object("Canvas/Preview/PreviewName").Get<Text>()->text, "Sam");
+  h.app.engine().Press(h.app.Object("Canvas/Start"));
+  h.app.Frames(1);
+  EXPECT_EQ(h.app.engine().activeSceneName(), "call");
 }
 
 // Typed bytes that are not UTF-8 text are replaced, said so, and saved: never a "Saved"
@@ -233,10 +257,13 @@ TEST(CallerSetup, AVideoPickedAfterAnUnplayableOneIsPreviewed) {
   EXPECT_EQ(h.app.Object("Canvas/Form/Status").Get<Text>()->text, "Saved");
 }
 
-// "No video" drops the stored video: the preview shows the chosen photo, the caller is saved
-// without the video, and with no video left it changes nothing.
-TEST(CallerSetup, NoVideoDropsTheVideoAndShowsThePicture) {
+// "Remove video" shows only while the caller has a video; it drops the stored video: the
+// preview shows the chosen photo, the caller is saved without the video, and with no video
+// left it changes nothing.
+TEST(CallerSetup, RemoveVideoDropsTheVideoAndShowsThePicture) {
   CallerHarness h("setup");
+  GameObject& remove = h.app.Object("Canvas/Form/RemoveVideo");
+  EXPECT_FALSE(remove.activeSelf()) << "shown without a video";
   HeadlessStorage& storage = h.app.backend().headlessStorage();
   const std::string photo = storage.AddPicked("photo bytes");
   h.app.engine().PickFile(h.app.Object("Canvas/Form/Photo"),
@@ -245,9 +272,12 @@ TEST(CallerSetup, NoVideoDropsTheVideoAndShowsThePicture) {
   h.app.engine().PickFile(h.app.Object("Canvas/Form/Video"),
                           PickedFile{"clip.mp4", video, 640, 360, ""});
   h.app.Frames(1);
+  EXPECT_TRUE(remove.activeSelf());
+  EXPECT_EQ(remove.Get<Button>()->label, "Remove video");
   const RawImage& preview = *h.app.Object("Canvas/Preview/PreviewPicture").Get<RawImage>();
-  h.app.engine().Press(h.app.Object("Canvas/Form/RemoveVideo"));
+  h.app.engine().Press(remove);
   h.app.Frames(1);
+  EXPECT_FALSE(remove.activeSelf());
   std::string problem;
   const auto stored = LastUsedOf(h.Stored(), problem);
   ASSERT_TRUE(stored) << problem;

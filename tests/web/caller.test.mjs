@@ -136,6 +136,33 @@ describe('the caller set-up', () => {
     }
   });
 
+  test('a cleared name is an error tied to its field and announced, shows in the preview and blocks Start call', async () => {
+    const app = await openApp(browser, { viewport: kPhone });
+    try {
+      await openSetup(app);
+      const input = nameInput(app);
+      await input.fill('');
+      await app.page.waitForSelector('[data-name="Name"] input[aria-invalid="true"]');
+      const error = await input.evaluate((el) => {
+        const said = document.getElementById(el.getAttribute('aria-describedby'));
+        return { text: said && said.textContent, role: said && said.getAttribute('role') };
+      });
+      assert.deepEqual(error, { text: 'Enter the caller\'s name.', role: 'alert' });
+      assert.equal(await named(app, 'PreviewName').innerText(), '', 'the preview kept the old name');
+      await button(app, 'Start call').click();
+      await waitForTrace(app, 'log Start call: Enter the caller\'s name.');
+      assert.ok(!traceLines(app).includes('call scene.load "call"'), 'Start call rang with the old name');
+
+      await input.fill('Sam');
+      await app.page.waitForSelector('[data-name="Name"] input:not([aria-invalid])');
+      assert.equal(await named(app, 'PreviewName').innerText(), 'Sam');
+      await button(app, 'Start call').click();
+      await named(app, 'Incoming').waitFor();
+    } finally {
+      await app.close();
+    }
+  });
+
   test('a save the browser refuses is told in the app\'s words: a full storage, another reason', async () => {
     const cases = [
       ['QuotaExceededError', 'There is no room left to save the caller; the previous one is kept.'],

@@ -165,8 +165,8 @@ mergeInto(LibraryManager.library, {
 
   // Inputs: a text field, a choice (`options` a JSON list of texts), a file picker (`rules` a
   // JSON object of the media limits and texts), stored media on a raw image.
-  // C: void js_input_text(int id, const char* label, const char* value, int maxLength)
-  js_input_text: function(id, label, value, maxLength) { return CallStageWeb.controls.textField.draw(id, UTF8ToString(label), UTF8ToString(value), maxLength); },
+  // C: void js_input_text(int id, const char* label, const char* value, int maxLength, const char* error)
+  js_input_text: function(id, label, value, maxLength, error) { return CallStageWeb.controls.textField.draw(id, UTF8ToString(label), UTF8ToString(value), maxLength, UTF8ToString(error)); },
   // C: void js_input_choice(int id, const char* label, const char* options, int selected)
   js_input_choice__deps: ['$csJson'],
   js_input_choice: function(id, label, options, selected) { return CallStageWeb.controls.choice.draw(id, UTF8ToString(label), csJson(options), selected); },

@@ -95,13 +95,15 @@ void WebControl<RawImage>::Draw(const RawImage& raw, Shown& shown, const WebElem
 
 void WebControl<TextField>::Draw(const TextField& field, Shown& shown, const WebElement& element) {
   if (field.label == shown.label && field.value == shown.value &&
-      field.maxLength == shown.maxLength) {
+      field.maxLength == shown.maxLength && field.error == shown.error) {
     return;
   }
   shown.label = field.label;
   shown.value = field.value;
   shown.maxLength = field.maxLength;
-  js_input_text(element.id, shown.label.c_str(), shown.value.c_str(), shown.maxLength);
+  shown.error = field.error;
+  js_input_text(element.id, shown.label.c_str(), shown.value.c_str(), shown.maxLength,
+                shown.error.c_str());
 }
 
 void WebControl<Choice>::Draw(const Choice& choice, Shown& shown, const WebElement& element) {

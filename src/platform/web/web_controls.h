@@ -98,7 +98,7 @@ struct WebControl<RawImage> {
 template <>
 struct WebControl<TextField> {
   struct Shown {
-    std::string label, value;
+    std::string label, value, error;
     int maxLength = -1;
   };
   static void Draw(const TextField& field, Shown& shown, const WebElement& element);
