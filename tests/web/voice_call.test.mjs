@@ -36,13 +36,13 @@ describe('the voice call', () => {
       await button(app, 'Answer').click();
       await button(app, 'Speaker').click();
       await waitForTrace(app, 'log speaker on');
-      assert.equal(await button(app, 'Speaker').getAttribute('aria-pressed'), 'true');
+      await app.page.getByRole('button', { name: 'Speaker', exact: true, pressed: true }).waitFor();
       await shoot(app, 'voice-call');
       const camera = traceLines(app).slice(before).filter((l) => l.includes(' camera.'));
       assert.deepEqual(camera, [], 'the voice call used the camera');
 
       await button(app, 'Keypad').click();
-      assert.equal(await button(app, 'Keypad').getAttribute('aria-pressed'), 'true');
+      await app.page.getByRole('button', { name: 'Keypad', exact: true, pressed: true }).waitFor();
       for (const key of ['5', '5', '#']) await button(app, key).click();
       await named(app, 'Dialled').getByText('55#', { exact: true }).waitFor();
       await shoot(app, 'voice-keypad');
