@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 namespace cs {
 
@@ -109,7 +111,8 @@ std::size_t CharacterCount(std::string_view text) {
 std::string ValidText(std::string_view text) {
   const std::string dumped =
       json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
-  return json::parse(dumped).get<std::string>();
+  // Read as a string_view, as all JSON is in the web module: one parser there, not two.
+  return json::parse(std::string_view(dumped)).get<std::string>();
 }
 
 std::optional<std::string> NameProblem(std::string_view name) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "platform/web/page_calls.h"
 
@@ -19,7 +21,9 @@ std::string Take(char* text) {
 }  // namespace
 
 std::vector<SpeechVoice> WebSpeech::DoVoices() {
-  const auto list = nlohmann::json::parse(Take(js_speech_voices()), nullptr, false);
+  const std::string text = Take(js_speech_voices());
+  // Read as a string_view, as all JSON is in the module: one parser there, not two.
+  const auto list = nlohmann::json::parse(std::string_view(text), nullptr, false);
   std::vector<SpeechVoice> voices;
   if (!list.is_array()) return voices;
   for (const auto& entry : list) {
