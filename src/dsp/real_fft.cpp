@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "dsp/fft_stages.h"
 #include "dsp/magnitudes.h"
+#include "dsp/real_fft_neon.h"
 #include "dsp/wide_vectors.h"
 
 namespace cs {
@@ -129,43 +131,27 @@ CS_INLINE void StageRun(const float* __restrict xr, const float* __restrict xi,
 }  // namespace
 
 CS_INLINE std::pair<const float*, const float*> RealFft::Transform() {
-  float* xr = re_.data();
-  float* xi = im_.data();
-  float* yr = workRe_.data();
-  float* yi = workIm_.data();
   auto twiddle = [&](std::size_t j) { return Complex{twiddleRe_[j], twiddleIm_[j]}; };
-  // Stage with stride s: y[q + s(2p)] = a + b, y[q + s(2p + 1)] = (a - b) w^(p s), where
-  // a = x[q + s p] and b = x[q + s (p + m)], for p < m = N / 2s and q < s. Stages are taken two
-  // at a time (s = 1, 4, 16, ...), which halves the passes over memory; an odd last stage
-  // (s = N / 2) runs alone.
   const std::size_t quarter = half_ / 4;
-  std::size_t s = 1;
-  for (; 4 * s <= half_; s *= 4) {
-    if (s == 1) {
-      FirstTwoStages(xr, xi, yr, yi, quarter, twiddleRe_.data(), twiddleIm_.data());
-    } else {
-      const std::size_t m = quarter / s;  // p < m: stage s's butterflies of the first half
-      // Runs of 4 (the costly case: many short runs) get their length as a constant.
-      auto runs = [&](std::size_t count) {
-        for (std::size_t p = 0; p < m; ++p) {
-          float* zr = yr + 4 * s * p;
-          float* zi = yi + 4 * s * p;
-          TwoStagesRun(xr + s * p, xi + s * p, quarter, zr, zi, zr + s, zi + s, zr + 2 * s,
-                       zi + 2 * s, zr + 3 * s, zi + 3 * s, count, twiddle(p * s),
-                       twiddle((p + m) * s), twiddle(2 * p * s));
-        }
-      };
-      s == 4 ? runs(4) : runs(s);
-    }
-    std::swap(xr, yr);
-    std::swap(xi, yi);
-  }
-  if (s < half_) {
-    StageRun(xr, xi, yr, yi, s, twiddle(0));
-    std::swap(xr, yr);
-    std::swap(xi, yi);
-  }
-  return {xr, xi};
+  const FftBuffers result = RunFftStages(
+      half_, {re_.data(), im_.data()}, {workRe_.data(), workIm_.data()},
+      [&](FftBuffers x, FftBuffers y) {
+        FirstTwoStages(x.re, x.im, y.re, y.im, quarter, twiddleRe_.data(), twiddleIm_.data());
+      },
+      [&](FftBuffers x, FftBuffers z, std::size_t s, std::size_t j1, std::size_t j2,
+          std::size_t j3) {
+        // Runs of 4 (the costly case: many short runs) get their length as a constant.
+        auto run = [&](std::size_t count) {
+          TwoStagesRun(x.re, x.im, quarter, z.re, z.im, z.re + count, z.im + count,
+                       z.re + 2 * count, z.im + 2 * count, z.re + 3 * count, z.im + 3 * count,
+                       count, twiddle(j1), twiddle(j2), twiddle(j3));
+        };
+        s == 4 ? run(4) : run(s);
+      },
+      [&](FftBuffers x, FftBuffers y, std::size_t s) {
+        StageRun(x.re, x.im, y.re, y.im, s, twiddle(0));
+      });
+  return {result.re, result.im};
 }
 
 CS_INLINE void RealFft::Load(std::span<const float> input, std::span<const float> window) {
@@ -220,6 +206,15 @@ CS_WIDE_VECTORS void RealFft::ScaledMagnitudes(std::span<const float> input,
                                                std::span<const float> window, float scale,
                                                std::span<float> bands) {
   Check(input, window, bands.size(), half_);
+#ifdef CS_NEON_FFT
+  if (neon::Usable(half_) &&
+      neon::ScaledMagnitudes(
+          {half_, twiddleRe_.data(), twiddleIm_.data(), splitRe_.data(), splitIm_.data(),
+           re_.data(), im_.data(), workRe_.data(), workIm_.data()},
+          input.data(), window.empty() ? nullptr : window.data(), scale, bands.data())) {
+    return;
+  }
+#endif
   Load(input, window);
   Split([bands, scale](std::size_t k, float re,
                        float im) { bands[k] = ScaledMagnitude(re, im, scale); },

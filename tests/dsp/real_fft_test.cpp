@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <complex>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -80,19 +84,49 @@ TEST(RealFft, AWindowGivesTheSpectrumOfTheWeightedSamples) {
   }
 }
 
+// The bits of each value, every NaN as one (which NaN a sum of two gives depends on the order
+// of its operands), so that values compare bit for bit and NaNs compare at all.
+std::vector<std::uint32_t> Bits(const std::vector<float>& values) {
+  std::vector<std::uint32_t> bits;
+  for (float value : values) {
+    bits.push_back(std::isnan(value) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(value));
+  }
+  return bits;
+}
+
 // The magnitudes made as the spectrum is are those of the spectrum Forward gives, bit for bit,
-// with and without a window, at every length.
+// with and without a window, at every length; also where values fall into the denormal range
+// (which a vector unit may flush to zero) and for samples that are not finite.
 TEST(RealFft, MagnitudesAreThoseOfTheSpectrum) {
-  for (std::size_t length = 4; length <= 16384; length *= 2) {
-    const std::vector<float> x = Noise(length, 3), window = Noise(length, 4);
-    RealFft fft(length);
-    for (const std::vector<float>& weights : {std::vector<float>(), window}) {
-      std::vector<std::complex<float>> spectrum(length / 2 + 1);
-      fft.Forward(x, weights, spectrum);
-      std::vector<float> expected(length / 2), got(length / 2);
-      ScaledMagnitudes(spectrum, 0.3f, expected);
-      fft.ScaledMagnitudes(x, weights, 0.3f, got);
-      ASSERT_EQ(got, expected) << length << (weights.empty() ? "" : ", windowed");
+  struct Signal {
+    const char* name;
+    float scale;      // of the noise
+    float oneSample;  // put at sample 3 unless 0
+  };
+  const float infinity = std::numeric_limits<float>::infinity();
+  const Signal signals[] = {
+      {"noise", 1, 0},
+      {"faint noise, whose squared magnitudes are denormal", 1e-21f, 0},
+      {"denormal samples", 1e-39f, 0},
+      {"one sample NaN", 1, -std::numeric_limits<float>::quiet_NaN()},
+      {"one sample infinite", 1, infinity},
+      {"one sample infinite among faint noise", 1e-21f, -infinity},
+  };
+  for (const Signal& signal : signals) {
+    for (std::size_t length = 4; length <= 16384; length *= 2) {
+      std::vector<float> x = Noise(length, 3), window = Noise(length, 4);
+      for (float& sample : x) sample *= signal.scale;
+      if (signal.oneSample != 0) x[3] = signal.oneSample;
+      RealFft fft(length);
+      for (const std::vector<float>& weights : {std::vector<float>(), window}) {
+        std::vector<std::complex<float>> spectrum(length / 2 + 1);
+        fft.Forward(x, weights, spectrum);
+        std::vector<float> expected(length / 2), got(length / 2);
+        ScaledMagnitudes(spectrum, 0.3f, expected);
+        fft.ScaledMagnitudes(x, weights, 0.3f, got);
+        ASSERT_EQ(Bits(got), Bits(expected))
+            << signal.name << ", " << length << (weights.empty() ? "" : ", windowed");
+      }
     }
   }
 }
