@@ -53,14 +53,16 @@ void CallerSetup::Start() {
               ShowPicture();
               Tell(media::kVideoUnplayable);
             });
-  const std::pair<Event<>*, Entered> inputs[] = {
-      {&callers->changed, kCaller},   {&nameField->changed, kName}, {&picture->changed, kPicture},
-      {&photo->changed, kPhoto},      {&video->changed, kVideo},    {&ringtone->changed, kRingtone},
-      {&message->changed, kMessage},  {&reply->changed, kReply},    {&delay->changed, kDelay},
-      {&callType->changed, kCallType}};
-  for (auto [changed, control] : inputs) {
-    Subscribe(*changed, "input", [this, bit = control] { entered_ |= bit; });
-  }
+  const std::pair<GameObject*, Entered> inputs[] = {
+      {&callers.Object(), kCaller},   {&nameField.Object(), kName}, {&picture.Object(), kPicture},
+      {&photo.Object(), kPhoto},      {&video.Object(), kVideo},    {&ringtone.Object(), kRingtone},
+      {&message.Object(), kMessage},  {&reply.Object(), kReply},    {&delay.Object(), kDelay},
+      {&callType.Object(), kCallType}};
+  Subscribe(engine().entered, "input", [this, inputs](const GameObject* object) {
+    for (auto [input, control] : inputs) {
+      if (input == object) entered_ |= control;
+    }
+  });
   callers_ = LoadCallers(engine());
   Show();
 }

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/event.h"
 #include "base/trace.h"
 #include "engine/control_traits.h"
 
@@ -16,7 +15,6 @@ struct Choice {
   std::string label;
   std::vector<std::string> options;
   int selected = 0;
-  Event<> changed;  // raised when the user chooses an option (not when the app sets `selected`)
 };
 
 template <>

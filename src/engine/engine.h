@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/event.h"
 #include "base/trace.h"
 #include "engine/frame_clock.h"
 #include "engine/game_object.h"
@@ -112,11 +113,14 @@ class Engine {
   void CallOperation(const OperationTarget& target, std::string_view operation,
                      const std::string& argument);
   // Each writes its trace line (input.text, input.choice, input.file), sets the control and
-  // raises its `changed`; an object without that control, or an option that does not exist,
-  // is an error in the log and changes nothing.
+  // raises `entered`; an object without that control, or an option that does not exist, is an
+  // error in the log and changes nothing.
   void TypeText(GameObject& field, std::string_view text);
   void Choose(GameObject& choice, int index);
   void PickFile(GameObject& picker, PickedFile file);
+  // Raised with the object whose control the user's input has just changed; the app's own
+  // writes to a control raise nothing.
+  Event<const GameObject*> entered;
 
   // ---- Log and trace
   Trace& trace() { return trace_; }

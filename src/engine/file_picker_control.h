@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/event.h"
 #include "base/trace.h"
 #include "engine/control_traits.h"
 
@@ -25,7 +24,6 @@ struct FilePicker {
   std::string label;
   Accept accept = Accept::Image;
   PickedFile picked;  // the latest pick
-  Event<> changed;    // raised on every pick, after `picked` is set
 };
 
 template <>

@@ -13,13 +13,14 @@ GameObject::GameObject(SceneTree& tree, std::string name, GameObject* parent)
     : tree_(&tree),
       name_(std::move(name)),
       parent_(parent),
-      activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_) {}
+      activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_) {
+  MarkChanged();  // a new object is drawn
+}
 
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::AddChild(std::string name) {
   children_.push_back(std::make_unique<GameObject>(*tree_, std::move(name), this));
-  children_.back()->MarkChanged();
   return *children_.back();
 }
 
@@ -87,10 +88,6 @@ void GameObject::SetActive(bool active) {
   SetActiveInitially(active);
   if (activeInHierarchy_ && !wasActive) tree_->Awaken(*this);
   if (!activeInHierarchy_ && wasActive) tree_->Silence(*this);
-}
-
-void MarkControlChanged(GameObject& owner) {
-  owner.MarkChanged();
 }
 
 Engine& GameObject::engine() const {

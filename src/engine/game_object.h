@@ -106,6 +106,7 @@ class GameObject {
   bool changed() const { return changed_; }
   bool holdsChanged() const { return holdsChanged_; }
   void MarkChanged() {
+    if (changed_) return;  // its parents are marked already
     changed_ = true;
     for (GameObject* up = parent_; up != nullptr && !up->holdsChanged_; up = up->parent_) {
       up->holdsChanged_ = true;
@@ -128,7 +129,7 @@ class GameObject {
   GameObject* parent_;
   bool active_ = true;
   bool activeInHierarchy_;
-  bool changed_ = true;  // new objects are drawn
+  bool changed_ = false;
   bool holdsChanged_ = false;
   RectTransform rect_;
   std::string style_;

@@ -77,7 +77,7 @@ void Engine::TypeText(GameObject& object, std::string_view text) {
   if (field->maxLength > 0) text = FirstCharacters(text, field->maxLength);
   trace_.Event("input.text", {object.Path(), text});
   field->value = std::string(text);
-  field->changed.Raise();
+  entered.Raise(&object);
 }
 
 void Engine::Choose(GameObject& object, int index) {
@@ -92,7 +92,7 @@ void Engine::Choose(GameObject& object, int index) {
   }
   trace_.Event("input.choice", {object.Path(), index});
   choice->selected = index;
-  choice->changed.Raise();
+  entered.Raise(&object);
 }
 
 void Engine::PickFile(GameObject& object, PickedFile file) {
@@ -103,7 +103,7 @@ void Engine::PickFile(GameObject& object, PickedFile file) {
   }
   trace_.Event("input.file", {object.Path(), file.fileName, file.media, file.error});
   picker->picked = std::move(file);
-  picker->changed.Raise();
+  entered.Raise(&object);
 }
 
 }  // namespace cs

@@ -9,12 +9,9 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/game_object.h"
+
 namespace cs {
-
-class GameObject;
-
-// GameObject::MarkChanged, for a reference to one of the object's controls.
-void MarkControlChanged(GameObject& owner);
 
 class MissingReferenceError : public std::runtime_error {
  public:
@@ -38,7 +35,7 @@ class Ref {
 
   // The object holding the referenced control (or the referenced object itself).
   GameObject& Object() const {
-    Require();
+    Check();
     return *owner_;
   }
 
@@ -46,16 +43,20 @@ class Ref {
   T& operator*() const { return Require(); }
   T* operator->() const { return &Require(); }
   T& Require() const {
-    if (target_ == nullptr) {
-      throw MissingReferenceError("the reference '" + name_ + "' is not set");
-    }
+    Check();
     if constexpr (!std::is_same_v<T, GameObject>) {
-      if (owner_ != nullptr) MarkControlChanged(*owner_);
+      if (owner_ != nullptr) owner_->MarkChanged();
     }
     return *target_;
   }
 
  private:
+  void Check() const {
+    if (target_ == nullptr) {
+      throw MissingReferenceError("the reference '" + name_ + "' is not set");
+    }
+  }
+
   T* target_ = nullptr;
   GameObject* owner_ = nullptr;
   std::string name_;

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/event.h"
 #include "base/trace.h"
 #include "engine/control_traits.h"
 
@@ -18,7 +17,6 @@ struct TextField {
   std::string label;
   std::string value;
   int maxLength = 0;
-  Event<> changed;  // raised when the user types into it (not when the app sets `value`)
   std::string error;
 };
 

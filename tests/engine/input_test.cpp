@@ -2,6 +2,8 @@
 // what the user's input does to them.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/scene_loader.h"
 #include "support/test_engine.h"
 
@@ -68,9 +70,10 @@ TEST(Input, AChoiceTakesOnlyItsOwnOptions) {
 
 TEST(Input, EveryPickKeepsItsAnswerAndIsAChange) {
   InputHarness h;
-  FilePicker& picker = *h.at("Photo").Get<FilePicker>();
+  const FilePicker& picker = *std::as_const(h.at("Photo")).Get<FilePicker>();
   std::vector<std::string> seen;  // the pick each change found
-  picker.changed.Subscribe([&] { seen.push_back(picker.picked.fileName); });
+  h.app.engine().entered.Subscribe(
+      [&](const GameObject*) { seen.push_back(picker.picked.fileName); });
   h.app.engine().PickFile(h.at("Photo"), PickedFile{"a.png", "media-1", 10, 20, ""});
   h.app.engine().PickFile(h.at("Photo"), PickedFile{"b.txt", "", 0, 0, "not a picture"});
   EXPECT_EQ(seen, (std::vector<std::string>{"a.png", "b.txt"}));
@@ -83,14 +86,9 @@ TEST(Input, EveryPickKeepsItsAnswerAndIsAChange) {
 
 TEST(Input, OnlyInputTheControlTakesIsAChangeAndTheAppsOwnWritesAreNot) {
   InputHarness h;
-  std::vector<std::string> changes;
-  for (const char* path : {"Name", "Pick", "Photo"}) {
-    GameObject& object = h.at(path);
-    Event<>& changed = object.Get<TextField>() ? object.Get<TextField>()->changed
-                       : object.Get<Choice>()  ? object.Get<Choice>()->changed
-                                               : object.Get<FilePicker>()->changed;
-    changed.Subscribe([&changes, path] { changes.push_back(path); });
-  }
+  std::vector<std::string> changes;  // the objects entered, in order
+  h.app.engine().entered.Subscribe(
+      [&](const GameObject* object) { changes.push_back(object->name()); });
   h.at("Name").Get<TextField>()->value = "set by the app";
   h.at("Pick").Get<Choice>()->selected = 0;
   h.app.engine().Choose(h.at("Pick"), 3);
