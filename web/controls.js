@@ -26,10 +26,12 @@ CallStageWeb.controls = (() => {
 
   return {
     text: {
-      draw(id, text, size) {
+      // `min`: the smallest size it may shrink to, to fit its element (0: none).
+      draw(id, text, size, min) {
         const node = dom.part(id, 'text', 'span');
         node.textContent = text;
         node.style.fontSize = size + 'px';
+        dom.fit(id, node, size, min);
         dom.said(id, text);
       },
     },

@@ -36,6 +36,40 @@ CallStageWeb.dom = (() => {
   // A single-precision number from the C++ as CSS writes it: 1.18, not 1.1799999475479126.
   const cssNumber = (v) => String(Number(v.toPrecision(7)));
 
+  // Texts that may shrink to fit their element (a smallest size given), measured after the
+  // frame that changed them; those not shown yet wait until something is shown.
+  const toFit = new Set();
+  const unshownFits = new Set();
+  // A text wraps at its own size; while it is taller than its element it shrinks a pixel at
+  // a time down to its smallest size, where it shows the lines that fit, the last one ending
+  // in an ellipsis.
+  function fitText(entry) {
+    const { node, size, min } = entry.fit;
+    const s = node.style;
+    s.display = s.webkitBoxOrient = s.webkitLineClamp = s.overflow = s.top = s.bottom = s.height = '';
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    const fits = () => range.getBoundingClientRect().height <= node.getBoundingClientRect().height;
+    let px = size;
+    s.fontSize = px + 'px';
+    while (px > min && !fits()) s.fontSize = --px + 'px';
+    if (fits()) return;
+    const line = parseFloat(getComputedStyle(node).lineHeight);
+    const lines = Math.max(1, Math.floor(node.clientHeight / line));
+    // Only as tall as those lines, in the middle of the element.
+    Object.assign(s, { display: '-webkit-box', webkitBoxOrient: 'vertical', webkitLineClamp: String(lines),
+                       overflow: 'hidden', top: (node.clientHeight - lines * line) / 2 + 'px', bottom: 'auto',
+                       height: lines * line + 'px' });
+  }
+  function fitTexts() {
+    for (const entry of toFit) {
+      if (!entry.el.isConnected) continue;
+      if (entry.fit.node.getClientRects().length === 0) unshownFits.add(entry);
+      else fitText(entry);
+    }
+    toFit.clear();
+  }
+
   // The page's live region: what is written here is read out by screen readers.
   function announce(text) {
     $('cs-live').textContent = text;
@@ -116,20 +150,25 @@ CallStageWeb.dom = (() => {
       const entry = elements.get(id);
       if (!entry) return;
       pictures.forget(entry);
+      toFit.delete(entry);
+      unshownFits.delete(entry);
       entry.el.remove();
       elements.delete(id);
     },
     clear() {
       pictures.clear();
+      toFit.clear();
+      unshownFits.clear();
       dom.root.replaceChildren();
       elements.clear();
       focusCheck = true;
     },
-    // After each drawn frame: the pictures' message to the worker, and a focus left on
-    // nothing (a new scene, a hidden panel) moved to the screen's heading, unless a dialog
-    // holds it. Returns whether the worker was sent anything.
+    // After each drawn frame: the pictures' message to the worker, the texts to fit, and a
+    // focus left on nothing (a new scene, a hidden panel) moved to the screen's heading,
+    // unless a dialog holds it. Returns whether the worker was sent anything.
     frameDone() {
       const sent = pictures.flush();
+      fitTexts();
       dom.settleFocus();
       return sent;
     },
@@ -154,6 +193,10 @@ CallStageWeb.dom = (() => {
       const entry = elements.get(id);
       entry.el.hidden = !visible;
       if (!visible) focusCheck = true;
+      if (visible) {
+        for (const waiting of unshownFits) toFit.add(waiting);
+        unshownFits.clear();
+      }
       if (visible && entry.live) announce(entry.el.textContent);
     },
     // A move without a resize is drawn as a translation from where the element was laid
@@ -170,6 +213,7 @@ CallStageWeb.dom = (() => {
       }
       entry.box = { x, y, w, h };
       pictures.resized(entry);
+      if (entry.fit) toFit.add(entry);
       s.translate = '';
       s.left = x + 'px';
       s.top = y + 'px';
@@ -211,6 +255,13 @@ CallStageWeb.dom = (() => {
       if (pictures.changed(entry, 'turn')) return;
       styleTransform(entry);
       moved(entry);
+    },
+    // A text `node` of `size` pixels that keeps inside its element, shrinking down to `min`.
+    fit(id, node, size, min) {
+      const entry = elements.get(id);
+      entry.fit = min > 0 ? { node, size, min } : null;
+      node.classList.toggle('cs-fit', min > 0);
+      if (entry.fit) toFit.add(entry);
     },
     // A picture of the app's assets, tinted by the element's colour (tint), or none: a
     // solid colour.

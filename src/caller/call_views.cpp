@@ -13,7 +13,9 @@ void CallViews::Register(TypeBuilder<CallViews>& type) {
 void CallViews::swap() {
   GameObject& caller = *callerFrame;
   GameObject& self = *selfFrame;
+  // Both orientations' places, so a landscape screen swaps them as a portrait one does.
   std::swap(caller.rect().layout, self.rect().layout);
+  std::swap(caller.rect().landscape, self.rect().landscape);
   std::string callerStyle = caller.style();
   caller.SetStyle(self.style());
   self.SetStyle(std::move(callerStyle));

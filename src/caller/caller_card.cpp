@@ -60,6 +60,7 @@ void CallerCard::Awake() {
 void CallerCard::ShowLivePicture(bool video) {
   ShowCallerPicture(*callerView, profile_, video);
   callerFit->aspectRatio = CallerPictureRatio(profile_, video);
+  callerFit->alignY = CallerPictureFaceHeight(profile_, video);
   // Only a picture without video gets the live look; a video stands still.
   if (auto* look = static_cast<LiveLook*>(liveLook->FindComponent("LiveLook"))) {
     look->playing = !video || profile_.video.key.empty();

@@ -35,4 +35,8 @@ float CallerPictureRatio(const CallerProfile& profile, bool video) {
   return static_cast<float>(media->width) / static_cast<float>(media->height);
 }
 
+float CallerPictureFaceHeight(const CallerProfile& profile, bool video) {
+  return Shown(profile, video) == nullptr ? 0.5f : 0.35f;
+}
+
 }  // namespace cs

@@ -40,8 +40,9 @@ void LiveLook::Update() {
   rect.localScale = Vec3{restScale_.x * scale, restScale_.y * scale, restScale_.z};
   for (int axis = 0; axis < 2; ++axis) {
     const float shift = axis == 0 ? dx : dy;
-    rect.layout.offsetMin[axis] = rest_.offsetMin[axis] + shift;
-    rect.layout.offsetMax[axis] = rest_.offsetMax[axis] + shift;
+    const float overscan = axis == 0 ? drift : drift * 0.6f;
+    rect.layout.offsetMin[axis] = rest_.offsetMin[axis] - overscan + shift;
+    rect.layout.offsetMax[axis] = rest_.offsetMax[axis] + overscan + shift;
   }
   moved_ = true;
 }

@@ -1,6 +1,8 @@
 // A still picture that does not read as one: a slow zoom in and out and a slight drift of its
-// object, over twelve seconds. Stopped (`playing` false), the object stands at its own place
-// and scale; its children stay shown.
+// object, over twelve seconds. While it plays, the object is grown by the drift on every side,
+// so that, drifted as far as it goes, it still covers its own place: a frame clipping it never
+// shows an edge. Stopped (`playing` false), the object stands at its own place and scale; its
+// children stay shown.
 #pragma once
 
 #include "engine/component.h"

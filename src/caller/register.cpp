@@ -1,6 +1,7 @@
 #include "caller/register.h"
 
 #include "caller/back_button.h"
+#include "caller/call_connect.h"
 #include "caller/call_controls.h"
 #include "caller/call_countdown.h"
 #include "caller/call_script.h"
@@ -8,6 +9,7 @@
 #include "caller/call_views.h"
 #include "caller/caller_card.h"
 #include "caller/caller_setup.h"
+#include "caller/caller_typing.h"
 #include "caller/fullscreen_request.h"
 #include "caller/incoming_announcement.h"
 #include "caller/keypad.h"
@@ -36,6 +38,8 @@ void RegisterCallerComponents(Registry& registry) {
   registry.Add<CallStart>("CallStart");
   registry.Add<Keypad>("Keypad");
   registry.Add<QuickStart>("QuickStart");
+  registry.Add<CallConnect>("CallConnect");
+  registry.Add<CallerTyping>("CallerTyping");
 }
 
 }  // namespace cs

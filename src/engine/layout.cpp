@@ -32,7 +32,7 @@ Rect PlaceInParent(const GameObject& object, const Rect& parent, Orientation ori
     box.w = fullWidth ? parent.w : parent.h * ratio;
     box.h = fullWidth ? parent.w / ratio : parent.h;
     box.x = parent.x + (parent.w - box.w) / 2;
-    box.y = parent.y + (parent.h - box.h) / 2;
+    box.y = parent.y + (parent.h - box.h) * fitter->alignY;
   }
   if (object.Get<Button>() != nullptr) {
     for (auto [start, size] : {std::pair{&box.x, &box.w}, std::pair{&box.y, &box.h}}) {

@@ -6,8 +6,9 @@
 //   - its corners sit at the anchors (fractions of the parent's width and height) moved by
 //     the offsets (pixels): x = parent.x + anchorMin.x * parent.w + offsetMin.x, and so on;
 //   - an aspect-ratio fitter with a positive, finite ratio replaces that: the rectangle has
-//     the fitter's width/height ratio and is centred in the parent, as large as fits inside
-//     it (FitInParent) or as small as covers it (EnvelopeParent);
+//     the fitter's width/height ratio and is centred in the parent across and placed by the
+//     fitter's alignY up and down (centred by default), as large as fits inside it
+//     (FitInParent) or as small as covers it (EnvelopeParent);
 //   - a button is at least kMinTouchSize across in each direction, grown about its centre.
 // An object without a rectangle draws nothing; its children are placed in its parent's
 // rectangle (the screen's, for a root). Local scale and rotation do not change the rectangle:

@@ -83,7 +83,7 @@ TEST(CallFlow, StopsNameTheirClipAndTeardownWritesNothing) {
     player.Run(ParseScenario("t.scn", R"(load call
 frames 2
 click Canvas/Incoming/Answer
-frames 1
+run 1.6
 click Canvas/CallAnsweredPanel/AskAnswer
 run 2.1
 click Canvas/CallAnsweredPanel/Restart

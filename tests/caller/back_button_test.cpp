@@ -15,21 +15,28 @@ using testing::CallerHarness;
 TEST(BackButton, BackDoesWhatTheShownScreensButtonDoes) {
   const struct {
     const char* what;
-    std::vector<const char*> presses;   // before the Back
+    std::vector<const char*> presses;  // before the Back, each followed by `frames`
+    int frames;
     std::vector<std::string> expected;  // call lines after the Back, in order, of these kinds
   } cases[] = {
-      {"while ringing: Decline", {}, {"call scene.load \"menu\""}},
+      {"while ringing: Decline", {}, 1, {"call scene.load \"menu\""}},
+      {"while connecting: End call", {"Canvas/Incoming/Answer"}, 1, {"call scene.load \"menu\""}},
       {"in the call: End call",
        {"Canvas/Incoming/Answer"},
+       120,
        {"call object.activate \"Canvas/Ended\"",
         "call object.deactivate \"Canvas/CallAnsweredPanel\""}},
       {"once the call ended: Close",
        {"Canvas/Incoming/Answer", "Canvas/CallAnsweredPanel/EndCall"},
+       120,
        {"call scene.load \"menu\""}},
   };
   for (const auto& c : cases) {
     CallerHarness h("call");
-    for (const char* path : c.presses) h.app.engine().Press(h.app.Object(path));
+    for (const char* path : c.presses) {
+      h.app.engine().Press(h.app.Object(path));
+      h.app.Frames(c.frames);
+    }
     h.app.Frames(1);
     h.app.ClearTrace();
     h.app.engine().service<DeviceService>().PressBack();

@@ -14,8 +14,7 @@ using testing::kPanel;
 
 TEST(CallControls, MuteSilencesTheCallAndCameraOffStopsTheCameraAndShowsThePlaceholder) {
   CallerHarness h("call");
-  h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
-  h.app.Frames(1);
+  testing::AnswerCall(h.app);
   GameObject& mute = h.app.Object(std::string(kPanel) + "/Mute");
   h.app.engine().Press(mute);
   EXPECT_EQ(h.app.Object("Logic").Get<AudioSource>()->volume, 0.0f);
@@ -65,8 +64,7 @@ TEST(CallControls, ACameraThatGivesNoPictureShowsAsOffWithThePlaceholderUnmirror
 TEST(CallControls, UnmuteRestoresTheVolumeBeforeTheMute) {
   for (float volume : {0.5f, 0.25f, 1.0f}) {
     CallerHarness h("call");
-    h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
-    h.app.Frames(1);
+    testing::AnswerCall(h.app);
     AudioSource& sound = *h.app.Object("Logic").Get<AudioSource>();
     sound.volume = volume;
     GameObject& mute = h.app.Object(std::string(kPanel) + "/Mute");

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "caller/call_connect.h"
 #include "caller_harness.h"
 
 namespace cs {
@@ -13,12 +14,60 @@ using testing::kPanel;
 
 TEST(CallerCall, WhatNewsIsHiddenOnceAskedUntilRestart) {
   CallerHarness h("call");
-  h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
+  testing::AnswerCall(h.app);
   h.app.engine().Press(h.app.Object(std::string(kPanel) + "/AskAnswer"));
   EXPECT_FALSE(h.app.Object(std::string(kPanel) + "/AskAnswer").activeSelf());
   h.app.engine().Press(h.app.Object(std::string(kPanel) + "/Restart"));
   h.app.Frames(1);
   EXPECT_TRUE(h.app.Object(std::string(kPanel) + "/AskAnswer").activeSelf());
+}
+
+// Answer (or Call back after a missed call) shows a short "Connecting…" screen with the
+// caller, then the call, its timer from 00:00; Back while it connects ends the call.
+TEST(CallerCall, AnAnsweredCallConnectsFirst) {
+  const struct {
+    const char* what;
+    bool missed;
+  } cases[] = {{"answered", false}, {"called back", true}};
+  for (const auto& c : cases) {
+    CallerProfile profile;
+    profile.name = "Jo";
+    CallerHarness h("call", &profile);
+    if (c.missed) h.app.Frames(60 * 46);
+    h.app.engine().Press(
+        h.app.Object(c.missed ? "Canvas/Missed/CallBack" : "Canvas/Incoming/Answer"));
+    h.app.Frames(1);
+    EXPECT_TRUE(h.app.Object("Canvas/Connecting").activeSelf()) << c.what;
+    EXPECT_FALSE(h.app.Object(kPanel).activeSelf()) << c.what;
+    EXPECT_EQ(h.app.Object("Canvas/Connecting/CallerName").Get<Text>()->text, "Jo") << c.what;
+    EXPECT_EQ(h.app.Object("Canvas/Connecting/Status").Get<Text>()->text, "Connecting…") << c.what;
+    h.app.Frames(static_cast<int>(CallConnect::kConnectSeconds * 60) - 3);
+    EXPECT_FALSE(h.app.Object(kPanel).activeSelf()) << c.what << ": connected early";
+    h.app.Frames(4);
+    EXPECT_FALSE(h.app.Object("Canvas/Connecting").activeSelf()) << c.what;
+    EXPECT_TRUE(h.app.Object(kPanel).activeSelf()) << c.what;
+    EXPECT_EQ(h.app.Object(std::string(kPanel) + "/TopBar/Duration").Get<Text>()->text, "00:00")
+        << c.what;
+    EXPECT_EQ(h.Lines("log call: connecting"), 1u) << c.what;
+    EXPECT_EQ(h.Lines("log call: connected"), 1u) << c.what;
+  }
+}
+
+// While the reply is on its way the caller shows as typing; the reply takes its place.
+TEST(CallerCall, TheCallerTypesUntilTheReplyShows) {
+  CallerHarness h("call");
+  testing::AnswerCall(h.app);
+  const std::string typing = std::string(kPanel) + "/Typing";
+  EXPECT_FALSE(h.app.Object(typing).activeSelf());
+  h.app.engine().Press(h.app.Object(std::string(kPanel) + "/AskAnswer"));
+  h.app.Frames(1);
+  EXPECT_TRUE(h.app.Object(typing).activeSelf());
+  h.app.Frames(60 * 2 - 4);
+  EXPECT_TRUE(h.app.Object(typing).activeSelf()) << "stopped before the reply";
+  EXPECT_FALSE(h.app.Object(std::string(kPanel) + "/Reply").activeSelf());
+  h.app.Frames(6);
+  EXPECT_TRUE(h.app.Object(std::string(kPanel) + "/Reply").activeSelf());
+  EXPECT_FALSE(h.app.Object(typing).activeSelf());
 }
 
 }  // namespace

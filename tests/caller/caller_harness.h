@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "caller/call_connect.h"
 #include "caller/caller_list.h"
 #include "caller/profile_store.h"
 #include "platform/storage_service.h"
@@ -28,6 +29,12 @@ inline std::optional<CallerProfile> LastUsedOf(std::string_view record, std::str
 
 inline constexpr const char* kPanel = "Canvas/CallAnsweredPanel";
 inline constexpr const char* kLook = "Canvas/CallAnsweredPanel/CallerFrame/CallerLook";
+
+// Answers the ringing call and runs the frames of its connecting screen: the call shows.
+inline void AnswerCall(TestApp& app) {
+  app.engine().Press(app.Object("Canvas/Incoming/Answer"));
+  app.Frames(static_cast<int>(CallConnect::kConnectSeconds * 60) + 2);
+}
 
 struct CallerHarness {
   // Stores `profile` (unless none) with the media it names (their keys become the keys the

@@ -9,6 +9,7 @@
 #include "caller/caller_picture.h"
 #include "caller/live_look.h"
 #include "caller_harness.h"
+#include "engine/layout.h"
 #include "platform/media_limits.h"
 #include "support/test_folder.h"
 
@@ -57,8 +58,7 @@ TEST(CallerPicture, AVideoThatCannotBePlayedGivesWayToTheChosenPicture) {
              : nullptr;
     if (call) {
       // The caller's video shows on the answered call, standing still.
-      h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
-      h.app.Frames(30);
+      testing::AnswerCall(h.app);
       EXPECT_TRUE(h.app.Object(c.view).activeInHierarchy()) << what;
       EXPECT_FALSE(look->playing) << what;
       EXPECT_EQ(h.app.Object(kLook).rect().localScale, (Vec3{1, 1, 1})) << what;
@@ -220,6 +220,42 @@ TEST(CallerPicture, TheVideoThenThePhotoThenTheAvatar) {
     const auto before = image.texture;
     ShowCallerPicture(image, profile, c.wantVideo);
     EXPECT_EQ(image.texture, before) << c.what;
+  }
+}
+
+// On a landscape phone the caller's picture is far taller than the screen: the part that
+// shows holds the face (the eyes, a little above the middle of a portrait photo or video, in the
+// middle of an avatar), below the top bar with the name and timer.
+TEST(CallerPicture, OnALandscapeScreenTheFaceShowsBelowTheTopBar) {
+  const int photoChosen = static_cast<int>(CallerProfile::kAvatarCount);
+  const struct {
+    const char* what;
+    int avatar;
+    StoredMedia photo, video;
+    float eyes;  // where the eyes are, as a fraction of the picture's height
+  } cases[] = {
+      {"a portrait photo", photoChosen, {"media-photo", 600, 800}, {}, 0.38f},
+      {"a square photo", photoChosen, {"media-photo", 800, 800}, {}, 0.4f},
+      {"a portrait video", 0, {}, {"media-video", 360, 640}, 0.38f},
+      {"an avatar", 0, {}, {}, 0.47f},
+  };
+  const std::pair<float, float> screens[] = {{568, 320}, {740, 360}, {844, 390}};
+  for (const auto& c : cases) {
+    CallerProfile profile;
+    profile.avatar = c.avatar;
+    profile.photo = c.photo;
+    profile.video = c.video;
+    CallerHarness h("call", &profile);
+    testing::AnswerCall(h.app);
+    for (auto [w, h2] : screens) {
+      const std::string what =
+          std::string(c.what) + " at " + std::to_string(int(w)) + "x" + std::to_string(int(h2));
+      const Rect picture = ScreenRect(h.app.Object(std::string(kLook) + "/CallerView"), w, h2);
+      const Rect bar = ScreenRect(h.app.Object("Canvas/CallAnsweredPanel/TopBar"), w, h2);
+      const float eyes = picture.y + picture.h * c.eyes;
+      EXPECT_GT(eyes, bar.y + bar.h + 16) << what << ": the eyes at " << eyes;
+      EXPECT_LT(eyes, h2 * 0.6f) << what << ": the eyes at " << eyes;
+    }
   }
 }
 

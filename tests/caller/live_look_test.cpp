@@ -1,11 +1,12 @@
-// A still picture's live look: a slow zoom and drift about the object's own place and scale,
-// and back to them when it stops.
+// A still picture's live look: a slow zoom and drift about the object's own place and scale
+// that always covers that place, and back to them when it stops.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "caller/live_look.h"
+#include "engine/layout.h"
 #include "support/test_app.h"
 
 namespace cs {
@@ -24,18 +25,29 @@ struct Look {
   }
   RectTransform& rect() { return app.Object("Look").rect(); }
   LiveLook& look() { return app.ComponentAt<LiveLook>("Look", "LiveLook"); }
-  // How far the rectangle has moved from its place, or NaN when its size changed.
-  float Shift(int axis) {
-    const float atMin = rect().layout.offsetMin[axis] - (axis == 0 ? 10.0f : 20.0f);
-    const float atMax = rect().layout.offsetMax[axis] - (axis == 0 ? -30.0f : -40.0f);
-    return std::abs(atMin - atMax) < 1e-4f ? atMin : NAN;
+  // The object as drawn on a 400 x 300 screen: its rectangle scaled about its centre.
+  Rect Drawn() {
+    const Rect box = ScreenRect(app.Object("Look"), 400, 300);
+    const float sx = rect().localScale.x, sy = rect().localScale.y;
+    return {box.x + box.w * (1 - sx) / 2, box.y + box.h * (1 - sy) / 2, box.w * sx, box.h * sy};
   }
   TestApp app;
 };
 
-// Over one twelve-second period the object zooms up to `zoom` over its own scale and drifts
-// up to `drift` across and six tenths of it down, moving whole, never shrinking.
-TEST(LiveLook, ZoomsAndDriftsWithinItsBoundsAboutTheObjectsOwnPlace) {
+// Where the object stands at rest: its own place (10, 20 to 370, 260) at its own scale 2.
+const Rect kRest{10 - 180, 20 - 120, 720, 480};
+
+bool Covers(const Rect& outer, const Rect& inner) {
+  constexpr float kSlack = 1e-3f;
+  return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
+         outer.x + outer.w >= inner.x + inner.w - kSlack &&
+         outer.y + outer.h >= inner.y + inner.h - kSlack;
+}
+
+// Over one twelve-second period the object zooms up to `zoom` over its own scale and its
+// centre drifts up to `drift` across and six tenths of it down, never shrinking, and at every
+// frame it covers the whole of its own place (a clipping frame shows no edge).
+TEST(LiveLook, ZoomsAndDriftsAndAlwaysCoversItsOwnPlace) {
   Look l;
   float mostZoom = 0, leastZoom = 1, mostAcross = 0, mostDown = 0;
   for (int frame = 0; frame < 12 * 60; ++frame) {
@@ -43,13 +55,13 @@ TEST(LiveLook, ZoomsAndDriftsWithinItsBoundsAboutTheObjectsOwnPlace) {
     const Vec3 scale = l.rect().localScale;
     ASSERT_EQ(scale.x, scale.y) << "frame " << frame;
     ASSERT_EQ(scale.z, 1.0f) << "frame " << frame;
-    const float zoom = scale.x / 2 - 1;
-    const float across = l.Shift(0), down = l.Shift(1);
-    ASSERT_FALSE(std::isnan(across) || std::isnan(down)) << "resized at frame " << frame;
-    mostZoom = std::max(mostZoom, zoom);
-    leastZoom = std::min(leastZoom, zoom);
-    mostAcross = std::max(mostAcross, std::abs(across));
-    mostDown = std::max(mostDown, std::abs(down));
+    const Rect drawn = l.Drawn();
+    ASSERT_TRUE(Covers(drawn, kRest)) << "frame " << frame << ": " << drawn.x << "," << drawn.y
+                                      << " " << drawn.w << "x" << drawn.h;
+    mostZoom = std::max(mostZoom, scale.x / 2 - 1);
+    leastZoom = std::min(leastZoom, scale.x / 2 - 1);
+    mostAcross = std::max(mostAcross, std::abs(drawn.x + drawn.w / 2 - 190));
+    mostDown = std::max(mostDown, std::abs(drawn.y + drawn.h / 2 - 140));
   }
   EXPECT_GE(leastZoom, 0.0f);
   EXPECT_NEAR(mostZoom, 0.1f, 1e-3f);
@@ -64,8 +76,7 @@ TEST(LiveLook, StoppedTheObjectStandsAtItsOwnPlaceAndScale) {
   l.look().playing = false;
   l.app.Frames(1);
   EXPECT_EQ(l.rect().localScale, (Vec3{2, 2, 1}));
-  EXPECT_EQ(l.Shift(0), 0.0f);
-  EXPECT_EQ(l.Shift(1), 0.0f);
+  EXPECT_EQ(l.Drawn(), kRest);
   l.look().playing = true;
   l.app.Frames(1);
   EXPECT_NE(l.rect().localScale, (Vec3{2, 2, 1}));

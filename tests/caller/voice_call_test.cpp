@@ -142,8 +142,7 @@ TEST(VoiceCall, EndingACallOffersToCallAgainInAMinute) {
     CallerProfile profile;
     profile.name = "Sam Rivera";
     CallerHarness h(c.scene, &profile);
-    h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
-    h.app.Frames(1);
+    testing::AnswerCall(h.app);
     h.app.engine().service<DeviceService>().PressBack();
     h.app.Frames(1);
     EXPECT_TRUE(h.app.Object("Canvas/Ended").activeSelf()) << c.scene;

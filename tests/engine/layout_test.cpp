@@ -75,6 +75,21 @@ const LayoutCase kCases[] = {
      kFill,
      R"("rect": {}, "aspectRatioFitter": {"mode": "envelopeParent", "aspectRatio": 1})",
      {0, -280, 1280, 1280}},
+    // alignY places the fitted rectangle up and down: a picture taller than a landscape
+    // screen shows its upper part, the point at that fraction of it at the same fraction of
+    // the screen.
+    {"EnvelopeAlignedUpShowsTheUpperPart",
+     1280,
+     720,
+     kFill,
+     R"("rect": {}, "aspectRatioFitter": {"aspectRatio": 1, "alignY": 0.25})",
+     {0, -140, 1280, 1280}},
+    {"FitAlignedToTheBottom",
+     400,
+     800,
+     kFill,
+     R"("rect": {}, "aspectRatioFitter": {"mode": "fitInParent", "aspectRatio": 2, "alignY": 1})",
+     {0, 600, 400, 200}},
     {"FitInANarrowerParentFillsTheWidth",
      400,
      800,

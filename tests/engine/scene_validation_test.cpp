@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"ImageColourOutOfRange",
                  Scene("", kPing, R"("image": {"color": [1, 1, 1, 1.5]}, )"),
                  "/objects/0/children/1/image/color/3: a colour channel is from 0 to 1, not 1.5"},
+        BadScene{"FitterAlignedOutsideTheParent",
+                 Scene("", kPing, R"("aspectRatioFitter": {"alignY": 1.5}, )"),
+                 "/objects/0/children/1/aspectRatioFitter/alignY: alignY must be a number from 0 "
+                 "to 1"},
         BadScene{"BadControlValue", Scene("", kPing, R"("text": {"text": 5}, )"),
                  "/objects/0/children/1/text/text: expected a text"},
         BadScene{"UnknownLandscapeKey",

@@ -13,6 +13,14 @@ function controlsOnScreen(within) {
     return { left, top, right, bottom };
   };
   const plain = (r) => ({ left: r.left, top: r.top, right: r.right, bottom: r.bottom });
+  // A text cut short (an ellipsis, its element clipping the lines after it) shows only what
+  // lies inside its own box.
+  const seenGlyphs = (text, r) => {
+    if (getComputedStyle(text).overflow !== 'hidden') return plain(r);
+    const box = text.getBoundingClientRect();
+    return { left: Math.max(r.left, box.left), top: Math.max(r.top, box.top),
+             right: Math.min(r.right, box.right), bottom: Math.min(r.bottom, box.bottom) };
+  };
   // The part of `box` in view through the areas that scroll around `el`; null when none is.
   const inView = (el, box) => {
     for (let area = el.parentElement; area && area.id !== 'cs-scene'; area = area.parentElement) {
@@ -53,7 +61,7 @@ function controlsOnScreen(within) {
     const filled = !/rgba\(.*, 0\)$/.test(painted) && painted !== 'transparent';
     const range = document.createRange();
     range.selectNodeContents(text);
-    const glyphs = plain(range.getBoundingClientRect());
+    const glyphs = seenGlyphs(text, range.getBoundingClientRect());
     // A filled bubble counts as a whole, and its text must stay inside it.
     add(el, { name, box: filled ? plain(el.getBoundingClientRect()) : glyphs, spills: filled ? glyphs : null });
   }

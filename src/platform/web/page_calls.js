@@ -150,8 +150,9 @@ mergeInto(LibraryManager.library, {
   // scales an element formats no text.
   // C: void js_dom_transform(int id, float rx, float ry, float rz, float sx, float sy)
   js_dom_transform: function(id, rx, ry, rz, sx, sy) { return CallStageWeb.dom.transform(id, rx, ry, rz, sx, sy); },
-  // C: void js_dom_text(int id, const char* text, float size)
-  js_dom_text: function(id, text, size) { return CallStageWeb.controls.text.draw(id, UTF8ToString(text), size); },
+  // A text of `size` pixels that shrinks no smaller than `minSize` to fit (0: keeps its size).
+  // C: void js_dom_text(int id, const char* text, float size, float minSize)
+  js_dom_text: function(id, text, size, minSize) { return CallStageWeb.controls.text.draw(id, UTF8ToString(text), size, minSize); },
   // C: void js_dom_label(int id, const char* label)
   js_dom_label: function(id, label) { return CallStageWeb.controls.button.draw(id, UTF8ToString(label)); },
   // An image's picture and its colour apart: a colour that changes on every frame passes no text.

@@ -45,10 +45,14 @@ std::string Rules() {
 }  // namespace
 
 void WebControl<Text>::Draw(const Text& text, Shown& shown, const WebElement& element) {
-  if (text.text == shown.text && text.fontSize == shown.fontSize) return;
+  if (text.text == shown.text && text.fontSize == shown.fontSize &&
+      text.minFontSize == shown.minFontSize) {
+    return;
+  }
   shown.text = text.text;
   shown.fontSize = text.fontSize;
-  js_dom_text(element.id, shown.text.c_str(), shown.fontSize);
+  shown.minFontSize = text.minFontSize;
+  js_dom_text(element.id, shown.text.c_str(), shown.fontSize, shown.minFontSize);
 }
 
 void WebControl<Button>::Draw(const Button& button, Shown& shown, const WebElement& element) {

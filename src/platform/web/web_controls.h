@@ -60,6 +60,7 @@ struct WebControl<Text> {
   struct Shown {
     std::string text;
     float fontSize = -1;
+    float minFontSize = -1;
   };
   static void Draw(const Text& text, Shown& shown, const WebElement& element);
 };

@@ -119,8 +119,8 @@ void js_dom_accessibility(int id, int headingLevel, int busy, int live, int pres
 void js_dom_transform(int id, float rx, float ry, float rz, float sx, float sy) {
   Record("dom_transform", id, rx, ry, rz, sx, sy);
 }
-void js_dom_text(int id, const char* text, float size) {
-  Record("dom_text", id, text, size);
+void js_dom_text(int id, const char* text, float size, float minSize) {
+  Record("dom_text", id, text, size, minSize);
 }
 void js_dom_label(int id, const char* label) {
   Record("dom_label", id, label);

@@ -57,7 +57,9 @@ TEST_F(WebScreenTest, AChangeWritesOnlyWhatChanged) {
   const std::string caption = std::to_string(Element("Caption"));
   const std::string box = std::to_string(Element("Box"));
   web.Object("Canvas/Group/Caption").Get<Text>()->text = "Bye";
-  EXPECT_EQ(web.Frame(), (Lines{"dom_text " + caption + " Bye 20"}));
+  EXPECT_EQ(web.Frame(), (Lines{"dom_text " + caption + " Bye 20 0"}));
+  web.Object("Canvas/Group/Caption").Get<Text>()->minFontSize = 12;
+  EXPECT_EQ(web.Frame(), (Lines{"dom_text " + caption + " Bye 20 12"}));
   web.Object("Canvas/Box").Get<Image>()->color = {0, 1, 0, 0.5f};
   EXPECT_EQ(web.Frame(), (Lines{"dom_tint " + box + " 0 1 0 0.5"}));
   web.Object("Canvas/Box").rect().localRotation = {0, 0, 90};
@@ -76,7 +78,7 @@ TEST_F(WebScreenTest, AFrameLooksOnlyAtTheObjectsThatChanged) {
   web.Object("Canvas/Box").Get<Image>()->color = {0, 0, 1, 1};
   EXPECT_EQ(web.Frame(), (Lines{"dom_tint " + box + " 0 0 1 1"}));
   web.Object("Canvas/Group/Caption").MarkChanged();
-  EXPECT_EQ(web.Frame(), (Lines{"dom_text " + caption + " Unseen 20"}));
+  EXPECT_EQ(web.Frame(), (Lines{"dom_text " + caption + " Unseen 20 0"}));
 }
 
 // What an object's change does to the objects below it, unchanged themselves: a resize places
