@@ -268,6 +268,7 @@ describe('the call with the chosen caller', () => {
       await button(app, 'Answer').waitFor();
       assert.equal(await named(app, 'Incoming').locator('[data-name="CallerName"]').innerText(), 'Sam Rivera');
       await button(app, 'Answer').click();
+      await named(app, 'CallerFrame').waitFor();  // the call has connected
       await app.page.waitForFunction(() => document.querySelector('[data-name="SelfView"] video')?.videoWidth > 0);
       const stage = await app.page.locator('#cs-scene').boundingBox();
       const frame = await named(app, 'CallerFrame').boundingBox();

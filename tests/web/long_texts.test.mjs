@@ -17,7 +17,8 @@ const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
 function spills() {
   const out = [];
   for (const text of document.querySelectorAll('#cs-scene .cs-text')) {
-    if (!text.checkVisibility() || !text.textContent.trim()) continue;
+    // Shown texts only, not those read by screen readers alone (1 px, visually hidden).
+    if (!text.checkVisibility() || !text.textContent.trim() || text.parentElement.offsetWidth <= 1) continue;
     const range = document.createRange();
     range.selectNodeContents(text);
     const box = text.parentElement.getBoundingClientRect();

@@ -67,6 +67,7 @@ describe('a caller who talks', () => {
         // The clock held: the caption stays for the engine time a voice would take.
         await stepFrames(app, 1, 0.01);
         await button(app, 'Answer').click();
+        await stepFrames(app, 16, 0.1);  // the call connects
         await waitForTrace(app, "warn This device has no voices: the caller's words show as captions.");
         const caption = app.page.locator('[data-name="Caption"]');
         await caption.waitFor({ state: 'visible' });
