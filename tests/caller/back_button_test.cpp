@@ -20,7 +20,7 @@ TEST(BackButton, BackDoesWhatTheShownScreensButtonDoes) {
     std::vector<std::string> expected;  // call lines after the Back, in order, of these kinds
   } cases[] = {
       {"while ringing: Decline", {}, 1, {"call scene.load \"menu\""}},
-      {"while connecting: End call", {"Canvas/Incoming/Answer"}, 1, {"call scene.load \"menu\""}},
+      {"while connecting: Hang up", {"Canvas/Incoming/Answer"}, 1, {"call scene.load \"menu\""}},
       {"in the call: End call",
        {"Canvas/Incoming/Answer"},
        120,

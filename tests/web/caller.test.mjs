@@ -328,6 +328,7 @@ describe('the call with the chosen caller', () => {
     try {
       await button(app, 'Start video call').click();
       await button(app, 'Answer').click();
+      await button(app, 'End call').waitFor();  // the call has connected
       await waitForTrace(app, 'call device.captureBack');
       await app.page.goBack();
       await waitForTrace(app, 'event device.back');
