@@ -219,8 +219,10 @@ const [menu, ringing, call] = await onApp(async (page) => {
 });
 const [countdown, standby] = await onApp(async (page) => {
   await press(page, 'Set up the call');
-  await page.waitFor('CallStageWeb.frames.asleep()');  // the set-up form has read the stored caller
+  await page.waitFor(visibleButton('Start call'));
+  await sleep(1000);  // the set-up form has read the stored caller
   await choose(page, 'Delay', 'In 5 min');
+  await sleep(1000);
   await press(page, 'Start call');
   await page.waitFor(visibleButton('Black screen'));
   await sleep(1000);
