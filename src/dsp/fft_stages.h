@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "dsp/wide_vectors.h"
@@ -26,6 +27,7 @@ struct FftBuffers {
 //   p
 //     and writing s values at each of y' = y + 4 s p, y' + s, y' + 2s and y' + 3s, with w^j1
 //     pairing its first and third quarters, w^j2 its second and fourth, w^j3 the second stage;
+//     s comes as a std::integral_constant where it is 4;
 //   last(x, y, s): the odd last stage, whose twiddle factor is w^0.
 template <class FirstTwo, class TwoRun, class Last>
 CS_INLINE FftBuffers RunFftStages(std::size_t n, FftBuffers x, FftBuffers y, FirstTwo firstTwo,
@@ -37,10 +39,15 @@ CS_INLINE FftBuffers RunFftStages(std::size_t n, FftBuffers x, FftBuffers y, Fir
       firstTwo(x, y);
     } else {
       const std::size_t m = quarter / s;  // p < m: stage s's butterflies of the first half
-      for (std::size_t p = 0; p < m; ++p) {
-        twoRun(FftBuffers{x.re + s * p, x.im + s * p},
-               FftBuffers{y.re + 4 * s * p, y.im + 4 * s * p}, s, p * s, (p + m) * s, 2 * p * s);
-      }
+      auto runs = [&](auto count) {
+        for (std::size_t p = 0; p < m; ++p) {
+          twoRun(FftBuffers{x.re + s * p, x.im + s * p},
+                 FftBuffers{y.re + 4 * s * p, y.im + 4 * s * p}, count, p * s, (p + m) * s,
+                 2 * p * s);
+        }
+      };
+      // Runs of 4 (the costly case: many short runs) get their length as a constant.
+      s == 4 ? runs(std::integral_constant<std::size_t, 4>()) : runs(s);
     }
     std::swap(x, y);
   }

@@ -138,15 +138,10 @@ CS_INLINE std::pair<const float*, const float*> RealFft::Transform() {
       [&](FftBuffers x, FftBuffers y) {
         FirstTwoStages(x.re, x.im, y.re, y.im, quarter, twiddleRe_.data(), twiddleIm_.data());
       },
-      [&](FftBuffers x, FftBuffers z, std::size_t s, std::size_t j1, std::size_t j2,
-          std::size_t j3) {
-        // Runs of 4 (the costly case: many short runs) get their length as a constant.
-        auto run = [&](std::size_t count) {
-          TwoStagesRun(x.re, x.im, quarter, z.re, z.im, z.re + count, z.im + count,
-                       z.re + 2 * count, z.im + 2 * count, z.re + 3 * count, z.im + 3 * count,
-                       count, twiddle(j1), twiddle(j2), twiddle(j3));
-        };
-        s == 4 ? run(4) : run(s);
+      [&](FftBuffers x, FftBuffers z, auto count, std::size_t j1, std::size_t j2, std::size_t j3) {
+        TwoStagesRun(x.re, x.im, quarter, z.re, z.im, z.re + count, z.im + count, z.re + 2 * count,
+                     z.im + 2 * count, z.re + 3 * count, z.im + 3 * count, count, twiddle(j1),
+                     twiddle(j2), twiddle(j3));
       },
       [&](FftBuffers x, FftBuffers y, std::size_t s) {
         StageRun(x.re, x.im, y.re, y.im, s, twiddle(0));

@@ -103,9 +103,9 @@ FftBuffers Transform(const FftData& data) {
       [&](FftBuffers x, FftBuffers y) {
         FirstTwoStages(x.re, x.im, y.re, y.im, quarter, data.twiddleRe, data.twiddleIm);
       },
-      [&](FftBuffers x, FftBuffers z, std::size_t s, std::size_t j1, std::size_t j2,
+      [&](FftBuffers x, FftBuffers z, std::size_t count, std::size_t j1, std::size_t j2,
           std::size_t j3) {
-        TwoStagesRun(x.re, x.im, quarter, z.re, z.im, s, twiddle(j1), twiddle(j2), twiddle(j3));
+        TwoStagesRun(x.re, x.im, quarter, z.re, z.im, count, twiddle(j1), twiddle(j2), twiddle(j3));
       },
       [&](FftBuffers x, FftBuffers y, std::size_t s) {
         StageRun(x.re, x.im, y.re, y.im, s, twiddle(0));
