@@ -145,6 +145,38 @@ CallStageWeb.controls = (() => {
         control.selectedIndex = selected;
       },
     },
+    // A list of entries, each its text, a smaller detail and its buttons; the text `empty` while
+    // there is none.
+    listView: {
+      draw(id, label, actions, empty, entries) {
+        const list = dom.part(id, 'list', 'ul');
+        list.setAttribute('aria-label', label);
+        list.replaceChildren(...entries.map(([text, detail], index) => {
+          const item = document.createElement('li');
+          const words = document.createElement('span');
+          words.className = 'cs-list-words';
+          const main = document.createElement('span');
+          main.className = 'cs-list-text';
+          main.textContent = text;
+          const small = document.createElement('span');
+          small.className = 'cs-list-detail';
+          small.textContent = detail;
+          words.append(main, small);
+          item.append(words, ...actions.map((name, action) => {
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.textContent = name;
+            button.setAttribute('aria-label', `${name}: ${text}, ${detail}`);
+            button.addEventListener('click', () => app().entry(id, index, action));
+            return button;
+          }));
+          return item;
+        }));
+        const note = dom.part(id, 'empty', 'p');
+        note.textContent = entries.length ? '' : empty;
+        note.hidden = entries.length > 0;
+      },
+    },
     filePicker: {
       draw(id, label, video, rules) {
         const { part, control } = holder(id, 'input', (input) => {

@@ -11,7 +11,7 @@ CallStageWeb.dom = (() => {
   const elements = new Map();
   let focusCheck = true;  // whether the focus may have been left on nothing
   // Parts of an element that are not children objects, kept in this order under them.
-  const partRank = { fill: 0, raw: 1, text: 2, label: 3, input: 4, error: 5 };
+  const partRank = { fill: 0, raw: 1, text: 2, label: 3, input: 4, error: 5, list: 6, empty: 7 };
   function part(id, name, tag) {
     const entry = elements.get(id);
     if (entry.parts[name]) return entry.parts[name];

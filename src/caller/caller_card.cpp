@@ -32,7 +32,9 @@ void CallerCard::Register(TypeBuilder<CallerCard>& type) {
 }
 
 void CallerCard::Awake() {
-  profile_ = LoadProfile(engine());
+  const CallerList callers = LoadCallers(engine());
+  profile_ = callers.LastUsed().profile;
+  callerId_ = callers.last;
   incomingName->text = profile_.name;
   answeredName->text = profile_.name;
   missedName->text = profile_.name;

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "caller/caller_profile.h"
+#include "caller/caller_list.h"
 #include "engine/component.h"
 #include "engine/registry.h"
 
@@ -23,8 +23,9 @@ class CallerCard : public Component {
   void Awake() override;
   void Update() override;
 
-  // The caller read at creation.
+  // The caller read at creation: the one used last.
   const CallerProfile& profile() const { return profile_; }
+  const std::string& callerId() const { return callerId_; }
 
   Ref<GameObject> incoming;  // the ringing screen: vibrates while it is active
   Ref<Text> incomingName;
@@ -44,6 +45,7 @@ class CallerCard : public Component {
   void ShowLivePicture(bool video);
 
   CallerProfile profile_;
+  std::string callerId_;
   std::vector<int> rhythm_;  // the ringtone's vibration, kept so a ring allocates nothing
   double nextRing_ = 0;
   bool vibrating_ = false;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "platform/storage_service.h"
+#include "caller/record_reading.h"
 
 namespace cs {
 
@@ -22,12 +22,6 @@ int IdNumber(std::string_view id) {
   const auto [end, error] = std::from_chars(id.data() + 1, id.data() + id.size(), number);
   if (error != std::errc{} || end != id.data() + id.size() || number > kMaxNumber) return 0;
   return static_cast<int>(number);
-}
-
-const json& Member(const json& object, const char* name) {
-  auto it = object.find(name);
-  if (it == object.end()) throw RecordFault{std::string("'") + name + "' is missing"};
-  return *it;
 }
 
 CallerList FromVersion2(const json& document) {
@@ -120,24 +114,9 @@ std::string CallerListToRecord(const CallerList& list) {
 }
 
 std::optional<CallerList> CallerListFromRecord(std::string_view record, std::string& problem) {
-  if (record.size() > kMaxRecordBytes) {
-    problem = "the record is too large";
-    return std::nullopt;
-  }
-  const json document = json::parse(record, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    problem = "the record is not a JSON object";
-    return std::nullopt;
-  }
   try {
-    const json& version = Member(document, "version");
-    if (!version.is_number_integer() || version.get<std::int64_t>() < 1) {
-      throw RecordFault{"'version' is not a version number"};
-    }
-    if (version.get<std::int64_t>() > CallerList::kVersion) {
-      throw RecordFault{"it was written by a newer version of the app"};
-    }
-    if (version.get<std::int64_t>() == 2) return FromVersion2(document);
+    const json document = ParseRecord(record, CallerList::kVersion);
+    if (document["version"] == 2) return FromVersion2(document);
     // Version 1: the record is the one caller.
     CallerList list;
     list.callers.front().profile = ProfileFromJson(document);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "caller/record_reading.h"
+
 namespace cs {
 
 namespace {
@@ -18,12 +20,6 @@ bool IsMediaKey(const std::string& key) {
     if (!ok) return false;
   }
   return key.size() <= 128;
-}
-
-const json& Member(const json& object, const char* name) {
-  auto it = object.find(name);
-  if (it == object.end()) throw RecordFault{std::string("'") + name + "' is missing"};
-  return *it;
 }
 
 std::string Text(const json& object, const char* name, std::size_t maxCharacters) {

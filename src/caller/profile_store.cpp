@@ -62,7 +62,6 @@ CallerProfile LoadProfile(Engine& engine) {
 bool UseCaller(Engine& engine, std::string_view id) {
   CallerList list = LoadCallers(engine);
   if (!list.Find(id)) return false;
-  if (list.last == id) return true;
   list.last = std::string(id);
   SaveCallers(engine, list);
   return true;

@@ -4,6 +4,7 @@
 #include "caller/call_connect.h"
 #include "caller/call_controls.h"
 #include "caller/call_countdown.h"
+#include "caller/call_log.h"
 #include "caller/call_script.h"
 #include "caller/call_start.h"
 #include "caller/call_views.h"
@@ -16,6 +17,7 @@
 #include "caller/quick_start.h"
 #include "caller/live_look.h"
 #include "caller/missed_call.h"
+#include "caller/recents_list.h"
 #include "caller/script_editor.h"
 #include "caller/standby.h"
 
@@ -40,6 +42,8 @@ void RegisterCallerComponents(Registry& registry) {
   registry.Add<QuickStart>("QuickStart");
   registry.Add<CallConnect>("CallConnect");
   registry.Add<CallerTyping>("CallerTyping");
+  registry.Add<CallLog>("CallLog");
+  registry.Add<RecentsList>("RecentsList");
 }
 
 }  // namespace cs

@@ -13,6 +13,7 @@
 #include "engine/control_traits.h"
 #include "engine/file_picker_control.h"
 #include "engine/image_control.h"
+#include "engine/list_view_control.h"
 #include "engine/ratio_fitter_control.h"
 #include "engine/raw_image_control.h"
 #include "engine/text_control.h"
@@ -28,6 +29,7 @@ using Controls = ControlList<Text,               //
                              TextField,          //
                              Choice,             //
                              FilePicker,         //
-                             AudioSource>;
+                             AudioSource,        //
+                             ListView>;
 
 }  // namespace cs

@@ -112,12 +112,14 @@ class Engine {
   // Calls a found operation (both parts set), guarded like every piece of work.
   void CallOperation(const OperationTarget& target, std::string_view operation,
                      const std::string& argument);
-  // Each writes its trace line (input.text, input.choice, input.file), sets the control and
-  // raises `entered`; an object without that control, or an option that does not exist, is an
-  // error in the log and changes nothing.
+  // Each writes its trace line (input.text, input.choice, input.file, input.entry), sets the
+  // control and raises `entered`; an object without that control, or an option, entry or
+  // button that does not exist, is an error in the log and changes nothing.
   void TypeText(GameObject& field, std::string_view text);
   void Choose(GameObject& choice, int index);
   void PickFile(GameObject& picker, PickedFile file);
+  // A tap on button `action` of entry `entry` of a list view.
+  void PressEntry(GameObject& list, int entry, int action);
   // Raised with the object whose control the user's input has just changed; the app's own
   // writes to a control raise nothing.
   Event<const GameObject*> entered;

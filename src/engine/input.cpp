@@ -106,4 +106,21 @@ void Engine::PickFile(GameObject& object, PickedFile file) {
   entered.Raise(&object);
 }
 
+void Engine::PressEntry(GameObject& object, int entry, int action) {
+  ListView* list = object.Get<ListView>();
+  if (list == nullptr) {
+    LogError("'" + object.Path() + "' has no list view");
+    return;
+  }
+  if (entry < 0 || entry >= static_cast<int>(list->entries.size()) || action < 0 ||
+      action >= static_cast<int>(list->actions.size())) {
+    LogError("'" + object.Path() + "' has no entry " + std::to_string(entry) + " with button " +
+             std::to_string(action));
+    return;
+  }
+  trace_.Event("input.entry", {object.Path(), entry, list->actions[action]});
+  list->pressed = {entry, action};
+  entered.Raise(&object);
+}
+
 }  // namespace cs

@@ -138,6 +138,9 @@ TEST(SceneLayout, MenuCallPanelsSetUpAndWaitingScreensFitEveryScreen) {
     check(sheet, sheet);
     app.Object(sheet).SetActive(false);
   }
+  app.LoadAppScene("recents");
+  app.Frames(1);
+  check("recents");
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

@@ -1,6 +1,8 @@
 // The commands of the user's input and the phone around the app: `type`, `choose`, `pick`,
-// `back`, `open-link`, `storage`, `reduced-motion`, `speech` and `microphone`
+// `tap-entry`, `back`, `open-link`, `storage`, `reduced-motion`, `speech` and `microphone`
 // (docs/scenario-format.md, "Input and device commands").
+#include <algorithm>
+
 #include "app/sim/command_table.h"
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
@@ -33,6 +35,20 @@ void Choose(ScenarioPlayer& p, const std::string& where, const Words& a) {
     throw ReadError(where, QuoteExcerpt(a[0]) + " has no option " + std::to_string(index));
   }
   p.engine().Choose(object, index);
+}
+
+void TapEntry(ScenarioPlayer& p, const std::string& where, const Words& a) {
+  GameObject& object = Holding<ListView>(p, where, a[0]);
+  const ListView& list = *object.Get<ListView>();
+  const int entry = ParseNumber<int>(where, a[1], "an entry index");
+  if (entry < 0 || entry >= static_cast<int>(list.entries.size())) {
+    throw ReadError(where, QuoteExcerpt(a[0]) + " has no entry " + std::to_string(entry));
+  }
+  const auto action = std::find(list.actions.begin(), list.actions.end(), a[2]);
+  if (action == list.actions.end()) {
+    throw ReadError(where, QuoteExcerpt(a[0]) + " has no button " + QuoteExcerpt(a[2]));
+  }
+  p.engine().PressEntry(object, entry, static_cast<int>(action - list.actions.begin()));
 }
 
 void Pick(ScenarioPlayer& p, const std::string& where, const Words& a) {
@@ -105,6 +121,7 @@ constexpr CommandSpec kCommands[] = {
     {"type", "type PATH TEXT", 2, 2, Type},
     {"choose", "choose PATH INDEX", 2, 2, Choose},
     {"pick", "pick PATH FILE", 2, 2, Pick},
+    {"tap-entry", "tap-entry PATH INDEX BUTTON", 3, 3, TapEntry},
     {"back", "back", 0, 0, Back},
     {"open-link", "open-link LINK", 1, 1, OpenLink},
     {"storage", "storage full|ok|unplayable KEY", 1, 2, Storage},

@@ -4,7 +4,8 @@
 // opening recorded in the trace; audio clips, mixing and spectrum (HeadlessAudio); the
 // simulated ad networks; records and picked media (HeadlessStorage), the phone as trace lines
 // (HeadlessDevice), a deterministic speaker and a scripted microphone (HeadlessSpeech,
-// HeadlessMicrophone). Lacks: any rendering (nothing is drawn; `dump` shows state).
+// HeadlessMicrophone), a wall clock from a set time (HeadlessClock). Lacks: any rendering
+// (nothing is drawn; `dump` shows state).
 #pragma once
 
 #include <string>
@@ -39,6 +40,7 @@ class HeadlessBackend : public Backend {
   HeadlessDevice& headlessDevice() { return device_; }
   HeadlessSpeech& headlessSpeech() { return speech_; }
   HeadlessMicrophone& headlessMicrophone() { return microphone_; }
+  HeadlessClock& headlessClock() { return clock_; }
 
  private:
   HeadlessPermission permission_;
@@ -52,6 +54,7 @@ class HeadlessBackend : public Backend {
   HeadlessDevice device_;
   HeadlessSpeech speech_;
   HeadlessMicrophone microphone_;
+  HeadlessClock clock_;
   MotionHold motion_;
 };
 

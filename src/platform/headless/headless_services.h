@@ -3,7 +3,8 @@
 // Implements: camera permission (scripted answer), share sheet and URL opening (the trace
 // line the service front writes is the whole effect here: there is no screen to show them
 // on; a scripted failure adds a warning, and the app reads no result either way), screen size,
-// camera devices and live textures (scripted size, mirroring, rotation).
+// camera devices and live textures (scripted size, mirroring, rotation), a wall clock that
+// starts at a set time and runs with the engine's virtual time.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clock_service.h"
 #include "platform/services.h"
 
 namespace cs {
@@ -57,6 +59,22 @@ class HeadlessScreen : public ScreenService {
 
  protected:
   ScreenSize DoSize() const override { return {w, h}; }
+};
+
+class HeadlessClock : public ClockService {
+ public:
+  // The wall time when the run began: Monday 2027-01-04 09:30 UTC unless set.
+  WallTime start{1799055000, 0};
+  // Moves the clock on with the engine's virtual time.
+  void Advance(double seconds) { elapsed_ += seconds; }
+
+ protected:
+  WallTime DoNow() override {
+    return {start.seconds + static_cast<std::int64_t>(elapsed_), start.utcOffsetMinutes};
+  }
+
+ private:
+  double elapsed_ = 0;
 };
 
 // What every camera texture reports, scriptable while the camera runs.

@@ -72,6 +72,9 @@ mergeInto(LibraryManager.library, {
       text: (element, value) => csWithStrings([value], (v) => _cs_web_text(element, v)),
       // C: void cs_web_choice(int element, int index)
       choice: (element, index) => _cs_web_choice(element, index),
+      // A tap on button `action` of entry `entry` of a list view (queued).
+      // C: void cs_web_entry(int element, int entry, int action)
+      entry: (element, entry, action) => _cs_web_entry(element, entry, action),
       // C: void cs_web_picked(int element, const char* name, const char* media, int width, int height, const char* error)
       picked: (element, name, media, width, height, error) =>
         csWithStrings([name, media, error], (n, m, e) => _cs_web_picked(element, n, m, width, height, e)),
@@ -168,6 +171,11 @@ mergeInto(LibraryManager.library, {
   // JSON object of the media limits and texts), stored media on a raw image.
   // C: void js_input_text(int id, const char* label, const char* value, int maxLength, const char* error)
   js_input_text: function(id, label, value, maxLength, error) { return CallStageWeb.controls.textField.draw(id, UTF8ToString(label), UTF8ToString(value), maxLength, UTF8ToString(error)); },
+  // A list view: its label, its entries' buttons (a JSON list of labels), the text shown while
+  // it is empty, its entries (a JSON list of [text, detail]).
+  // C: void js_list_draw(int id, const char* label, const char* actions, const char* empty, const char* entries)
+  js_list_draw__deps: ['$csJson'],
+  js_list_draw: function(id, label, actions, empty, entries) { return CallStageWeb.controls.listView.draw(id, UTF8ToString(label), csJson(actions), UTF8ToString(empty), csJson(entries)); },
   // C: void js_input_choice(int id, const char* label, const char* options, int selected)
   js_input_choice__deps: ['$csJson'],
   js_input_choice: function(id, label, options, selected) { return CallStageWeb.controls.choice.draw(id, UTF8ToString(label), csJson(options), selected); },
@@ -289,4 +297,10 @@ mergeInto(LibraryManager.library, {
   js_microphone_close: function() { return CallStageWeb.microphone.close(); },
   // C: float js_microphone_level()
   js_microphone_level: function() { return CallStageWeb.microphone.level(); },
+  // The wall clock: milliseconds since 1970-01-01 UTC, and the minutes local time is ahead of
+  // UTC.
+  // C: double js_clock_now()
+  js_clock_now: function() { return Date.now(); },
+  // C: int js_clock_utc_offset()
+  js_clock_utc_offset: function() { return -new Date().getTimezoneOffset(); },
 });

@@ -5,7 +5,8 @@
 // (WebScreen), getUserMedia cameras (WebCamera), Web Audio playback and spectrum (WebAudio),
 // the simulated ad networks shown on the page as test ads (WebAdPresenter), and IndexedDB
 // storage and the phone's vibration, wake lock, full screen and Back (WebStorage, WebDevice),
-// speech synthesis and the microphone's level (WebSpeech, WebMicrophone).
+// speech synthesis and the microphone's level (WebSpeech, WebMicrophone), the browser's wall
+// clock (WebClock).
 // The page runs the engine one frame per animation frame, fewer while the screen stands still,
 // and delivers its input between frames. Lacks: real ad networks (test ads only: nothing leaves the
 // machine).
@@ -24,6 +25,7 @@
 #include "platform/web/web_ads.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_camera.h"
+#include "platform/web/web_clock.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_screen.h"
 #include "platform/web/web_services.h"
@@ -87,6 +89,7 @@ class WebBackend : public Backend {
   WebDevice device_;
   WebSpeech speech_;
   WebMicrophone microphone_;
+  WebClock clock_;
   MotionHold motion_;
   Engine* engine_ = nullptr;
   double lastTimestamp_ = -1;

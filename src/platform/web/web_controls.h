@@ -15,13 +15,14 @@
 // the camera's <video> while its stream plays, a stored photo as an <img>, a stored video as a
 // muted, looping <video> (the placeholder picture when it cannot play), else the placeholder
 // picture; a text field as a labelled <input> with its maximum length; a choice as a labelled
-// <select>; a file picker as a button over <input type="file"> accepting images or videos,
-// whose file the page checks (media_limits.h) and stores before the engine hears of it. An
-// aspect-ratio fitter shapes the element's rectangle (engine/layout.h) and an audio source is
-// played by WebAudio: neither draws anything of its own.
+// <select>; a list view as a list of entries, each with its buttons; a file picker as a button over
+// <input type="file"> accepting images or videos, whose file the page checks (media_limits.h) and
+// stores before the engine hears of it. An aspect-ratio fitter shapes the element's rectangle
+// (engine/layout.h) and an audio source is played by WebAudio: neither draws anything of its own.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/controls.h"
 
@@ -123,6 +124,17 @@ struct WebControl<FilePicker> {
     std::string label;
   };
   static void Draw(const FilePicker& picker, Shown& shown, const WebElement& element);
+};
+
+template <>
+struct WebControl<ListView> {
+  struct Shown {
+    bool drawn = false;
+    std::string label, empty;
+    std::vector<std::string> actions;
+    std::vector<ListEntry> entries;
+  };
+  static void Draw(const ListView& list, Shown& shown, const WebElement& element);
 };
 
 // A control that shows nothing of its own on the element.

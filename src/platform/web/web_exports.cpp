@@ -72,6 +72,12 @@ EMSCRIPTEN_KEEPALIVE void cs_web_choice(int element, int index) {
     cs::running->QueueInput([element, index] { cs::running->webScreen().Choose(element, index); });
   }
 }
+EMSCRIPTEN_KEEPALIVE void cs_web_entry(int element, int entry, int action) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput(
+        [element, entry, action] { cs::running->webScreen().PressEntry(element, entry, action); });
+  }
+}
 EMSCRIPTEN_KEEPALIVE void cs_web_picked(int element, const char* name, const char* media, int width,
                                         int height, const char* error) {
   if (cs::running != nullptr) {

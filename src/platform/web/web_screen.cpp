@@ -187,6 +187,10 @@ void WebScreen::Choose(int id, int index) {
   Entered<Choice>(*object);
 }
 
+void WebScreen::PressEntry(int id, int entry, int action) {
+  if (GameObject* object = ObjectOf(id)) object->engine().PressEntry(*object, entry, action);
+}
+
 void WebScreen::Pick(int id, PickedFile file) {
   if (GameObject* object = ObjectOf(id)) object->engine().PickFile(*object, std::move(file));
 }

@@ -44,6 +44,7 @@ class WebScreen : public ScreenService {
   // What the user typed, chose or picked on element `id`, delivered to the engine.
   void Type(int id, const std::string& text);
   void Choose(int id, int index);
+  void PressEntry(int id, int entry, int action);
   void Pick(int id, PickedFile file);
 
  protected:

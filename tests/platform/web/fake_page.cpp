@@ -141,6 +141,10 @@ void js_input_text(int id, const char* label, const char* value, int maxLength, 
 void js_input_choice(int id, const char* label, const char* options, int selected) {
   Record("input_choice", id, label, options, selected);
 }
+void js_list_draw(int id, const char* label, const char* actions, const char* empty,
+                  const char* entries) {
+  Record("list_draw", id, label, actions, empty, entries);
+}
 void js_input_picker(int id, const char* label, int video, const char* rules) {
   Record("input_picker", id, label, video, rules);
 }
@@ -267,6 +271,12 @@ void js_microphone_close() {
 }
 float js_microphone_level() {
   return Page().microphoneLevel;
+}
+double js_clock_now() {
+  return Page().clockMs;
+}
+int js_clock_utc_offset() {
+  return Page().utcOffsetMinutes;
 }
 
 }  // extern "C"

@@ -30,6 +30,8 @@ struct FakePage {
   std::string speechVoices = "[]";
   std::string language = "en-US";
   float microphoneLevel = 0;
+  double clockMs = 0;  // the wall clock
+  int utcOffsetMinutes = 0;
 
   std::vector<std::string> calls;
   // The element last created for each object name.
