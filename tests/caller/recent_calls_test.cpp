@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "caller/call_connect.h"
 #include "caller/recent_calls.h"
 #include "caller/recents_store.h"
 #include "caller_harness.h"
@@ -99,6 +100,11 @@ void RunFor(TestApp& app, int seconds) {
   app.Frames(seconds * 10 + 1, 0.1f);
 }
 
+// Runs the engine through the connecting screen an answered call opens with.
+void Connect(TestApp& app) {
+  app.Frames(static_cast<int>(CallConnect::kConnectSeconds * 10) + 1, 0.1f);
+}
+
 // Every staged call is logged with its caller, when it rang, how long and how it went.
 TEST(CallLog, EveryStagedCallIsLoggedWithItsOutcome) {
   const struct {
@@ -109,6 +115,7 @@ TEST(CallLog, EveryStagedCallIsLoggedWithItsOutcome) {
       {"answered for 12 s, then ended",
        [](TestApp& a) {
          a.engine().Press(a.Object("Canvas/Incoming/Answer"));
+         Connect(a);
          RunFor(a, 12);
          a.engine().Press(a.Object("Canvas/CallAnsweredPanel/EndCall"));
        },
@@ -124,6 +131,7 @@ TEST(CallLog, EveryStagedCallIsLoggedWithItsOutcome) {
          RunFor(a, 46);
          a.engine().Press(a.Object("Canvas/Missed/CallBack"));
          a.Frames(1);
+         Connect(a);
          RunFor(a, 3);
          a.engine().Press(a.Object("Canvas/CallAnsweredPanel/EndCall"));
        },
@@ -131,6 +139,7 @@ TEST(CallLog, EveryStagedCallIsLoggedWithItsOutcome) {
       {"answered, restarted and ended",
        [](TestApp& a) {
          a.engine().Press(a.Object("Canvas/Incoming/Answer"));
+         Connect(a);
          RunFor(a, 2);
          a.engine().Press(a.Object("Canvas/CallAnsweredPanel/Restart"));
          a.Frames(2);
