@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Stages the web app next to the compiled module: the page (web/, its scripts and style sheet
 minified by esbuild, as is the module's JavaScript; the scripts index.html loads become one,
-page.js, in the order it loads them), the app's sounds, the icons and a service
-worker listing every file. Only files whose content changed are rewritten.
+page.js, in the order it loads them), the app's sounds, the icons, the manifest's
+screenshots (taken from the staged app in Chromium) and a service worker listing every file
+but those. Only files whose content changed are rewritten.
 Usage: web_stage.py --page web --sounds BUILD/assets --out build/web
 
 The icons are the logo (web/assets/logo.svg) rendered by rsvg-convert at the sizes the
@@ -22,6 +23,16 @@ BUNDLE = "page.js"
 SCRIPT_TAG = re.compile(r'^\s*<script src="([^"]+)"></script>\n', re.M)
 PRELOAD_TAG = re.compile(r'^\s*<link rel="preload" href="([^"]+)" as="script">\n', re.M)
 APPLE_TOUCH_ICON = ("icons/apple-touch-icon.png", 180, "maskable")
+# The manifest's screenshots, taken from the staged app by web_screenshots.mjs: what the
+# install dialog and store listings show. Not precached: a visit never loads them.
+SCREENSHOTS_DIR = "screenshots"
+SCREENSHOTS = [
+    {"src": "screenshots/ringing-phone.png", "width": 390, "height": 844, "screen": "ringing",
+     "form_factor": "narrow", "label": "A video call ringing on a phone"},
+    {"src": "screenshots/call-desktop.png", "width": 1280, "height": 800, "screen": "call",
+     "form_factor": "wide", "label": "An answered video call on a desktop"},
+]
+SCREENSHOTS_VERSION = Path(SCREENSHOTS_DIR) / ".app-version"
 
 
 def write_if_changed(path, data):
@@ -89,6 +100,31 @@ def render_icons(page, out):
                         "--output", str(target), str(sources[purpose])], check=True)
 
 
+def staged_manifest(page):
+    """The page's manifest with the screenshots listed."""
+    manifest = json.loads((page / "manifest.webmanifest").read_text())
+    manifest["screenshots"] = [
+        {"src": s["src"], "sizes": f"{s['width']}x{s['height']}", "type": "image/png",
+         "form_factor": s["form_factor"], "label": s["label"]} for s in SCREENSHOTS]
+    return json.dumps(manifest, indent=2).encode() + b"\n"
+
+
+def take_screenshots(out, version):
+    """Takes the screenshots again when the app they show (its files' hash), the list or the
+    script that takes them changed."""
+    script = Path(__file__).with_name("web_screenshots.mjs")
+    shots = [{k: s[k] for k in ("src", "width", "height", "screen")} for s in SCREENSHOTS]
+    version = hashlib.sha256(version.encode() + json.dumps(shots).encode() + script.read_bytes()).hexdigest()[:16]
+    stamp = out / SCREENSHOTS_VERSION
+    for old in (out / SCREENSHOTS_DIR).glob("*.png"):
+        if old.relative_to(out).as_posix() not in {s["src"] for s in SCREENSHOTS}:
+            old.unlink()
+    if stamp.exists() and stamp.read_text() == version and all((out / s["src"]).exists() for s in SCREENSHOTS):
+        return
+    subprocess.run(["node", str(script), str(out), json.dumps(shots)], check=True)
+    write_if_changed(stamp, version.encode())
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True, type=Path)
@@ -112,10 +148,11 @@ def main():
     write_if_changed(out / "index.html", html.encode())
     write_if_changed(out / BUNDLE,
                      minified(b"\n".join((args.page / n).read_bytes() for n in scripts), ".js"))
+    write_if_changed(out / "manifest.webmanifest", staged_manifest(args.page))
     staged = {*MODULE_FILES, BUNDLE, "sw.js"}
     for source in sorted(args.page.rglob("*")):
         relative = source.relative_to(args.page).as_posix()
-        if source.is_file() and relative not in ("sw.js", "index.html", *scripts):
+        if source.is_file() and relative not in ("sw.js", "index.html", "manifest.webmanifest", *scripts):
             write_if_changed(out / relative, minified(source.read_bytes(), source.suffix))
             staged.add(relative)
     # Scripts of an earlier build that this one does not stage (the worker would cache them).
@@ -133,17 +170,20 @@ def main():
 
     render_icons(args.page, out)
 
-    # The service worker caches exactly the staged files; its version is their content's hash.
+    # The service worker caches exactly the staged files but the screenshots; its version is
+    # their content's hash.
     files = sorted(p.relative_to(out).as_posix() for p in out.rglob("*")
-                   if p.is_file() and p.name != "sw.js")
+                   if p.is_file() and p.name != "sw.js" and p.relative_to(out).parts[0] != SCREENSHOTS_DIR)
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode())
         digest.update((out / name).read_bytes())
+    version = digest.hexdigest()[:16]
     worker = (args.page / "sw.js").read_text()
-    worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
+    worker = worker.replace("@VERSION@", version)
     worker = worker.replace("@FILES@", json.dumps(["./"] + files, indent=2))
     write_if_changed(out / "sw.js", worker.encode())
+    take_screenshots(out, version)
 
 
 if __name__ == "__main__":

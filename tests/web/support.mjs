@@ -55,9 +55,11 @@ export function launch(args = []) {
 // `reducedMotion: 'reduce'` asks for reduced motion, as a user's system setting does.
 // `mobile`: a touch screen without a mouse, as on a phone or tablet.
 // `init`: a function run in the page before its own scripts (to take a browser feature away).
+// `dir`: the staged app to serve (build/web).
 export async function openApp(browser, { viewport = { width: 360, height: 740 }, camera = 'granted', listen = true,
-                                         reducedMotion = 'no-preference', mobile = false, init = null } = {}) {
-  const server = await serve();
+                                         reducedMotion = 'no-preference', mobile = false, init = null,
+                                         dir = webDir } = {}) {
+  const server = await serve([], dir);
   const context = await browser.newContext({ viewport, reducedMotion, isMobile: mobile, hasTouch: mobile });
   try {
     return await loadApp(server, context, { camera, listen, init });
