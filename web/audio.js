@@ -1,6 +1,6 @@
 // CallStageWeb.audio: Web Audio playback of the app's sounds (Ogg Opus, decoded by the
 // browser), one main voice and any one-shots per source, and an analyser on channel 0 of the
-// mix for the spectrum. Browsers start audio only after a gesture on the page, and a hidden
+// mix for the spectrum, then the output gain (what is heard of the mix). Browsers start audio only after a gesture on the page, and a hidden
 // page is silent (device.js). The context runs only while a voice plays: a second after the
 // last one ends it is suspended, so that a silent screen (a countdown, the answered call) does
 // not keep the audio thread rendering silence.
@@ -15,6 +15,7 @@ CallStageWeb.audio = (() => {
     running: false,   // the context's state, kept by its statechange events
     hidden: false,    // the page is hidden: silent whatever plays
     master: null,
+    heard: null,      // the output gain, after the analyser: muting leaves the spectrum whole
     analyser: null,
     analysed: 0,      // the analyser's fftSize, as last set
     playing: 0,       // voices started and not yet ended
@@ -33,7 +34,8 @@ CallStageWeb.audio = (() => {
       follow();
       audio.ctx.addEventListener('statechange', follow);
       audio.master = audio.ctx.createGain();
-      audio.master.connect(audio.ctx.destination);
+      audio.heard = audio.ctx.createGain();
+      audio.master.connect(audio.heard).connect(audio.ctx.destination);
       const splitter = audio.ctx.createChannelSplitter(2);
       audio.master.connect(splitter);
       audio.analyser = audio.ctx.createAnalyser();
@@ -134,6 +136,10 @@ CallStageWeb.audio = (() => {
       slot.shots.forEach(audio.stopVoice);
       audio.sources.delete(source);
       audio.settle();  // a voice stopped before its sound arrived never plays, nor ends
+    },
+    outputGain(gain) {
+      if (audio.heard) audio.heard.gain.value = gain;
+      document.documentElement.dataset.outputGain = String(gain);
     },
     // The latest samples of channel 0 into `out`; false, with `out` as it was, while the mix
     // is silent: nothing plays, or the context is suspended. A scene that reads them may move

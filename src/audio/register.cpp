@@ -4,6 +4,7 @@
 #include "audio/audio_sync_color.h"
 #include "audio/audio_sync_scale.h"
 #include "audio/audio_syncer.h"
+#include "audio/menu_sound.h"
 
 namespace cs {
 
@@ -12,6 +13,7 @@ void RegisterAudioComponents(Registry& registry) {
   registry.Add<AudioSyncer>("AudioSyncer");
   registry.Add<AudioSyncScale>("AudioSyncScale");
   registry.Add<AudioSyncColor>("AudioSyncColor");
+  registry.Add<MenuSound>("MenuSound");
 }
 
 }  // namespace cs

@@ -169,9 +169,20 @@ CS_WIDE_VECTORS void AudioMixer::Render(double seconds) {
       }
     }
     Keep(count, soundEnd);
-    if (output_ != nullptr) output_->Write({left, count}, {right, count});
+    if (output_ != nullptr) WriteOutput(left, right, count);
     rendered_ += count;
   }
+}
+
+void AudioMixer::WriteOutput(const float* left, const float* right, std::size_t count) {
+  if (outputGain_ == 1) {
+    output_->Write({left, count}, {right, count});
+    return;
+  }
+  const auto scale = [this](float sample) { return sample * outputGain_; };
+  std::transform(left, left + count, scaled_[0].begin(), scale);
+  std::transform(right, right + count, scaled_[1].begin(), scale);
+  output_->Write({scaled_[0].data(), count}, {scaled_[1].data(), count});
 }
 
 CS_INLINE void AudioMixer::Keep(std::size_t count, std::size_t soundEnd) {

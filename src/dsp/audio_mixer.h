@@ -70,6 +70,9 @@ class AudioMixer {
   // Hands every block rendered from now on to `output` (nullptr: to none). The output must
   // outlive its use here.
   void SetOutput(Output* output) { output_ = output; }
+  // Scales what the output receives (1 as mixed, 0 silent); the history, and so the spectrum,
+  // keeps the mix as it is.
+  void SetOutputGain(float gain) { outputGain_ = gain; }
 
  private:
   struct Voice {
@@ -99,6 +102,8 @@ class AudioMixer {
   // Counts the silence of the block just mixed at the history's cursor, whose samples from
   // soundEnd on got nothing from any voice, and moves the cursor past it.
   void Keep(std::size_t count, std::size_t soundEnd);
+  // Hands a block just mixed to the output, scaled by the output gain.
+  void WriteOutput(const float* left, const float* right, std::size_t count);
 
   std::vector<Voice> voices_;
   // Each channel's latest kHistory samples, a ring whose oldest sample is at the cursor.
@@ -111,6 +116,9 @@ class AudioMixer {
   double time_ = 0;
   std::uint64_t rendered_ = 0;
   Output* output_ = nullptr;
+  float outputGain_ = 1;
+  // A block scaled by the output gain, as the output receives it.
+  std::array<std::array<float, kBlock>, kChannels> scaled_{};
 };
 
 }  // namespace cs

@@ -178,6 +178,12 @@ class AudioService : public Service {
   // Silences a source that is playing; nothing (and no trace) for a silent one. The trace
   // names the clip the source last started: its own, or the one-shot's.
   void Stop(AudioSource& source);
+  // Scales what is heard of the mix (1 full, 0 silent). It applies after the spectrum is
+  // taken, so whatever moves to the sound moves alike at any gain.
+  void SetOutputGain(float gain) {
+    trace().Call("audio.outputGain", {gain});
+    DoSetOutputGain(gain);
+  }
 
   // Fills `bands` (a power of two, 64 to 8192 entries) with the spectrum of the latest
   // output of one channel; see the backend for the magnitude scale. Not traced: it runs
@@ -189,6 +195,7 @@ class AudioService : public Service {
   virtual void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) = 0;
   virtual void DoPlay(AudioSource& source) = 0;
   virtual void DoStop(AudioSource& source) = 0;
+  virtual void DoSetOutputGain(float gain) = 0;
 };
 
 }  // namespace cs

@@ -39,6 +39,7 @@ class HeadlessAudio : public AudioService {
   void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) override;
   void DoPlay(AudioSource& source) override;
   void DoStop(AudioSource& source) override;
+  void DoSetOutputGain(float gain) override { mixer_.SetOutputGain(gain); }
 
  private:
   // Shared ownership of a clip for the mixer: the cached one, else a copy.

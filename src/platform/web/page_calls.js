@@ -219,6 +219,8 @@ mergeInto(LibraryManager.library, {
   js_audio_play: function(source, clip, gain, loop, oneShot) { return  CallStageWeb.audio.play(source, UTF8ToString(clip), gain, !!loop, !!oneShot); },
   // C: void js_audio_stop(int source)
   js_audio_stop: function(source) { return CallStageWeb.audio.stop(source); },
+  // C: void js_audio_output_gain(float gain)
+  js_audio_output_gain: function(gain) { return CallStageWeb.audio.outputGain(gain); },
   // C: int js_audio_read(float* buffer, int count)
   js_audio_read: function(buffer, count) { return  (CallStageWeb.audio.read(HEAPF32.subarray(buffer >> 2, (buffer >> 2) + count)) ? 1 : 0); },
 

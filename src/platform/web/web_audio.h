@@ -28,6 +28,7 @@ class WebAudio : public AudioService {
   void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) override;
   void DoPlay(AudioSource& source) override;
   void DoStop(AudioSource& source) override;
+  void DoSetOutputGain(float gain) override;
 
  private:
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;

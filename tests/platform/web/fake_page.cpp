@@ -192,6 +192,9 @@ void js_audio_play(int, const char* clip, float gain, int loop, int oneShot) {
 void js_audio_stop(int) {
   Record("audio_stop");
 }
+void js_audio_output_gain(float gain) {
+  Record("audio_output_gain", gain);
+}
 int js_audio_read(float* buffer, int count) {
   const auto& output = Page().output;
   if (output.empty()) return 0;
