@@ -156,12 +156,12 @@ describe('menu', () => {
       return names.sort();
     };
     await button(app, 'Start video call').waitFor();
-    assert.deepEqual(await shown(), ['Rate us', 'Recents', 'Set up the call', 'Share', 'Start video call']);
+    assert.deepEqual(await shown(), ['Music off', 'Rate us', 'Recents', 'Set up the call', 'Share', 'Start video call']);
     // The developer panel brings the developer tools, whose sheet opens and closes.
     await app.page.keyboard.press('`');
     await openDeveloperTools(app);
     assert.deepEqual(await shown(), ['Ad debugger', 'Close', 'Developer tools', 'Hide banner',
-                                     'Load a test video', 'Rate us', 'Recents', 'Set up the call', 'Share',
+                                     'Load a test video', 'Music off', 'Rate us', 'Recents', 'Set up the call', 'Share',
                                      'Show banner', 'Start video call']);
     await button(app, 'Close').first().click();
     await button(app, 'Show banner').waitFor({ state: 'hidden' });
