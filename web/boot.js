@@ -1,5 +1,5 @@
-// Starts the app: checks for WebAssembly, downloads the module with a progress bar, gets
-// the page ready (camera list, permission, sounds) and runs the C++ main().
+// Starts the app: checks for WebAssembly, compiles the module as it downloads (with a progress
+// bar), gets the page ready (camera list, permission, sounds) and runs the C++ main().
 'use strict';
 
 (() => {
@@ -18,32 +18,42 @@
 
   class DownloadError extends Error {}
 
-  // Downloads a file, moving the progress bar; a failure, also one midway, names the file.
-  async function download(url) {
+  // Compiles the module while it downloads, moving the progress bar; a failed download, also
+  // one midway, names the file.
+  async function compileWhileDownloading(url) {
+    let response;
     try {
-      const response = await fetch(url);
-      if (!response.ok) throw new DownloadError(`Could not load ${url} (HTTP ${response.status})`);
-      const total = Number(response.headers.get('Content-Length')) || 0;
-      if (!response.body || !total) return new Uint8Array(await response.arrayBuffer());
-      const reader = response.body.getReader();
-      const chunks = [];
-      let received = 0;
-      for (;;) {
-        const { done, value } = await reader.read();
-        if (done) break;
-        chunks.push(value);
-        received += value.length;
-        bar.value = Math.min(1, received / total);
-      }
-      const bytes = new Uint8Array(received);
-      let offset = 0;
-      for (const chunk of chunks) {
-        bytes.set(chunk, offset);
-        offset += chunk.length;
-      }
-      return bytes;
+      response = await fetch(url);
     } catch (error) {
-      throw error instanceof DownloadError ? error : new DownloadError(`Could not load ${url}: ${error.message}`);
+      throw new DownloadError(`Could not load ${url}: ${error.message}`);
+    }
+    if (!response.ok) throw new DownloadError(`Could not load ${url} (HTTP ${response.status})`);
+    const total = Number(response.headers.get('Content-Length')) || 0;
+    const reader = response.body.getReader();
+    let received = 0;
+    let broken = null;
+    const counted = new ReadableStream({
+      async pull(controller) {
+        try {
+          const { done, value } = await reader.read();
+          if (done) {
+            controller.close();
+            return;
+          }
+          received += value.length;
+          if (total) bar.value = Math.min(1, received / total);
+          controller.enqueue(value);
+        } catch (error) {
+          broken = new DownloadError(`Could not load ${url}: ${error.message}`);
+          controller.error(broken);
+        }
+      },
+    });
+    try {
+      return await WebAssembly.compileStreaming(
+        new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }));
+    } catch (error) {
+      throw broken || error;
     }
   }
 
@@ -59,15 +69,15 @@
     });
   const pageReady = Promise.all([sounds.then((names) => CallStageWeb.init(names)),
                                  CallStageWeb.storage.open()]);
-  const wasmBytes = download('callstage.wasm');
-  wasmBytes.catch(() => {});  // reported when the module asks for it, below
+  const compiled = compileWhileDownloading('callstage.wasm');
+  compiled.catch(() => {});  // reported when the module asks for it, below
 
   window.Module = {
-    // The module is instantiated from the bytes downloaded above, once the page is ready.
+    // The module compiled above is instantiated once the page is ready.
     instantiateWasm(imports, receive) {
-      Promise.all([wasmBytes, pageReady])
-        .then(([bytes]) => WebAssembly.instantiate(bytes, imports))
-        .then((result) => receive(result.instance),
+      Promise.all([compiled, pageReady])
+        .then(([module]) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receive(instance),
               (error) => (error instanceof DownloadError ? failedDownload : fail)(error.message));
       return {};
     },
@@ -81,11 +91,11 @@
   script.onerror = () => failedDownload('Could not load callstage.js');
   document.body.appendChild(script);
 
+  // The service worker's install downloads every file again: only after the first frame, so
+  // that it does not share the connection with what the first frame needs.
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch((error) => {
-        console.warn('CallStage: offline use unavailable: ' + error.message);
-      });
+    CallStageWeb.firstFrame.then(() => navigator.serviceWorker.register('sw.js')).catch((error) => {
+      console.warn('CallStage: offline use unavailable: ' + error.message);
     });
   }
 })();

@@ -1,7 +1,7 @@
 // The page's start, frames and last word: CallStageWeb.init gets everything the first frame
 // needs (the stage, the camera list and permission, the sounds, the panels), frameDone ends
-// each engine frame, stats counts them (read by the speed script and the tests), and fatal
-// shows an error in place of the app.
+// each engine frame, stats counts them (read by the speed script and the tests), firstFrame
+// settles once the first is drawn, and fatal shows an error in place of the app.
 'use strict';
 
 (() => {
@@ -9,6 +9,8 @@
   const web = CallStageWeb;
 
   const stats = { frames: 0, firstFrameAt: 0 };
+  let drawn;
+  const firstFrame = new Promise((settle) => { drawn = settle; });
   function frameDone() {
     if (stats.frames === 0) {
       stats.firstFrameAt = performance.now();
@@ -16,6 +18,7 @@
       $('cs-loader').hidden = true;
       // The sounds come after what the first frame needs.
       web.audio.fetchAll();
+      drawn();
     }
     if (web.dom.frameDone()) web.frames.busy();
     stats.frames += 1;
@@ -46,5 +49,5 @@
     web.initDevPanel();
   }
 
-  Object.assign(web, { init, frameDone, fatal, stats });
+  Object.assign(web, { init, frameDone, fatal, stats, firstFrame });
 })();

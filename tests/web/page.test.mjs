@@ -106,6 +106,27 @@ test('the sounds arrive compressed, after the first frame, and play', async () =
   }
 });
 
+test('the service worker, which downloads every file again, is registered after the first frame', async () => {
+  const app = await openApp(browser, {
+    init: () => {
+      const register = navigator.serviceWorker.register.bind(navigator.serviceWorker);
+      navigator.serviceWorker.register = (...args) => {
+        window.workerRegisteredAt = performance.now();
+        return register(...args);
+      };
+    },
+  });
+  try {
+    await app.page.evaluate(() => navigator.serviceWorker.ready);
+    const { registered, firstFrame } = await app.page.evaluate(() => ({
+      registered: window.workerRegisteredAt, firstFrame: CallStageWeb.stats.firstFrameAt,
+    }));
+    assert.ok(registered >= firstFrame, `registered at ${registered} ms, the first frame drawn at ${firstFrame} ms`);
+  } finally {
+    await app.close();
+  }
+});
+
 test('a browser without WebAssembly is told so', async () => {
   const { text } = await failedStart((context) => context.addInitScript(() => { delete window.WebAssembly; }));
   assert.match(text, /no WebAssembly/);
