@@ -92,8 +92,11 @@ CallStageWeb.camera = (() => {
       const video = { width: { ideal: t.width }, height: { ideal: t.height } };
       if (t.device.deviceId) video.deviceId = { exact: t.device.deviceId };
       const opening = ++t.opening;  // a stream that arrives after a stop or a later play is dropped
-      navigator.mediaDevices.getUserMedia({ video, audio: false }).then((stream) => {
-        if (t.closed || !t.started || opening !== t.opening) {
+      const stale = () => t.closed || !t.started || opening !== t.opening;
+      // Asked for once the engine's frame is over: a camera stopped in the frame that played
+      // it (a screen that shows no camera from its start) is never opened.
+      queueMicrotask(() => !stale() && navigator.mediaDevices.getUserMedia({ video, audio: false }).then((stream) => {
+        if (stale()) {
           stream.getTracks().forEach((track) => track.stop());
           return;
         }
@@ -115,7 +118,7 @@ CallStageWeb.camera = (() => {
       }, (error) => {
         if (error.name === 'NotAllowedError') permission.state = 'denied';
         warn(`web: camera '${t.device.name}' unavailable (${error.name}); the placeholder picture stays`);
-      });
+      }));
     },
     // Turns the camera off: the stream's tracks end; a later play opens a new stream.
     stop(id) {

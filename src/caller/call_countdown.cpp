@@ -1,5 +1,6 @@
 #include "caller/call_countdown.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -105,6 +106,10 @@ void CallCountdown::ringIn(const std::string& seconds) {
   }
   if (ringAt_ >= 0) CancelInvoke("Ring");
   Wait(value);
+}
+
+double CallCountdown::secondsToRing() const {
+  return ringAt_ < 0 ? -1 : std::max(0.0, ringAt_ - engine().time());
 }
 
 void CallCountdown::answerOnReload() {

@@ -31,6 +31,8 @@ class CallCountdown : public Component {
   void ringIn(const std::string& seconds);
   // The next load of this scene begins with the call answered.
   void answerOnReload();
+  // Seconds until the waiting call rings (0 when due); -1 while it is not waiting.
+  double secondsToRing() const;
 
   Ref<GameObject> caller;    // carries the CallerCard whose caller chose the delay
   Ref<GameObject> incoming;  // the ringing screen

@@ -11,12 +11,13 @@
 #include "caller/caller_card.h"
 #include "caller/caller_setup.h"
 #include "caller/caller_typing.h"
+#include "caller/camera_rest.h"
 #include "caller/fullscreen_request.h"
 #include "caller/incoming_announcement.h"
 #include "caller/keypad.h"
-#include "caller/quick_start.h"
 #include "caller/live_look.h"
 #include "caller/missed_call.h"
+#include "caller/quick_start.h"
 #include "caller/recents_list.h"
 #include "caller/script_editor.h"
 #include "caller/standby.h"
@@ -35,6 +36,7 @@ void RegisterCallerComponents(Registry& registry) {
   registry.Add<FullscreenRequest>("FullscreenRequest");
   registry.Add<MissedCall>("MissedCall");
   registry.Add<Standby>("Standby");
+  registry.Add<CameraRest>("CameraRest");
   registry.Add<CallScript>("CallScript");
   registry.Add<ScriptEditor>("ScriptEditor");
   registry.Add<CallStart>("CallStart");

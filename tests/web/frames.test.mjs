@@ -1,9 +1,10 @@
 // What a screen that stands still costs: the page's frame loop sleeps between frames, while
 // the engine's clock and timers keep their time; anything the user does wakes it at once; a
-// scene that moves keeps every animation frame. The sound is suspended while nothing plays.
+// scene that moves keeps every animation frame. The sound is suspended while nothing plays, and
+// the camera is off while the call waits.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { button, launch, openApp, waitFrames } from './support.mjs';
+import { button, launch, openApp, stepFrames, waitFrames } from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -49,6 +50,38 @@ onPage('asleep on the countdown, the loop keeps its clock and rings when the cal
     assert.equal(await asleep(app), true, `asleep while the countdown went on from '${shown}'`);
     await app.page.evaluate(() => { window.__skipMs += 60000; });
     await button(app, 'Answer').waitFor();
+  });
+
+// Run in the page before its scripts: counts the camera streams asked for.
+function cameraOpenCount() {
+  window.__cameraOpens = 0;
+  const getUserMedia = navigator.mediaDevices.getUserMedia.bind(navigator.mediaDevices);
+  navigator.mediaDevices.getUserMedia = (constraints) => {
+    window.__cameraOpens += 1;
+    return getUserMedia(constraints);
+  };
+}
+
+onPage('the countdown shows no camera and keeps it off, and it is on again before the call rings',
+  { init: cameraOpenCount }, async (app) => {
+    const opens = () => app.page.evaluate(() => window.__cameraOpens);
+    const cameraShown = () => Boolean(document.querySelector('[data-name="CameraView"] video')?.srcObject?.active);
+    await button(app, 'Set up the call').click();
+    await named(app, 'Delay').locator('select').selectOption({ label: 'In 1 min' });
+    const before = await opens();
+    await button(app, 'Start call').click();
+    await named(app, 'Countdown').waitFor();
+    await app.page.waitForFunction(() => CallStageWeb.frames.asleep());
+    assert.equal(await opens(), before, 'no camera opened for the countdown');
+    assert.equal(await app.page.evaluate(cameraShown), false);
+    await stepFrames(app, 575, 0.1);
+    await app.page.waitForFunction(cameraShown);
+    const countdown = await named(app, 'Countdown').innerText();
+    assert.equal(await button(app, 'Answer').isVisible(), false, `the camera is on with '${countdown}' still shown`);
+    await stepFrames(app, 60, 0.1);
+    await button(app, 'Answer').waitFor();
+    assert.equal(await app.page.evaluate(cameraShown), true, 'the ringing screen shows the camera');
+    assert.equal(await opens(), before + 1);
   });
 
 onPage('a tap wakes the sleeping loop at once', {}, async (app) => {

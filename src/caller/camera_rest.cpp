@@ -1,0 +1,34 @@
+#include "caller/camera_rest.h"
+
+#include "caller/call_countdown.h"
+#include "platform/services.h"
+
+namespace cs {
+
+void CameraRest::Register(TypeBuilder<CameraRest>& type) {
+  type.Field("view", &CameraRest::view)
+      .Field("waiting", &CameraRest::waiting)
+      .Field("standby", &CameraRest::standby);
+}
+
+void CameraRest::Update() {
+  Texture* texture = view->texture.get();
+  if (texture == nullptr || texture->camera() == nullptr) return;
+  // The registry builds only CallCountdowns under that type name.
+  const auto* countdown =
+      static_cast<const CallCountdown*>(gameObject().FindComponent("CallCountdown"));
+  const double left = countdown != nullptr ? countdown->secondsToRing() : -1;
+  // Called off, the call does not ring: the camera stays off until the scene goes.
+  const bool soon = left >= 0 && left <= kWakeSeconds;
+  const bool rest = (waiting->activeSelf() || standby->activeSelf()) && !soon;
+  if (rest == resting_) return;
+  resting_ = rest;
+  auto& camera = static_cast<CameraTexture&>(*texture);
+  if (rest) {
+    engine().service<CameraService>().Stop(camera);
+  } else {
+    engine().service<CameraService>().Play(camera);
+  }
+}
+
+}  // namespace cs
