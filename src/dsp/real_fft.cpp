@@ -7,176 +7,73 @@
 #include <string>
 #include <utility>
 
-#include "dsp/fft_stages.h"
-#include "dsp/magnitudes.h"
+#include "dsp/fft_kernels.h"
+#include "dsp/fft_lanes.h"
 #include "dsp/real_fft_neon.h"
 #include "dsp/wide_vectors.h"
 
 namespace cs {
 
-RealFft::RealFft(std::size_t length)
-    : half_(length / 2),
-      re_(half_),
-      im_(half_),
-      workRe_(half_),
-      workIm_(half_),
-      twiddleRe_(half_ / 2),
-      twiddleIm_(half_ / 2),
-      splitRe_(half_ + 1),
-      splitIm_(half_ + 1) {
-  if (length < 4 || !std::has_single_bit(length)) {
-    throw std::invalid_argument("a real FFT needs a power of two from 4 samples, not " +
-                                std::to_string(length));
-  }
-  for (std::size_t j = 0; j < half_ / 2; ++j) {
-    const double angle =
-        -2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(half_);
-    twiddleRe_[j] = static_cast<float>(std::cos(angle));
-    twiddleIm_[j] = static_cast<float>(std::sin(angle));
-  }
-  for (std::size_t k = 0; k <= half_; ++k) {
-    const double angle = -std::numbers::pi * static_cast<double>(k) / static_cast<double>(half_);
-    splitRe_[k] = static_cast<float>(std::cos(angle));
-    splitIm_[k] = static_cast<float>(std::sin(angle));
-  }
-}
-
 namespace {
 
-struct Complex {
-  float re, im;
-};
-
-struct Butterfly {
-  Complex e, o;
-};
-
-// One butterfly: e = a + b, o = (a - b) w.
-inline Butterfly Butterfly2(Complex a, Complex b, Complex w) {
-  const float dr = a.re - b.re, di = a.im - b.im;
-  return {{a.re + b.re, a.im + b.im}, {dr * w.re - di * w.im, dr * w.im + di * w.re}};
+// w^j for w = e^(-2 pi i / n), rounded from double.
+fft::Cx<float> Twiddle(std::size_t j, std::size_t n) {
+  const double angle = -2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(n);
+  return {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
 }
 
-// Two stages at once, strides s and 2s, on four inputs x_j a quarter of the transform apart:
-// stage s pairs x_0 with x_2 (twiddle w1) and x_1 with x_3 (w2); stage 2s pairs the two sums and
-// the two differences (w3). z_j is the result that belongs j s after z_0. Each value is computed
-// by the same expressions as in two separate stages, so the results are the same to the bit.
-struct Four {
-  Complex z0, z1, z2, z3;
-};
-inline Four TwoStages(Complex x0, Complex x1, Complex x2, Complex x3, Complex w1, Complex w2,
-                      Complex w3) {
-  const Butterfly first = Butterfly2(x0, x2, w1);
-  const Butterfly second = Butterfly2(x1, x3, w2);
-  const Butterfly sums = Butterfly2(first.e, second.e, w3);
-  const Butterfly differences = Butterfly2(first.o, second.o, w3);
-  return {sums.e, differences.e, sums.o, differences.o};
-}
-
-// The first two stages (s = 1): runs of one, so vectorised across p < quarter.
-CS_INLINE void FirstTwoStages(const float* __restrict xr, const float* __restrict xi,
-                              float* __restrict zr, float* __restrict zi, std::size_t quarter,
-                              const float* __restrict twr, const float* __restrict twi) {
-  for (std::size_t p = 0; p < quarter; ++p) {
-    const std::size_t b = p + quarter, c = b + quarter, d = c + quarter;
-    const Four z = TwoStages({xr[p], xi[p]}, {xr[b], xi[b]}, {xr[c], xi[c]}, {xr[d], xi[d]},
-                             {twr[p], twi[p]}, {twr[b], twi[b]}, {twr[2 * p], twi[2 * p]});
-    zr[4 * p] = z.z0.re;
-    zi[4 * p] = z.z0.im;
-    zr[4 * p + 1] = z.z1.re;
-    zi[4 * p + 1] = z.z1.im;
-    zr[4 * p + 2] = z.z2.re;
-    zi[4 * p + 2] = z.z2.im;
-    zr[4 * p + 3] = z.z3.re;
-    zi[4 * p + 3] = z.z3.im;
+// The stages' twiddle factors in the order the kernels read them (dsp/fft_kernels.h).
+std::vector<float> StageTwiddles(std::size_t n) {
+  std::vector<float> table;
+  const std::size_t quarter = n / 4;
+  for (std::size_t s = 1; 4 * s <= n; s *= 4) {
+    if (s < kElementTwiddles) {
+      for (std::size_t j = 1; j <= 3; ++j) {
+        for (std::size_t i = 0; i < quarter; ++i) table.push_back(Twiddle(j * (i / s) * s, n).re);
+        for (std::size_t i = 0; i < quarter; ++i) table.push_back(Twiddle(j * (i / s) * s, n).im);
+      }
+    } else {
+      for (std::size_t p = 0; p < quarter / s; ++p) {
+        for (std::size_t j = 1; j <= 3; ++j) {
+          const fft::Cx<float> w = Twiddle(j * p * s, n);
+          table.push_back(w.re);
+          table.push_back(w.im);
+        }
+      }
+    }
   }
-}
-
-// Two stages on one run, q < count, with its three twiddle factors: vectorised across q. Each
-// result run is a parameter of its own, so that the compiler knows they do not overlap.
-CS_INLINE void TwoStagesRun(const float* __restrict xr, const float* __restrict xi,
-                            std::size_t quarter, float* __restrict z0r, float* __restrict z0i,
-                            float* __restrict z1r, float* __restrict z1i, float* __restrict z2r,
-                            float* __restrict z2i, float* __restrict z3r, float* __restrict z3i,
-                            std::size_t count, Complex w1, Complex w2, Complex w3) {
-  for (std::size_t q = 0; q < count; ++q) {
-    const std::size_t b = q + quarter, c = b + quarter, d = c + quarter;
-    const Four z =
-        TwoStages({xr[q], xi[q]}, {xr[b], xi[b]}, {xr[c], xi[c]}, {xr[d], xi[d]}, w1, w2, w3);
-    z0r[q] = z.z0.re;
-    z0i[q] = z.z0.im;
-    z1r[q] = z.z1.re;
-    z1i[q] = z.z1.im;
-    z2r[q] = z.z2.re;
-    z2i[q] = z.z2.im;
-    z3r[q] = z.z3.re;
-    z3i[q] = z.z3.im;
-  }
-}
-
-// One stage on one run of `count` with the twiddle factor w: e to z, o to z + count.
-CS_INLINE void StageRun(const float* __restrict xr, const float* __restrict xi,
-                        float* __restrict zr, float* __restrict zi, std::size_t count, Complex w) {
-  float* __restrict or_ = zr + count;
-  float* __restrict oi = zi + count;
-  for (std::size_t q = 0; q < count; ++q) {
-    const Butterfly b = Butterfly2({xr[q], xi[q]}, {xr[q + count], xi[q + count]}, w);
-    zr[q] = b.e.re;
-    zi[q] = b.e.im;
-    or_[q] = b.o.re;
-    oi[q] = b.o.im;
-  }
+  return table;
 }
 
 }  // namespace
 
-CS_INLINE std::pair<const float*, const float*> RealFft::Transform() {
-  auto twiddle = [&](std::size_t j) { return Complex{twiddleRe_[j], twiddleIm_[j]}; };
-  const std::size_t quarter = half_ / 4;
-  const FftBuffers result = RunFftStages(
-      half_, {re_.data(), im_.data()}, {workRe_.data(), workIm_.data()},
-      [&](FftBuffers x, FftBuffers y) {
-        FirstTwoStages(x.re, x.im, y.re, y.im, quarter, twiddleRe_.data(), twiddleIm_.data());
-      },
-      [&](FftBuffers x, FftBuffers z, auto count, std::size_t j1, std::size_t j2, std::size_t j3) {
-        TwoStagesRun(x.re, x.im, quarter, z.re, z.im, z.re + count, z.im + count, z.re + 2 * count,
-                     z.im + 2 * count, z.re + 3 * count, z.im + 3 * count, count, twiddle(j1),
-                     twiddle(j2), twiddle(j3));
-      },
-      [&](FftBuffers x, FftBuffers y, std::size_t s) {
-        StageRun(x.re, x.im, y.re, y.im, s, twiddle(0));
-      });
-  return {result.re, result.im};
-}
-
-CS_INLINE void RealFft::Load(std::span<const float> input, std::span<const float> window) {
-  if (window.empty()) {
-    for (std::size_t n = 0; n < half_; ++n) {
-      re_[n] = input[2 * n];
-      im_[n] = input[2 * n + 1];
-    }
-  } else {
-    for (std::size_t n = 0; n < half_; ++n) {
-      re_[n] = input[2 * n] * window[2 * n];
-      im_[n] = input[2 * n + 1] * window[2 * n + 1];
-    }
+RealFft::RealFft(std::size_t length)
+    : half_(length / 2),
+      re_(half_ + 1),
+      im_(half_ + 1),
+      workRe_(half_ + 1),
+      workIm_(half_ + 1),
+      power_(half_ + 1),
+      stages_(StageTwiddles(half_)),
+      splitRe_(half_ / 2 + 1),
+      splitIm_(half_ / 2 + 1) {
+  if (length < 4 || !std::has_single_bit(length)) {
+    throw std::invalid_argument("a real FFT needs a power of two from 4 samples, not " +
+                                std::to_string(length));
+  }
+  for (std::size_t k = 0; k <= half_ / 2; ++k) {
+    const fft::Cx<float> w = Twiddle(k, 2 * half_);
+    splitRe_[k] = w.re;
+    splitIm_[k] = w.im;
   }
 }
 
-template <class Bin, class Nyquist>
-CS_INLINE void RealFft::Split(Bin bin, Nyquist nyquist) {
-  const auto [zr, zi] = Transform();
-  // X_k = E_k + w^k O_k, with E_k = (Z_k + conj Z_(N-k)) / 2 the transform of the even
-  // samples and O_k = (Z_k - conj Z_(N-k)) / 2i that of the odd ones.
-  bin(0, zr[0] + zi[0], 0.0f);
-  for (std::size_t k = 1; k < half_; ++k) {
-    const float ar = zr[k], ai = zi[k], br = zr[half_ - k], bi = -zi[half_ - k];
-    const float er = 0.5f * (ar + br), ei = 0.5f * (ai + bi);
-    const float orr = 0.5f * (ai - bi), oi = -0.5f * (ar - br);
-    const float wr = splitRe_[k], wi = splitIm_[k];
-    bin(k, er + orr * wr - oi * wi, ei + orr * wi + oi * wr);
-  }
-  nyquist(zr[0] - zi[0], 0.0f);
+template <class Run>
+CS_INLINE void RealFft::WithLanes(Run run) {
+#ifdef CS_WIDE_FFT
+  if (half_ >= 4 * WideLanes::kLanes) return run(WideLanes());
+#endif
+  run(ScalarLanes());
 }
 
 CS_WIDE_VECTORS void RealFft::Forward(std::span<const float> input,
@@ -187,33 +84,50 @@ CS_WIDE_VECTORS void RealFft::Forward(std::span<const float> input,
 CS_WIDE_VECTORS void RealFft::Forward(std::span<const float> input, std::span<const float> window,
                                       std::span<std::complex<float>> spectrum) {
   Check(input, window, spectrum.size(), half_ + 1);
-  Load(input, window);
-  Split(
-      [spectrum](std::size_t k, float re, float im) {
-        spectrum[k] = {re, im};
-      },
-      [spectrum, this](float re, float im) {
-        spectrum[half_] = {re, im};
-      });
+  const FftTables tables{half_, stages_.data(), splitRe_.data(), splitIm_.data()};
+  WithLanes([&](auto lanes) CS_INLINE_LAMBDA {
+    using L = decltype(lanes);
+    const FftBuffers x{re_.data(), im_.data()}, y{workRe_.data(), workIm_.data()};
+    fft::LoadSamples<L>(half_, input.data(), window.empty() ? nullptr : window.data(), x);
+    fft::Split<L>(
+        tables, fft::Transform<L>(tables, x, y),
+        [&](std::size_t k0, fft::Cx<typename L::V> low, fft::Cx<typename L::V> high)
+            CS_INLINE_LAMBDA {
+              float values[4][L::kLanes];
+              L::Store(values[0], low.re);
+              L::Store(values[1], low.im);
+              L::Store(values[2], high.re);
+              L::Store(values[3], high.im);
+              for (std::size_t l = 0; l < L::kLanes; ++l) {
+                spectrum[k0 + l] = {values[0][l], values[1][l]};
+                spectrum[half_ - k0 - l] = {values[2][l], values[3][l]};
+              }
+            },
+        [&](std::size_t k, float re, float im) CS_INLINE_LAMBDA {
+          spectrum[k] = {re, im};
+        });
+  });
+}
+
+CS_INLINE void RealFft::Powers(const float* input, const float* window) {
+  const FftTables tables{half_, stages_.data(), splitRe_.data(), splitIm_.data()};
+  const FftBuffers x{re_.data(), im_.data()}, y{workRe_.data(), workIm_.data()};
+#ifdef CS_NEON_FFT
+  if (neon::Usable(half_) && neon::Powers(tables, x, y, input, window, power_.data())) return;
+#endif
+  WithLanes([&](auto lanes) CS_INLINE_LAMBDA {
+    using L = decltype(lanes);
+    fft::LoadSamples<L>(half_, input, window, x);
+    fft::Powers<L>(tables, fft::Transform<L>(tables, x, y), power_.data());
+  });
 }
 
 CS_WIDE_VECTORS void RealFft::ScaledMagnitudes(std::span<const float> input,
                                                std::span<const float> window, float scale,
                                                std::span<float> bands) {
   Check(input, window, bands.size(), half_);
-#ifdef CS_NEON_FFT
-  if (neon::Usable(half_) &&
-      neon::ScaledMagnitudes(
-          {half_, twiddleRe_.data(), twiddleIm_.data(), splitRe_.data(), splitIm_.data(),
-           re_.data(), im_.data(), workRe_.data(), workIm_.data()},
-          input.data(), window.empty() ? nullptr : window.data(), scale, bands.data())) {
-    return;
-  }
-#endif
-  Load(input, window);
-  Split([bands, scale](std::size_t k, float re,
-                       float im) { bands[k] = ScaledMagnitude(re, im, scale); },
-        [](float, float) {});
+  Powers(input.data(), window.empty() ? nullptr : window.data());
+  for (std::size_t k = 0; k < half_; ++k) bands[k] = scale * std::sqrt(power_[k]);
 }
 
 void RealFft::Check(std::span<const float> input, std::span<const float> window, std::size_t values,

@@ -1,10 +1,10 @@
 // A forward FFT of real samples, for lengths that are powers of two (4 and more).
 //
 // The 2N real samples are taken as N complex ones (even samples real, odd imaginary), whose
-// transform a radix-2 Stockham FFT computes on separate real and imaginary arrays (so that
-// the compiler vectorises every stage), its stages taken two at a time, and the half spectrum
-// of the real input is split off from it. All tables are made by the constructor; Forward
-// allocates nothing.
+// transform a radix-4 Stockham FFT computes on separate real and imaginary arrays, and the half
+// spectrum of the real input is split off from it (dsp/fft_kernels.h). On x86-64 the steps run
+// on eight lanes at once from 64 samples on, on 32-bit ARM with NEON on four from 32 samples,
+// with the same results. All tables are made by the constructor; nothing else allocates.
 #pragma once
 
 #include <complex>
@@ -37,20 +37,17 @@ class RealFft {
   // as many, and `values` is `expected`.
   void Check(std::span<const float> input, std::span<const float> window, std::size_t values,
              std::size_t expected) const;
-  // Takes the samples, weighted by the window unless it is empty, as complex ones into
-  // (re_, im_).
-  void Load(std::span<const float> input, std::span<const float> window);
-  // Transforms (re_, im_) and splits the half spectrum of the real samples off it: bin(k, re, im)
-  // receives X_k for k < N, nyquist(re, im) X_N.
-  template <class Bin, class Nyquist>
-  void Split(Bin bin, Nyquist nyquist);
-  // The complex FFT of (re_, im_) of length half_; returns the buffers holding the result.
-  std::pair<const float*, const float*> Transform();
+  // power_[k] = |X_k|^2 for k < N of the samples weighted by the window (none when null).
+  void Powers(const float* input, const float* window);
+  // Runs run(lanes) with the widest lane type (dsp/fft_lanes.h) this length allows.
+  template <class Run>
+  void WithLanes(Run run);
 
   std::size_t half_;  // N: the length of the complex transform
-  std::vector<float> re_, im_, workRe_, workIm_;
-  // e^(-2 pi i j / N) for j < N / 2, and e^(-2 pi i k / 2N) for k <= N.
-  std::vector<float> twiddleRe_, twiddleIm_, splitRe_, splitIm_;
+  // The transform's buffers and the squared magnitudes, N + 1 values each.
+  std::vector<float> re_, im_, workRe_, workIm_, power_;
+  // The stages' twiddle factors in the order they are read, and e^(-pi i k / N) for k <= N / 2.
+  std::vector<float> stages_, splitRe_, splitIm_;
 };
 
 }  // namespace cs

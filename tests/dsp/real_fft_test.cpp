@@ -131,6 +131,37 @@ TEST(RealFft, MagnitudesAreThoseOfTheSpectrum) {
   }
 }
 
+// X_0 is the sum of the weighted samples, each half (even and odd ones) folded in two, then in
+// two again, down to one value, and the halves added: the order of a radix-2 transform, which
+// the scenes' beat levels are pinned to. Both outputs keep it to the bit at every length.
+TEST(RealFft, TheLowestBinKeepsItsOrderOfSums) {
+  auto folded = [](std::vector<float> values) {
+    for (std::size_t size = values.size() / 2; size >= 1; size /= 2) {
+      for (std::size_t n = 0; n < size; ++n) values[n] += values[n + size];
+    }
+    return values[0];
+  };
+  for (std::size_t length = 4; length <= 16384; length *= 2) {
+    const std::vector<float> x = Noise(length, 5), window = Noise(length, 6);
+    std::vector<float> even, odd;
+    for (std::size_t n = 0; n < length; n += 2) {
+      even.push_back(x[n] * window[n]);
+      odd.push_back(x[n + 1] * window[n + 1]);
+    }
+    const float sum = folded(even) + folded(odd);
+    RealFft fft(length);
+    std::vector<std::complex<float>> spectrum(length / 2 + 1);
+    fft.Forward(x, window, spectrum);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(spectrum[0].real()), std::bit_cast<std::uint32_t>(sum))
+        << length << ": " << spectrum[0].real() << " vs " << sum;
+    std::vector<float> bands(length / 2);
+    fft.ScaledMagnitudes(x, window, 0.3f, bands);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(bands[0]),
+              std::bit_cast<std::uint32_t>(ScaledMagnitude(sum, 0.0f, 0.3f)))
+        << length << ": " << bands[0] << " vs " << ScaledMagnitude(sum, 0.0f, 0.3f);
+  }
+}
+
 TEST(RealFft, RefusesLengthsAndSpansThatDoNotFit) {
   for (std::size_t length : {0u, 1u, 2u, 3u, 6u, 100u}) {
     EXPECT_THROW(RealFft{length}, std::invalid_argument) << length;
