@@ -6,7 +6,10 @@
 // arguments on to the page's CallStageWeb (web/*.js). A function the C++ calls and this library
 // lacks fails the link. Strings pass as UTF-8 (const char*); a list or record passes as JSON
 // text built with nlohmann::json; a returned string is malloc'd and freed by the caller; a flag
-// is an int, 0 or 1. Strings are marshalled here and nowhere else.
+// is an int, 0 or 1. Strings are marshalled here and nowhere else. A `// Hook:
+// SERVICE::DoNAME` line under a call's `// C:` line makes the call that hook of the web
+// backend's SERVICE, written by the build in platform/web/page_hooks.h with the interface's
+// signature, its arguments passed on in order (platform/web/page_values.h).
 //
 // page -> C++: the functions of the CallStageWeb.app table that js_app_connect hands the page
 // when the app starts running, each declared by the `// C:` line above its entry and defined
@@ -205,8 +208,10 @@ mergeInto(LibraryManager.library, {
   // C: void js_camera_permission_request()
   js_camera_permission_request: function() { return CallStageWeb.permission.request(); },
   // C: void js_share_text(const char* text)
+  // Hook: ShareService::DoShareText
   js_share_text: function(text) { return CallStageWeb.share.text(UTF8ToString(text)); },
   // C: void js_open_url(const char* url)
+  // Hook: UrlService::DoOpen
   js_open_url: function(url) { return CallStageWeb.openUrl(UTF8ToString(url)); },
 
   // Audio: whether the page has a sound asset of that name; a play (a one-shot plays beside
@@ -220,6 +225,7 @@ mergeInto(LibraryManager.library, {
   // C: void js_audio_stop(int source)
   js_audio_stop: function(source) { return CallStageWeb.audio.stop(source); },
   // C: void js_audio_output_gain(float gain)
+  // Hook: AudioService::DoSetOutputGain
   js_audio_output_gain: function(gain) { return CallStageWeb.audio.outputGain(gain); },
   // C: int js_audio_read(float* buffer, int count)
   js_audio_read: function(buffer, count) { return  (CallStageWeb.audio.read(HEAPF32.subarray(buffer >> 2, (buffer >> 2) + count)) ? 1 : 0); },
@@ -245,19 +251,23 @@ mergeInto(LibraryManager.library, {
   js_storage_read__deps: ['$csNewString'],
   js_storage_read: function(key) { return csNewString(CallStageWeb.storage.read(UTF8ToString(key))); },
   // C: int js_storage_has_media(const char* key)
+  // Hook: StorageService::DoHasMedia
   js_storage_has_media: function(key) { return CallStageWeb.storage.hasMedia(UTF8ToString(key)) ? 1 : 0; },
   // C: void js_storage_write(const char* key, const char* record, const char* media)
+  // Hook: StorageService::DoWrite
   js_storage_write__deps: ['$csJson'],
   js_storage_write: function(key, record, media) { return  CallStageWeb.storage.write(UTF8ToString(key), UTF8ToString(record), csJson(media)); },
 
   // Device: a vibration pattern (a JSON list of milliseconds), the wake lock, full screen, the
   // Back button captured or released, and whether the user asks for reduced motion.
   // C: void js_device_vibrate(const char* pattern)
+  // Hook: DeviceService::DoVibrate
   js_device_vibrate__deps: ['$csJson'],
   js_device_vibrate: function(pattern) { return CallStageWeb.device.vibrate(csJson(pattern)); },
   // C: void js_device_keep_screen_on(int on)
   js_device_keep_screen_on: function(on) { return CallStageWeb.device.keepScreenOn(!!on); },
   // C: void js_device_fullscreen()
+  // Hook: DeviceService::DoRequestFullscreen
   js_device_fullscreen: function() { return CallStageWeb.device.fullscreen(); },
   // C: void js_device_capture_back(int on)
   js_device_capture_back: function(on) { return CallStageWeb.device.captureBack(!!on); },
@@ -271,11 +281,14 @@ mergeInto(LibraryManager.library, {
   // Notifications: ask whether the app may show them; ring with one (`pattern` a JSON list)
   // `seconds` from now if the page is hidden then; drop the one to come.
   // C: void js_notice_ask()
+  // Hook: DeviceService::DoAskToNotify
   js_notice_ask: function() { return CallStageWeb.notice.ask(); },
   // C: void js_notice_incoming(int seconds, const char* title, const char* pattern)
+  // Hook: DeviceService::DoNotifyIncoming
   js_notice_incoming__deps: ['$csJson'],
   js_notice_incoming: function(seconds, title, pattern) { return CallStageWeb.notice.incoming(seconds, UTF8ToString(title), csJson(pattern)); },
   // C: void js_notice_cancel()
+  // Hook: DeviceService::DoCancelIncoming
   js_notice_cancel: function() { return CallStageWeb.notice.cancel(); },
 
   // Speech: the voices as JSON, [{"name": ..., "lang": ...}] (malloc'd); the page's language
@@ -285,19 +298,25 @@ mergeInto(LibraryManager.library, {
   js_speech_voices__deps: ['$csNewString'],
   js_speech_voices: function() { return csNewString(JSON.stringify(CallStageWeb.speech.voices())); },
   // C: char* js_speech_language()
+  // Hook: SpeechService::DoLanguage
   js_speech_language__deps: ['$csNewString'],
   js_speech_language: function() { return csNewString(CallStageWeb.speech.language()); },
   // C: void js_speech_say(int id, const char* text, const char* voice, float rate, float pitch)
+  // Hook: SpeechService::DoSay
   js_speech_say: function(id, text, voice, rate, pitch) { return CallStageWeb.speech.say(id, UTF8ToString(text), UTF8ToString(voice), rate, pitch); },
   // C: void js_speech_cancel()
+  // Hook: SpeechService::DoCancel
   js_speech_cancel: function() { return CallStageWeb.speech.cancel(); },
   // Microphone: open it (the browser asks the user the first time; the answer comes through
   // cs_web_microphone), close it, and its input level now, from 0 to 1.
   // C: void js_microphone_open()
+  // Hook: MicrophoneService::DoOpen
   js_microphone_open: function() { return CallStageWeb.microphone.open(); },
   // C: void js_microphone_close()
+  // Hook: MicrophoneService::DoClose
   js_microphone_close: function() { return CallStageWeb.microphone.close(); },
   // C: float js_microphone_level()
+  // Hook: MicrophoneService::DoLevel
   js_microphone_level: function() { return CallStageWeb.microphone.level(); },
   // The wall clock: milliseconds since 1970-01-01 UTC, and the minutes local time is ahead of
   // UTC.

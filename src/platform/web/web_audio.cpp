@@ -40,10 +40,6 @@ void WebAudio::DoStop(AudioSource& source) {
   js_audio_stop(SourceId(source));
 }
 
-void WebAudio::DoSetOutputGain(float gain) {
-  js_audio_output_gain(gain);
-}
-
 void WebAudio::GetSpectrumData(std::span<float> bands, int channel, FftWindow window) {
   if (channel != 0 && !warnedChannel_) {
     warnedChannel_ = true;

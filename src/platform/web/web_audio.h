@@ -16,10 +16,12 @@
 
 #include "dsp/frequency_analyzer.h"
 #include "platform/services.h"
+#include "platform/web/page_hooks.h"
 
 namespace cs {
 
-class WebAudio : public AudioService {
+// The output's gain is the page call's hook (page_calls.js).
+class WebAudio : public PageHooks<AudioService> {
  public:
   void GetSpectrumData(std::span<float> bands, int channel, FftWindow window) override;
 
@@ -28,7 +30,6 @@ class WebAudio : public AudioService {
   void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) override;
   void DoPlay(AudioSource& source) override;
   void DoStop(AudioSource& source) override;
-  void DoSetOutputGain(float gain) override;
 
  private:
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;

@@ -1,9 +1,11 @@
 #include "platform/web/web_camera.h"
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "platform/web/page_calls.h"
+#include "platform/web/page_values.h"
 
 namespace cs {
 
@@ -25,9 +27,8 @@ void WebCameraTexture::Update(int width, int height, bool live) {
 }
 
 std::vector<CameraDevice> WebCamera::DoDevices() {
-  char* text = js_camera_devices();
-  const auto list = nlohmann::json::parse(text, nullptr, false);
-  std::free(text);
+  const std::string text = TakePageText(js_camera_devices());
+  const auto list = nlohmann::json::parse(std::string_view(text), nullptr, false);
   std::vector<CameraDevice> devices;
   if (!list.is_array()) return devices;
   for (const auto& entry : list) {

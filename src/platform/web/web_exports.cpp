@@ -5,12 +5,13 @@
 // page's own warning lines take effect at once.
 #include <emscripten/emscripten.h>
 
-#include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/engine.h"
 #include "platform/web/page_calls.h"
+#include "platform/web/page_values.h"
 #include "platform/web/web_backend.h"
 
 namespace cs {
@@ -25,9 +26,8 @@ void WebBackend::Run(Engine& engine) {
   engine_ = &engine;
   running = this;
   webDevice().SetReducedMotion(js_device_reduced_motion() != 0);
-  char* link = js_device_take_link();
-  if (*link != '\0') webDevice().OpenLink(link);
-  std::free(link);
+  std::string link = TakePageText(js_device_take_link());
+  if (!link.empty()) webDevice().OpenLink(std::move(link));
   js_app_connect();
   js_frames_start();
 }

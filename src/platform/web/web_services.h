@@ -12,12 +12,13 @@
 
 #include "platform/services.h"
 #include "platform/web/page_calls.h"
+#include "platform/web/page_hooks.h"
 
 namespace cs {
 
 // The browser has one permission the app asks for, the camera's: the app names it (its
 // platform name) with ForCamera; any other is not supported here.
-class WebPermission : public PermissionService {
+class WebPermission : public PageHooks<PermissionService> {
  public:
   void ForCamera(std::string name) { camera_ = std::move(name); }
 
@@ -38,14 +39,8 @@ class WebPermission : public PermissionService {
   std::string camera_;
 };
 
-class WebShare : public ShareService {
- protected:
-  void DoShareText(std::string_view text) override { js_share_text(std::string(text).c_str()); }
-};
-
-class WebUrl : public UrlService {
- protected:
-  void DoOpen(std::string_view url) override { js_open_url(std::string(url).c_str()); }
-};
+// Their hooks are the page calls' (page_calls.js).
+using WebShare = PageHooks<ShareService>;
+using WebUrl = PageHooks<UrlService>;
 
 }  // namespace cs

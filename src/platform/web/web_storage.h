@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "platform/storage_service.h"
+#include "platform/web/page_hooks.h"
 
 namespace cs {
 
-class WebStorage : public StorageService {
+// Whether media is kept and a write are the page calls' hooks (page_calls.js).
+class WebStorage : public PageHooks<StorageService> {
  public:
   // The page reports a write it could not complete: `problem` is "full" (no room left),
   // "missing" (`detail` names a picked file it no longer holds) or "refused" (`detail` is the
@@ -29,9 +31,6 @@ class WebStorage : public StorageService {
 
  protected:
   std::optional<std::string> DoRead(std::string_view key) override;
-  bool DoHasMedia(std::string_view key) override;
-  void DoWrite(std::string_view key, std::string_view record,
-               const std::vector<std::string>& media) override;
 };
 
 }  // namespace cs

@@ -13,10 +13,12 @@
 
 #include "platform/microphone_service.h"
 #include "platform/speech_service.h"
+#include "platform/web/page_hooks.h"
 
 namespace cs {
 
-class WebSpeech : public SpeechService {
+// Its language, a say and a cancel are the page calls' hooks (page_calls.js).
+class WebSpeech : public PageHooks<SpeechService> {
  public:
   // The page's report on utterance `id`.
   void Report(std::uint32_t id, bool ended) { ended ? ReportEnd(id) : ReportStart(id); }
@@ -25,23 +27,15 @@ class WebSpeech : public SpeechService {
 
  protected:
   std::vector<SpeechVoice> DoVoices() override;
-  std::string DoLanguage() override;
-  void DoSay(std::uint32_t id, std::string_view text, std::string_view voice, float rate,
-             float pitch) override;
-  void DoCancel() override;
 };
 
-class WebMicrophone : public MicrophoneService {
+// Its hooks are the page calls' (page_calls.js).
+class WebMicrophone : public PageHooks<MicrophoneService> {
  public:
   // The page's answer to an open: empty when it opened, else why not.
   void Report(const std::string& problem) {
     problem.empty() ? ReportOpened() : ReportRefused(problem);
   }
-
- protected:
-  void DoOpen() override;
-  void DoClose() override;
-  float DoLevel() override;
 };
 
 }  // namespace cs
