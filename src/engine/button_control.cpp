@@ -45,7 +45,7 @@ void Resolve(ButtonBinding& binding, const ControlReader& in, SceneResolver& sce
   in.Expect(target != nullptr, "no object at path " + QuoteExcerpt(binding.target));
   binding.object = target;
   if (binding.kind != ButtonBinding::Kind::Call) return;
-  const TypeInfo* type = target->engine().registry().Find(binding.component);
+  const TypeInfo* type = scene.Types().Find(binding.component);
   in.At("call").Expect(type != nullptr,
                        "unknown component type " + QuoteExcerpt(binding.component));
   binding.receiver = target->FindComponent(binding.component);

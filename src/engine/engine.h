@@ -163,7 +163,7 @@ class Engine {
   FrameClock clock_;
   Trace trace_;
   ServiceSet services_{trace_};
-  SceneTree scene_{*this, trace_, services_};
+  SceneTree scene_{trace_, services_};
   Scheduler scheduler_{trace_, clock_};
   RandomSource random_;
   Settings settings_;

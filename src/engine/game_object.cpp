@@ -90,10 +90,6 @@ void GameObject::SetActive(bool active) {
   if (!activeInHierarchy_ && wasActive) tree_->Silence(*this);
 }
 
-Engine& GameObject::engine() const {
-  return tree_->engine();
-}
-
 void GameObject::AddComponent(std::shared_ptr<Component> component) {
   component->inActiveObject_ = activeInHierarchy_;
   components_.push_back(std::move(component));

@@ -15,7 +15,6 @@
 namespace cs {
 
 class Component;
-class Engine;
 class SceneTree;
 
 // Placement inside the parent's rectangle, as anchors (fractions of the parent, origin top
@@ -119,9 +118,8 @@ class GameObject {
   // The first component of the given registered type name, or nullptr.
   Component* FindComponent(std::string_view typeName) const;
 
-  // The tree that holds this object, and the engine that tree belongs to.
+  // The tree that holds this object.
   SceneTree& tree() const { return *tree_; }
-  Engine& engine() const;
 
  private:
   SceneTree* tree_;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/trace.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/scene_tree.h"
 
 namespace cs {
 
@@ -56,23 +56,23 @@ std::string Describe(const Accessibility& a) {
   return out;
 }
 
-void MotionHold::Apply(Engine& engine, bool reduced) {
+void MotionHold::Apply(SceneTree& scene, bool reduced) {
   // A colour is held for an object of this scene only: another scene's object may come to
   // stand at the same address.
   if (!reduced) {
     colours_.clear();
     return;
   }
-  if (engine.activeSceneName() != scene_) {
+  if (scene.activeSceneName() != scene_) {
     colours_.clear();
-    scene_ = engine.activeSceneName();
+    scene_ = scene.activeSceneName();
   }
   const auto walk = [this](auto& self, GameObject& object) -> void {
     if (HasStyleClass(object, "pulse")) Hold(object);
     for (const auto& child : object.children()) self(self, *child);
   };
-  for (const auto& root : engine.sceneRoots()) walk(walk, *root);
-  for (const auto& root : engine.persistentRoots()) walk(walk, *root);
+  for (const auto& root : scene.sceneRoots()) walk(walk, *root);
+  for (const auto& root : scene.persistentRoots()) walk(walk, *root);
 }
 
 void MotionHold::Hold(GameObject& object) {

@@ -24,7 +24,7 @@
 
 namespace cs {
 
-class Engine;
+class SceneTree;
 class GameObject;
 
 // Whether `name` is one of the object's style classes.
@@ -57,7 +57,7 @@ class MotionHold {
 
   // After the frame's updates, before it is drawn: holds every pulsing object of the scene
   // while `reduced`; lets them go once it is not.
-  void Apply(Engine& engine, bool reduced);
+  void Apply(SceneTree& scene, bool reduced);
 
  private:
   void Hold(GameObject& object);

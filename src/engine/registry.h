@@ -43,6 +43,7 @@ namespace cs {
 
 class Component;
 class Engine;
+class Registry;
 struct AudioClip;
 
 // What field values may refer to while a scene is built.
@@ -51,6 +52,8 @@ class SceneResolver {
   virtual ~SceneResolver() = default;
   virtual GameObject* FindObject(std::string_view path) = 0;
   virtual std::shared_ptr<AudioClip> LoadClip(std::string_view name) = 0;
+  // The component types a button's bindings may name.
+  virtual const Registry& Types() const = 0;
 };
 
 // Reads one scene-file value into a field, and writes a field's value back in scene-file

@@ -93,6 +93,8 @@ class SceneBuilder : public SceneResolver {
     return audio->LoadClip(name);
   }
 
+  const Registry& Types() const override { return engine_.registry(); }
+
  private:
   // A problem at a JSON location ("" is the document itself, written "/").
   static void Expect(bool condition, const std::string& where, const std::string& what) {

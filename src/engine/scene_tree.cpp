@@ -25,8 +25,8 @@ GameObject* FindByName(const std::vector<std::unique_ptr<GameObject>>& objects,
 
 }  // namespace
 
-SceneTree::SceneTree(Engine& engine, Trace& trace, const ServiceSet& services)
-    : engine_(&engine), trace_(&trace), autoplay_(services, trace) {}
+SceneTree::SceneTree(Trace& trace, const ServiceSet& services)
+    : trace_(&trace), autoplay_(services, trace) {}
 
 SceneTree::~SceneTree() = default;
 

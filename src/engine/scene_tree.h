@@ -21,14 +21,13 @@
 namespace cs {
 
 class Component;
-class Engine;
 class ServiceSet;
 class Trace;
 
 class SceneTree {
  public:
-  // The tree of `engine`, writing to `trace`; audio sources play through `services`.
-  SceneTree(Engine& engine, Trace& trace, const ServiceSet& services);
+  // A tree writing to `trace`; audio sources play through `services`.
+  SceneTree(Trace& trace, const ServiceSet& services);
   ~SceneTree();
   SceneTree(const SceneTree&) = delete;
   SceneTree& operator=(const SceneTree&) = delete;
@@ -57,7 +56,6 @@ class SceneTree {
   void RunStarts();
   void RunUpdates();
 
-  Engine& engine() const { return *engine_; }
   Trace& trace() const { return *trace_; }
 
  private:
@@ -69,7 +67,6 @@ class SceneTree {
   void Awake(Component& component);
   void ReleaseScene();
 
-  Engine* engine_;
   Trace* trace_;
   AudioAutoplay autoplay_;
   std::string activeScene_;

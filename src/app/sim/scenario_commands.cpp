@@ -30,6 +30,7 @@ class LiveResolver : public SceneResolver {
   std::shared_ptr<AudioClip> LoadClip(std::string_view name) override {
     return engine_.service<AudioService>().LoadClip(name);
   }
+  const Registry& Types() const override { return engine_.registry(); }
 
  private:
   Engine& engine_;

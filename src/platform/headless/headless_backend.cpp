@@ -15,7 +15,7 @@ void HeadlessBackend::EndFrame(Engine& engine) {
   speech_.EndFrame();
   clock_.Advance(engine.deltaTime());
   ads_.Update();
-  motion_.Apply(engine, device_.reducedMotion());
+  motion_.Apply(engine.scene(), device_.reducedMotion());
 }
 
 }  // namespace cs

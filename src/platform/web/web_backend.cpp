@@ -78,7 +78,7 @@ void WebBackend::Attach(Engine& engine) {
 void WebBackend::EndFrame(Engine& engine) {
   ads_.Update();
   presenter_.Update(engine.deltaTime());
-  motion_.Apply(engine, device_.reducedMotion());
+  motion_.Apply(engine.scene(), device_.reducedMotion());
   screen_.Render(engine);
 }
 

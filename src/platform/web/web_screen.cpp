@@ -170,29 +170,29 @@ void WebScreen::Entered(const GameObject& object) {
 }
 
 void WebScreen::Press(int id) {
-  if (GameObject* object = ObjectOf(id)) object->engine().Press(*object);
+  if (GameObject* object = ObjectOf(id)) engine_->Press(*object);
 }
 
 void WebScreen::Type(int id, const std::string& text) {
   GameObject* object = ObjectOf(id);
   if (object == nullptr) return;
-  object->engine().TypeText(*object, text);
+  engine_->TypeText(*object, text);
   Entered<TextField>(*object);
 }
 
 void WebScreen::Choose(int id, int index) {
   GameObject* object = ObjectOf(id);
   if (object == nullptr) return;
-  object->engine().Choose(*object, index);
+  engine_->Choose(*object, index);
   Entered<Choice>(*object);
 }
 
 void WebScreen::PressEntry(int id, int entry, int action) {
-  if (GameObject* object = ObjectOf(id)) object->engine().PressEntry(*object, entry, action);
+  if (GameObject* object = ObjectOf(id)) engine_->PressEntry(*object, entry, action);
 }
 
 void WebScreen::Pick(int id, PickedFile file) {
-  if (GameObject* object = ObjectOf(id)) object->engine().PickFile(*object, std::move(file));
+  if (GameObject* object = ObjectOf(id)) engine_->PickFile(*object, std::move(file));
 }
 
 }  // namespace cs

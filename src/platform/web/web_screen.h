@@ -78,7 +78,8 @@ class WebScreen : public ScreenService {
   void Entered(const GameObject& object);
   void Clear();
 
-  Engine* engine_ = nullptr;                      // the one this render draws
+  Engine* engine_ =
+      nullptr;  // the one the last render drew, which the input on its elements reaches
   std::unordered_set<std::string_view> undrawn_;  // the controls the log has said it cannot draw
   std::unordered_map<const GameObject*, Shown> shown_;
   std::unordered_map<int, GameObject*> objects_;
