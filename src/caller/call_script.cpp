@@ -23,7 +23,7 @@ void CallScript::Start() {
   const auto* card = static_cast<const CallerCard*>(caller->FindComponent("CallerCard"));
   if (card != nullptr) {
     talk_ = card->profile().talk;
-    lines_ = ScriptOf(talk_, card->profile().message);
+    lines_ = ScriptOf(talk_, card->profile().callMessage());
   }
   Subscribe(engine().service<SpeechService>().ended, "speech.end", [this] {
     if (phase_ == Phase::Saying) Said();

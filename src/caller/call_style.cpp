@@ -12,6 +12,11 @@ const char* CallScene(const CallStyle& style) {
   return style.voice ? "voicecall" : "call";
 }
 
+const char* DefaultMessage(const CallStyle& style) {
+  return style.voice ? "Hey! Can you hear me? I have big news…"
+                     : "Hey! Can you see me? I have big news…";
+}
+
 nlohmann::json CallStyleToJson(const CallStyle& style) {
   return {{"voice", style.voice}};
 }

@@ -21,6 +21,9 @@ struct CallStyle {
 const char* IncomingText(const CallStyle& style);
 // The scene the call is staged in.
 const char* CallScene(const CallStyle& style);
+// What a caller says first until the user writes their own words: asking whether they are seen
+// in a video call, heard in a voice call.
+const char* DefaultMessage(const CallStyle& style);
 
 nlohmann::json CallStyleToJson(const CallStyle& style);
 // The style `value` describes; on a fault, nothing and the reason in `problem`.

@@ -55,7 +55,7 @@ void CallerCard::Awake() {
     engine().LogWarning(std::string("The ringtone '") + tone.clip +
                         "' is missing: the default rings");
   }
-  message->text = profile_.message;
+  message->text = profile_.callMessage();
   reply->text = profile_.reply;
 }
 

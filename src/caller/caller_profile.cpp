@@ -72,6 +72,11 @@ std::vector<std::string> CallerProfile::media() const {
   return keys;
 }
 
+std::string CallerProfile::callMessage() const {
+  if (message == DefaultMessage(CallStyle{!call.voice})) return DefaultMessage(call);
+  return message;
+}
+
 namespace {
 
 // Whether the code point shows as nothing: a space or line break, a control character, or a

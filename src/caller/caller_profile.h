@@ -33,11 +33,15 @@ struct CallerProfile {
   StoredMedia photo;  // the picked photo, kept while another picture is chosen
   StoredMedia video;  // optional live picture
   int ringtone = 0;   // index into kRingtones
-  std::string message = "Hey! Can you see me? I have big news…";
+  std::string message = DefaultMessage(CallStyle{});
   std::string reply = "I got the job! Let's celebrate tonight!";
   int delay = 0;    // index into kDelays
   CallerTalk talk;  // the voice and the script
   CallStyle call;   // a video or a voice call
+
+  // The message as the call says it: a default written for the other call type gives way to
+  // this call type's own; the user's own words stay as they are.
+  std::string callMessage() const;
 
   bool usesPhoto() const { return avatar == static_cast<int>(kAvatarCount) && !photo.key.empty(); }
   // The storage keys of the media the profile names.

@@ -115,7 +115,7 @@ void CallerSetup::Show() {
   picture->selected = profile().usesPhoto() ? static_cast<int>(CallerProfile::kAvatarCount)
                                             : std::min(profile().avatar, int(kAvatars.size()) - 1);
   ringtone->selected = profile().ringtone;
-  message->value = profile().message;
+  message->value = profile().callMessage();
   reply->value = profile().reply;
   delay->selected = profile().delay;
   callType->selected = profile().call.voice ? 1 : 0;
@@ -174,7 +174,11 @@ void CallerSetup::ReadEntered(unsigned entered, CallerProfile& next) {
   }
   if (entered & kRingtone) next.ringtone = ringtone->selected;
   if (entered & kDelay) next.delay = delay->selected;
-  if (entered & kCallType) next.call.voice = callType->selected == 1;
+  if (entered & kCallType) {
+    next.call.voice = callType->selected == 1;
+    // The default words follow the call type; the user's own stay.
+    if (!(entered & kMessage)) message->value = next.message = next.callMessage();
+  }
   for (auto [field, control, text] :
        {std::tuple{&message, kMessage, &next.message}, std::tuple{&reply, kReply, &next.reply}}) {
     if ((entered & control) && CharacterCount((*field)->value) <= CallerProfile::kMaxText) {

@@ -93,7 +93,8 @@ void ScriptEditor::ShowVoices() {
 }
 
 std::vector<ScriptLine>& ScriptEditor::Lines() {
-  if (talk().lines.empty()) talk().lines = ScriptOf(talk(), callers_.LastUsed().profile.message);
+  if (talk().lines.empty())
+    talk().lines = ScriptOf(talk(), callers_.LastUsed().profile.callMessage());
   return talk().lines;
 }
 
@@ -111,7 +112,7 @@ void ScriptEditor::Show() {
 }
 
 void ScriptEditor::ShowLine() {
-  const std::vector<ScriptLine> lines = ScriptOf(talk(), callers_.LastUsed().profile.message);
+  const std::vector<ScriptLine> lines = ScriptOf(talk(), callers_.LastUsed().profile.callMessage());
   line_ = std::min(line_, lines.size() - 1);
   const ScriptLine& line = lines[line_];
   lineLabel->text = "Line " + std::to_string(line_ + 1) + " of " + std::to_string(lines.size());
@@ -171,7 +172,7 @@ void ScriptEditor::Update() {
     line_ = 0;
     ShowLine();
   }
-  const std::vector<ScriptLine> shown = ScriptOf(t, callers_.LastUsed().profile.message);
+  const std::vector<ScriptLine> shown = ScriptOf(t, callers_.LastUsed().profile.callMessage());
   const ScriptLine& line = shown[line_];
   if (lineText->value != line.text && CharacterCount(lineText->value) <= ScriptLine::kMaxText) {
     Lines()[line_].text = ValidText(lineText->value);

@@ -23,33 +23,39 @@ TEST(CallerCall, WhatNewsIsHiddenOnceAskedUntilRestart) {
 }
 
 // Answer (or Call back after a missed call) shows a short "Connecting…" screen with the
-// caller, then the call, its timer from 00:00; Back while it connects ends the call.
+// caller, then the call, its timer from 00:00; Back while it connects ends the call. The
+// video and the voice call connect alike.
 TEST(CallerCall, AnAnsweredCallConnectsFirst) {
   const struct {
-    const char* what;
-    bool missed;
-  } cases[] = {{"answered", false}, {"called back", true}};
-  for (const auto& c : cases) {
-    CallerProfile profile;
-    profile.name = "Jo";
-    CallerHarness h("call", &profile);
-    if (c.missed) h.app.Frames(60 * 46);
-    h.app.engine().Press(
-        h.app.Object(c.missed ? "Canvas/Missed/CallBack" : "Canvas/Incoming/Answer"));
-    h.app.Frames(1);
-    EXPECT_TRUE(h.app.Object("Canvas/Connecting").activeSelf()) << c.what;
-    EXPECT_FALSE(h.app.Object(kPanel).activeSelf()) << c.what;
-    EXPECT_EQ(h.app.Object("Canvas/Connecting/CallerName").Get<Text>()->text, "Jo") << c.what;
-    EXPECT_EQ(h.app.Object("Canvas/Connecting/Status").Get<Text>()->text, "Connecting…") << c.what;
-    h.app.Frames(static_cast<int>(CallConnect::kConnectSeconds * 60) - 3);
-    EXPECT_FALSE(h.app.Object(kPanel).activeSelf()) << c.what << ": connected early";
-    h.app.Frames(4);
-    EXPECT_FALSE(h.app.Object("Canvas/Connecting").activeSelf()) << c.what;
-    EXPECT_TRUE(h.app.Object(kPanel).activeSelf()) << c.what;
-    EXPECT_EQ(h.app.Object(std::string(kPanel) + "/TopBar/Duration").Get<Text>()->text, "00:00")
-        << c.what;
-    EXPECT_EQ(h.Lines("log call: connecting"), 1u) << c.what;
-    EXPECT_EQ(h.Lines("log call: connected"), 1u) << c.what;
+    const char* scene;
+    const char* answered;
+    const char* duration;
+  } scenes[] = {{"call", kPanel, "Canvas/CallAnsweredPanel/TopBar/Duration"},
+                {"voicecall", "Canvas/Answered", "Canvas/Answered/CallerInfo/Duration"}};
+  for (const auto& scene : scenes) {
+    for (bool missed : {false, true}) {
+      const std::string what = std::string(scene.scene) + (missed ? ", called back" : ", answered");
+      CallerProfile profile;
+      profile.name = "Jo";
+      profile.call.voice = scene.scene == std::string("voicecall");
+      CallerHarness h(scene.scene, &profile);
+      if (missed) h.app.Frames(60 * 46);
+      h.app.engine().Press(
+          h.app.Object(missed ? "Canvas/Missed/CallBack" : "Canvas/Incoming/Answer"));
+      h.app.Frames(1);
+      EXPECT_TRUE(h.app.Object("Canvas/Connecting").activeSelf()) << what;
+      EXPECT_FALSE(h.app.Object(scene.answered).activeSelf()) << what;
+      EXPECT_EQ(h.app.Object("Canvas/Connecting/CallerName").Get<Text>()->text, "Jo") << what;
+      EXPECT_EQ(h.app.Object("Canvas/Connecting/Status").Get<Text>()->text, "Connecting…") << what;
+      h.app.Frames(static_cast<int>(CallConnect::kConnectSeconds * 60) - 3);
+      EXPECT_FALSE(h.app.Object(scene.answered).activeSelf()) << what << ": connected early";
+      h.app.Frames(4);
+      EXPECT_FALSE(h.app.Object("Canvas/Connecting").activeSelf()) << what;
+      EXPECT_TRUE(h.app.Object(scene.answered).activeSelf()) << what;
+      EXPECT_EQ(h.app.Object(scene.duration).Get<Text>()->text, "00:00") << what;
+      EXPECT_EQ(h.Lines("log call: connecting"), 1u) << what;
+      EXPECT_EQ(h.Lines("log call: connected"), 1u) << what;
+    }
   }
 }
 

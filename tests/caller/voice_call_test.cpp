@@ -47,17 +47,65 @@ TEST(VoiceCall, StartCallOpensTheCallOfTheCallersTypeAndAVoiceCallLeavesTheCamer
     EXPECT_EQ(AnyLineHas(h, "camera."), !voice) << voice;
     if (!voice) continue;
     EXPECT_EQ(h.app.Object("Canvas/Incoming/Status").Get<Text>()->text, "Incoming voice call");
-    h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
-    h.app.Frames(2);
+    testing::AnswerCall(h.app);
     EXPECT_EQ(h.app.Object(std::string(kVoice) + "/CallerInfo/CallerName").Get<Text>()->text,
               "Sam Rivera");
     EXPECT_EQ(ShownKey(*h.app.Object(std::string(kVoice) + "/CallerInfo/CallerPicture/Picture")
                             .Get<RawImage>()),
               profile.photo.key);
     // The caller's script runs in the voice call as in the video call: its first line is spoken.
-    EXPECT_TRUE(AnyLineHas(h, "call speech.say \"" + profile.message + "\""));
+    EXPECT_TRUE(AnyLineHas(h, "call speech.say \"Hey! Can you hear me?"));
     EXPECT_TRUE(h.app.Texts(TraceKind::Error).empty());
   }
+}
+
+// A caller who kept the default words asks whether they are heard in a voice call and seen in a
+// video call, in the call, its script and the set-up's field, switched in the set-up either way;
+// a caller's own words, and a stored caller's, stay whatever the call type.
+TEST(VoiceCall, TheDefaultWordsFitTheCallTypeAndOwnWordsStay) {
+  const std::string seen = "Hey! Can you see me? I have big news…";
+  const std::string heard = "Hey! Can you hear me? I have big news…";
+  const std::string own = "Are you free? Call me back.";
+  const struct {
+    std::string stored;
+    bool voice;
+    std::string said;
+  } cases[] = {
+      {seen, true, heard},  {seen, false, seen}, {heard, false, seen},
+      {heard, true, heard}, {own, true, own},    {own, false, own},
+  };
+  for (const auto& c : cases) {
+    const std::string what = c.stored + (c.voice ? " in a voice call" : " in a video call");
+    CallerProfile profile;
+    profile.message = c.stored;
+    profile.call.voice = !c.voice;
+    CallerHarness setup("setup", &profile);
+    GameObject& field = setup.app.Object("Canvas/Form/Message");
+    setup.app.engine().Choose(setup.app.Object("Canvas/Form/CallType"), c.voice ? 1 : 0);
+    setup.app.Frames(1);
+    EXPECT_EQ(field.Get<TextField>()->value, c.said) << what;
+
+    profile.call.voice = c.voice;
+    CallerHarness h(c.voice ? "voicecall" : "call", &profile);
+    testing::AnswerCall(h.app);
+    EXPECT_TRUE(AnyLineHas(h, "call speech.say \"" + c.said + "\"")) << what;
+    const char* bubble =
+        c.voice ? "Canvas/Answered/CallerInfo/Message" : "Canvas/CallAnsweredPanel/Message";
+    EXPECT_EQ(h.app.Object(bubble).Get<Text>()->text, c.said) << what;
+  }
+}
+
+// "What news?" in the voice call brings the reply two seconds later with its sound, as in the
+// video call, though the voice call shows no bubble for the caller's first words.
+TEST(VoiceCall, WhatNewsBringsTheReply) {
+  CallerProfile profile;
+  profile.call.voice = true;
+  CallerHarness h("voicecall", &profile);
+  testing::AnswerCall(h.app);
+  h.app.engine().Press(h.app.Object(std::string(kVoice) + "/AskAnswer"));
+  h.app.Frames(60 * 2 + 2);
+  EXPECT_TRUE(h.app.Object(std::string(kVoice) + "/CallerInfo/Reply").activeSelf());
+  EXPECT_EQ(h.Lines("call audio.playOneShot \"answer\" 1"), 1u);
 }
 
 // Choosing the call type in the set-up is stored with the caller and shown in the preview.
@@ -76,8 +124,7 @@ TEST(VoiceCall, TheSetUpStoresTheCallType) {
 // not; unmuting gives the volume the speaker left. The button stays "Speaker", pressed while on.
 TEST(VoiceCall, SpeakerAndMuteTogetherKeepTheVolumeTheUserChose) {
   CallerHarness h("voicecall");
-  h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
-  h.app.Frames(1);
+  testing::AnswerCall(h.app);
   const AudioSource& sound = *h.app.Object("Logic").Get<AudioSource>();
   const float earpiece = sound.volume;
   const float speaker = earpiece * CallControls::kSpeakerGain;
@@ -107,8 +154,7 @@ TEST(VoiceCall, SpeakerAndMuteTogetherKeepTheVolumeTheUserChose) {
 // keeps its last 20 signs; a sign that is no key is an error and changes nothing.
 TEST(VoiceCall, TheKeypadDialsWhatIsPressed) {
   CallerHarness h("voicecall");
-  h.app.engine().Press(h.app.Object("Canvas/Incoming/Answer"));
-  h.app.Frames(1);
+  testing::AnswerCall(h.app);
   const std::string keys = std::string(kVoice) + "/Keys";
   GameObject& toggle = h.app.Object(std::string(kVoice) + "/Keypad");
   h.app.engine().Press(toggle);

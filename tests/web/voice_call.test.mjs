@@ -1,9 +1,9 @@
-// The voice call in the page: chosen in the set-up, it rings and is answered with the caller's
-// picture and no camera, its keypad dials, and ending it shows the end-of-call screen.
+// The voice call in the page: chosen in the set-up, it rings, connects and is answered with the
+// caller's picture and no camera, its keypad dials, and ending it shows the end-of-call screen.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { join } from 'node:path';
-import { artifactDir, button, launch, openApp, settle, traceLines, waitForTrace } from './support.mjs';
+import { artifactDir, button, launch, openApp, settle, stepFrames, traceLines, waitForTrace } from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -34,6 +34,11 @@ describe('the voice call', () => {
       await app.page.getByText('Incoming voice call', { exact: true }).waitFor();
       await shoot(app, 'voice-ringing');
       await button(app, 'Answer').click();
+      // The call connects first, as the video call does.
+      await app.page.getByText('Connecting…', { exact: true }).waitFor();
+      assert.equal(await named(app, 'Answered').isVisible(), false, 'the call showed while connecting');
+      await shoot(app, 'voice-connecting');
+      await stepFrames(app, 16, 0.1);
       await button(app, 'Speaker').click();
       await waitForTrace(app, 'log speaker on');
       await app.page.getByRole('button', { name: 'Speaker', exact: true, pressed: true }).waitFor();
