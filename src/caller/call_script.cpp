@@ -42,10 +42,12 @@ bool CallScript::Silent() {
 
 void CallScript::ShowCaption(const std::string& text, bool heard) {
   // Without a voice the words show whatever the choice: nothing else tells them.
-  const bool shown = talk_.captions == Captions::Always ||
-                     (!heard && (talk_.captions == Captions::WhenSilent || voice_.empty()));
+  const bool wanted = talk_.captions == Captions::Always ||
+                      (!heard && (talk_.captions == Captions::WhenSilent || voice_.empty()));
+  // A line the caller's bubble shows already is not shown twice: the bubble stays.
+  const bool inBubble = message.Object().activeInHierarchy() && message->text == text;
   caption->text = text;
-  ShowCaption(shown && HasVisibleCharacter(text));
+  ShowCaption(wanted && !inBubble && HasVisibleCharacter(text));
 }
 
 void CallScript::ShowCaption(bool shown) {

@@ -6,11 +6,13 @@
 // among the device's; while the call's sound is off, or when the device has no voice (one
 // warning), it shows as a caption for as long as a voice would take. Captions follow the
 // caller's choice: always, never, or when the line is not heard; on a device with no voice
-// they always show. Listening opens the microphone (which asks the user the first time); a
-// refused microphone makes it a pause, with one warning a call.
-// The "What news?" exchange itself is the call's own (its reply appears two seconds after the
-// question, with its sound); the script speaks the reply once it shows and goes on. The
-// reply's bubble takes the caption's place while it shows, and makes way for the next line.
+// they always show, except for a line the caller's bubble shows: it shows there alone (a
+// caption is for a call without bubbles, the voice call's). Listening opens the microphone
+// (which asks the user the first time); a refused microphone makes it a pause, with one
+// warning a call. The "What news?" exchange itself is the call's own (its reply appears two
+// seconds after the question, with its sound); the script speaks the reply once it shows and
+// goes on. The reply's bubble takes the caption's place while it shows, and makes way for
+// the next line.
 #pragma once
 
 #include <string>

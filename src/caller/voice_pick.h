@@ -10,7 +10,7 @@ namespace cs {
 
 // What a device without voices does with the caller's words, for the user.
 inline constexpr std::string_view kNoVoices =
-    "This device has no voices: the caller's words show as captions.";
+    "This device has no voices: the caller's words show as text.";
 
 // The voice named `chosen` when the device has it; else the device's first voice in its
 // `language` ("en-US"), then the first in the same language of another region ("en-GB"),

@@ -13,6 +13,7 @@ import { artifactDir, button, launch, openApp, settle, stepFrames, traceLines, w
 import { talkStub } from './talk_stubs.mjs';
 
 const kMessage = 'Hey! Can you see me? I have big news…';
+const kVoiceMessage = 'Hey! Can you hear me? I have big news…';
 const kReply = "I got the job! Let's celebrate tonight!";
 
 describe('a caller who talks', () => {
@@ -60,20 +61,40 @@ describe('a caller who talks', () => {
   });
 
   for (const viewport of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { width: 740, height: 360 }]) {
-    test(`a device with no voice shows the caller's words as captions (${viewport.width}x${viewport.height})`, async () => {
+    test(`a device with no voice shows the caller's words once: in the video call's bubble, as the voice call's caption (${viewport.width}x${viewport.height})`, async () => {
       const app = await openApp(browser, { viewport, init: talkStub({ voices: [] }) });
-      try {
-        await button(app, 'Start video call').click();
+      const answer = async () => {
         // The clock held: the caption stays for the engine time a voice would take.
         await stepFrames(app, 1, 0.01);
         await button(app, 'Answer').click();
         await stepFrames(app, 16, 0.1);  // the call connects
-        await waitForTrace(app, "warn This device has no voices: the caller's words show as captions.");
-        const caption = app.page.locator('[data-name="Caption"]');
-        await caption.waitFor({ state: 'visible' });
-        assert.equal(await caption.innerText(), kMessage);
+        await waitForTrace(app, "warn This device has no voices: the caller's words show as text.");
+      };
+      try {
+        await button(app, 'Start video call').click();
+        await answer();
+        const bubble = app.page.locator('[data-name="Message"]');
+        await bubble.getByText(kMessage, { exact: true }).waitFor();
+        assert.equal(await app.page.locator('#cs-scene').getByText(kMessage, { exact: true }).filter({ visible: true }).count(), 1,
+          'the words show in the bubble alone');
+        assert.equal(await app.page.locator('[data-name="Caption"]').isVisible(), false, 'a caption repeats the bubble');
         assert.equal(traceLines(app).filter((l) => l.startsWith('call speech.say')).length, 0,
           'nothing is said without a voice');
+        await settle(app);
+        await app.page.screenshot({ path: join(artifactDir, `talk-bubble-${viewport.width}x${viewport.height}.png`) });
+
+        await button(app, 'End call').click();
+        await button(app, 'Close').click();
+        await button(app, 'Set up the call').click();
+        await app.page.locator('[data-name="CallType"] select').selectOption({ label: 'Voice' });
+        await waitForTrace(app, 'event input.choice "Canvas/Form/CallType" 1');
+        await button(app, 'Start call').click();
+        await answer();
+        const caption = app.page.locator('[data-name="Caption"]');
+        await caption.waitFor({ state: 'visible' });
+        assert.equal(await caption.innerText(), kVoiceMessage);
+        assert.equal(await app.page.locator('#cs-scene').getByText(kVoiceMessage, { exact: true }).filter({ visible: true }).count(), 1,
+          'the words show as the caption alone');
         await settle(app);
         await app.page.screenshot({ path: join(artifactDir, `talk-captions-${viewport.width}x${viewport.height}.png`) });
       } finally {
@@ -120,12 +141,12 @@ describe('a script that listens', () => {
       await button(app, 'Set up the call').click();
       await button(app, 'Voice and script').click();
       const options = named(app, 'Voice').locator('select option');
-      await app.page.getByText("This device has no voices: the caller's words show as captions.").waitFor();
+      await app.page.getByText("This device has no voices: the caller's words show as text.").waitFor();
       await app.page.evaluate(() => window.talkStub.addVoice({ name: 'Late Voice', lang: 'en-GB' }));
       await waitForTrace(app, 'event speech.voicesChanged');
       await app.page.waitForFunction(() => document.querySelectorAll('[data-name="Voice"] option').length === 2);
       assert.deepEqual(await options.allInnerTexts(), ["The device's voice (en-US)", 'Late Voice (en-GB)']);
-      await app.page.getByText("This device has no voices: the caller's words show as captions.").waitFor({ state: 'hidden' });
+      await app.page.getByText("This device has no voices: the caller's words show as text.").waitFor({ state: 'hidden' });
     } finally {
       await app.close();
     }
