@@ -1,9 +1,10 @@
-// CallStageWeb.share and openUrl: the system share sheet with the text alone, else a panel
-// showing the text with a Copy button; a link opened in a new tab.
+// CallStageWeb.share and openUrl: the system share sheet with a text, or a link into this app,
+// else a panel showing it with a Copy button; a link opened in a new tab.
 'use strict';
 
 CallStageWeb.share = (() => {
   const $ = (id) => document.getElementById(id);
+  let copiedLabel = 'Copied';
   const share = {
     text(text) {
       if (navigator.share) {
@@ -14,10 +15,24 @@ CallStageWeb.share = (() => {
         share.panel(text);
       }
     },
-    panel(text) {
+    // The app's address with `fragment` after its `#`.
+    link(title, fragment) {
+      const url = `${location.href.split('#')[0]}#${fragment}`;
+      const offer = () => share.panel(url, title, 'Link copied');
+      if (navigator.share) {
+        navigator.share({ title, url }).catch((error) => {
+          if (error.name !== 'AbortError') offer();
+        });
+      } else {
+        offer();
+      }
+    },
+    panel(text, title = 'Share CallStage', copied = 'Copied') {
       const panel = $('cs-share');
+      $('cs-share-title').textContent = title;
       $('cs-share-text').textContent = text;
       $('cs-share-copy').textContent = 'Copy';
+      copiedLabel = copied;
       panel.hidden = false;
       CallStageWeb.modal.show(panel, $('cs-share-copy'), share.close);
     },
@@ -39,7 +54,7 @@ CallStageWeb.share = (() => {
         getSelection().addRange(range);
         document.execCommand('copy');
       }
-      $('cs-share-copy').textContent = 'Copied';
+      $('cs-share-copy').textContent = copiedLabel;
     },
     init() {
       $('cs-share-copy').addEventListener('click', share.copy);

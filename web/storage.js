@@ -132,14 +132,15 @@ CallStageWeb.storage = (() => {
     return key;
   }
   const hasMedia = (key) => media.has(key) || pending.has(key);
+  const blob = (key) => media.get(key) || pending.get(key) || null;
   function url(key) {
     if (urls.has(key)) return urls.get(key);
-    const blob = media.get(key) || pending.get(key);
-    if (!blob) return null;
-    const u = URL.createObjectURL(blob);
+    const held = blob(key);
+    if (!held) return null;
+    const u = URL.createObjectURL(held);
     urls.set(key, u);
     return u;
   }
 
-  return { open, read, hasMedia, write, addPicked, url };
+  return { open, read, hasMedia, blob, write, addPicked, url };
 })();

@@ -39,6 +39,8 @@ void CallLog::Log(RecentCall::Outcome outcome, int seconds) {
   phase_ = Phase::Idle;
   call_.outcome = outcome;
   call_.seconds = seconds;
+  // A caller a link brought and the user did not save leaves nothing behind.
+  if (call_.callerId.empty()) return;
   LogRecentCall(engine(), call_);
 }
 

@@ -4,7 +4,8 @@
 // reloads) with how long it lasted. A call begun
 // answered (a restart, a call back after a missed call) is logged as answered too.
 //
-// The caller is the one of `caller`'s CallerCard.
+// The caller is the one of `caller`'s CallerCard; a caller a link brought who is not kept is
+// not logged.
 #pragma once
 
 #include "caller/recent_calls.h"

@@ -1,6 +1,7 @@
 #include "caller/call_start.h"
 
 #include "caller/call_countdown.h"
+#include "caller/guest_caller.h"
 #include "caller/profile_store.h"
 
 namespace cs {
@@ -20,7 +21,8 @@ void CallStart::start() {
 }
 
 void StartCall(Engine& engine, std::optional<int> ringIn) {
-  const CallerProfile profile = LoadProfile(engine);
+  const std::optional<CallerProfile> guest = GuestCaller(engine);
+  const CallerProfile profile = guest ? *guest : LoadProfile(engine);
   engine.settings().Set(kRingInSetting, ringIn ? std::to_string(*ringIn) : "");
   engine.LoadScene(CallScene(profile.call));
 }

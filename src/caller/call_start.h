@@ -20,7 +20,8 @@ class CallStart : public Component {
   Ref<TextField> nameField;
 };
 
-// Opens the stored caller's call scene; with `ringIn`, the call rings after that many seconds
+// Opens the call scene of the stored caller used last, or of the caller a link brought while
+// they are held (guest_caller.h); with `ringIn`, the call rings after that many seconds
 // (0: at once) instead of the caller's delay.
 void StartCall(Engine& engine, std::optional<int> ringIn = std::nullopt);
 

@@ -1,6 +1,7 @@
 #include "caller/caller_card.h"
 
 #include "caller/caller_picture.h"
+#include "caller/guest_caller.h"
 #include "caller/live_look.h"
 #include "caller/profile_store.h"
 #include "platform/device_service.h"
@@ -32,9 +33,14 @@ void CallerCard::Register(TypeBuilder<CallerCard>& type) {
 }
 
 void CallerCard::Awake() {
-  const CallerList callers = LoadCallers(engine());
-  profile_ = callers.LastUsed().profile;
-  callerId_ = callers.last;
+  if (std::optional<CallerProfile> guest = GuestCaller(engine())) {
+    profile_ = std::move(*guest);
+    callerId_.clear();
+  } else {
+    const CallerList callers = LoadCallers(engine());
+    profile_ = callers.LastUsed().profile;
+    callerId_ = callers.last;
+  }
   incomingName->text = profile_.name;
   answeredName->text = profile_.name;
   missedName->text = profile_.name;

@@ -1,8 +1,8 @@
-// Shows the stored caller in the call: the name, the picture while it rings, the live
-// picture (video, photo or avatar; a voice call never shows the video) after answering, the
-// ringtone and the caller's words.
-// While the incoming call shows, the phone vibrates in the ringtone's rhythm. A video that
-// fails while playing gives way to the picture (the photo when one is chosen), with a warning.
+// Shows the caller in the call (the stored one used last, or a caller a link brought): the name,
+// the picture while it rings, the live picture (video, photo or avatar; a voice call never shows
+// the video) after answering, the ringtone and the caller's words. While the incoming call shows,
+// the phone vibrates in the ringtone's rhythm. A video that fails while playing gives way to the
+// picture (the photo when one is chosen), with a warning.
 //
 // It reads the caller in its creation hook, so the ringtone is set before the ringing
 // screen's sound starts.
@@ -23,7 +23,8 @@ class CallerCard : public Component {
   void Awake() override;
   void Update() override;
 
-  // The caller read at creation: the one used last.
+  // The caller read at creation: the one used last, or the caller a link brought, who is not
+  // kept (guest_caller.h) and whose id is then empty.
   const CallerProfile& profile() const { return profile_; }
   const std::string& callerId() const { return callerId_; }
 

@@ -1,6 +1,9 @@
 #include "caller/quick_start.h"
 
 #include "caller/call_start.h"
+#include "caller/caller_link.h"
+#include "caller/caller_offer.h"
+#include "caller/guest_caller.h"
 #include "caller/profile_store.h"
 #include "caller/quick_start_link.h"
 #include "platform/device_service.h"
@@ -12,6 +15,8 @@ void QuickStart::Register(TypeBuilder<QuickStart>& type) {
 }
 
 void QuickStart::Start() {
+  // A caller a link brought rings only until the menu shows again.
+  DropGuestCaller(engine());
   DeviceService& device = engine().service<DeviceService>();
   Subscribe(device.linkOpened, "linkOpened",
             [this] { Follow(engine().service<DeviceService>().TakeLink()); });
@@ -20,6 +25,10 @@ void QuickStart::Start() {
 
 void QuickStart::Follow(const std::string& link) {
   if (link.empty()) return;
+  if (IsCallerLink(link)) {
+    if (std::optional<std::string> problem = OfferSharedCaller(engine(), link)) Refuse(*problem);
+    return;
+  }
   std::string problem;
   std::optional<QuickStartLink> call = ParseQuickStartLink(link, problem);
   if (call && !call->caller.empty() && !UseCaller(engine(), call->caller)) {
@@ -27,13 +36,17 @@ void QuickStart::Follow(const std::string& link) {
     call.reset();
   }
   if (!call) {
-    engine().LogWarning(problem);
-    message->text = problem;
-    engine().SetActive(*notice, true);
+    Refuse(problem);
     return;
   }
   if (notice->activeSelf()) engine().SetActive(*notice, false);
   StartCall(engine(), call->seconds);
+}
+
+void QuickStart::Refuse(const std::string& problem) {
+  engine().LogWarning(problem);
+  message->text = problem;
+  engine().SetActive(*notice, true);
 }
 
 }  // namespace cs

@@ -9,7 +9,9 @@
 #include "caller/call_start.h"
 #include "caller/call_views.h"
 #include "caller/caller_card.h"
+#include "caller/caller_offer.h"
 #include "caller/caller_setup.h"
+#include "caller/caller_share.h"
 #include "caller/caller_typing.h"
 #include "caller/camera_rest.h"
 #include "caller/fullscreen_request.h"
@@ -46,6 +48,8 @@ void RegisterCallerComponents(Registry& registry) {
   registry.Add<CallerTyping>("CallerTyping");
   registry.Add<CallLog>("CallLog");
   registry.Add<RecentsList>("RecentsList");
+  registry.Add<CallerShare>("CallerShare");
+  registry.Add<CallerOffer>("CallerOffer");
 }
 
 }  // namespace cs

@@ -19,6 +19,11 @@ inline constexpr std::size_t kMaxPhotoBytes = 25'000'000;  // as the user is tol
 inline constexpr std::uint64_t kMaxPhotoPixels = 50'000'000;
 inline constexpr int kMaxPhotoSide = 1024;
 inline constexpr std::size_t kMaxVideoBytes = 100'000'000;
+// A picture that travels in a link (a shared caller's): a JPEG of at most this many bytes and
+// pixels a side, made that small by the backend that shares it, and checked by these limits
+// before anything decodes it.
+inline constexpr std::size_t kMaxLinkPictureBytes = 4096;
+inline constexpr int kMaxLinkPictureSide = 96;
 
 // A kind of file known by the bytes `magic` at `offset`.
 struct Signature {

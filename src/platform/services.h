@@ -61,7 +61,7 @@ class PermissionService : public Service {
   virtual void DoRequest(std::string_view permission) = 0;
 };
 
-// The native share sheet. A share request carries only a text.
+// The native share sheet. A share request carries a text, or a link into this app.
 class ShareService : public Service {
  public:
   using Interface = ShareService;                     // what it is offered as
@@ -71,9 +71,16 @@ class ShareService : public Service {
     trace().Call("share.text", {text});
     DoShareText(text);
   }
+  // Shares the app's own address with `fragment` after its `#`, titled `title`; where there is
+  // no share sheet, the link is offered to copy.
+  void ShareLink(std::string_view title, std::string_view fragment) {
+    trace().Call("share.link", {title, fragment});
+    DoShareLink(title, fragment);
+  }
 
  protected:
   virtual void DoShareText(std::string_view text) = 0;
+  virtual void DoShareLink(std::string_view title, std::string_view fragment) = 0;
 };
 
 // Opens an address with the system (browser, store app).

@@ -45,6 +45,26 @@ class StorageService : public Service {
     DoWrite(key, record, media);
   }
 
+  // Makes the photo `key` small enough to travel in a link: a JPEG of at most
+  // media::kMaxLinkPictureSide pixels a side and `maxBytes` bytes (at most
+  // media::kMaxLinkPictureBytes), answered by `pictureShrunk`, at once or later on a backend
+  // that decodes in the background.
+  void ShrinkPicture(std::string_view key, std::size_t maxBytes) {
+    trace().Call("storage.shrinkPicture", {key, maxBytes});
+    DoShrinkPicture(key, maxBytes);
+  }
+  // The answer to ShrinkPicture: the photo's key and the JPEG's bytes, empty when the photo
+  // cannot be made that small or is gone.
+  Event<std::string, std::string> pictureShrunk;
+  // Holds `jpeg`, a picture that came in a link and passed the link's checks, as media picked
+  // and waiting for a record to name it: its key, or empty when it cannot be decoded.
+  std::string HoldPicture(std::string_view jpeg) {
+    trace().Call("storage.holdPicture", {jpeg.size()});
+    std::string key = DoHoldPicture(jpeg);
+    if (key.empty()) trace().Warn("storage: a picture from a link cannot be decoded");
+    return key;
+  }
+
   // A write that was refused: the record's key and what went wrong, for the user.
   Event<std::string, std::string> failed;
   // A stored video that this device could not play, found only once it played: its key. What
@@ -56,6 +76,13 @@ class StorageService : public Service {
   virtual bool DoHasMedia(std::string_view key) = 0;
   virtual void DoWrite(std::string_view key, std::string_view record,
                        const std::vector<std::string>& media) = 0;
+  virtual void DoShrinkPicture(std::string_view key, std::size_t maxBytes) = 0;
+  virtual std::string DoHoldPicture(std::string_view jpeg) = 0;
+  // For the backends: answers ShrinkPicture.
+  void ReportShrunk(const std::string& key, const std::string& jpeg) {
+    trace().Event("storage.pictureShrunk", {key, jpeg.size()});
+    pictureShrunk.Raise(key, jpeg);
+  }
   // For the backends: reports a refused write in the trace and to the subscribers.
   void Refuse(const std::string& key, const std::string& message) {
     trace().Event("storage.failed", {key, message});

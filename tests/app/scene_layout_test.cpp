@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "caller/guest_caller.h"
 #include "engine/game_object.h"
 #include "engine/layout.h"
 #include "support/test_app.h"
@@ -141,6 +142,14 @@ TEST(SceneLayout, MenuCallPanelsSetUpAndWaitingScreensFitEveryScreen) {
   app.LoadAppScene("recents");
   app.Frames(1);
   check("recents");
+  // The screen a shared caller's link opens, with the longest name and a status.
+  CallerProfile shared;
+  shared.name = std::string(CallerProfile::kMaxName, 'W');
+  HoldGuestCaller(app.engine(), shared);
+  app.LoadAppScene("sharedcaller");
+  app.Frames(1);
+  app.Object("Canvas/Status").Get<Text>()->text = "Kim is saved among your callers.";
+  check("shared caller");
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

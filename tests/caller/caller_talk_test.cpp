@@ -51,10 +51,10 @@ TEST(CallerTalk, ACallerReadsBackWithTheSameVoiceAndScript) {
 // A record written before the caller talked has no "talk": the caller gets the default voice
 // and says the message, waiting for "What news?".
 TEST(CallerTalk, ACallerWithoutTalkOrWithPartOfItGetsTheDefaults) {
-  json today = json::parse(
-      R"({"name":"Mum","avatar":1,"photo":{"key":"","width":0,"height":0},)"
-      R"("video":{"key":"","width":0,"height":0},"ringtone":1,"message":"Call me",)"
-      R"("reply":"Thanks","delay":0})");
+  json today =
+      json::parse(R"({"name":"Mum","avatar":1,"photo":{"key":"","width":0,"height":0},)"
+                  R"("video":{"key":"","width":0,"height":0},"ringtone":1,"message":"Call me",)"
+                  R"("reply":"Thanks","delay":0})");
   const CallerProfile old = std::get<CallerProfile>(Read(today));
   EXPECT_EQ(old.talk, CallerTalk{});
   EXPECT_EQ(ScriptOf(old.talk, old.message),

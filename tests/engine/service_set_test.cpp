@@ -22,6 +22,9 @@ class RecordedShare : public ShareService {
 
  protected:
   void DoShareText(std::string_view text) override { shared.emplace_back(text); }
+  void DoShareLink(std::string_view, std::string_view fragment) override {
+    shared.emplace_back(fragment);
+  }
 };
 
 class RecordedUrl : public UrlService {

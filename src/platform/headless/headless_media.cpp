@@ -125,6 +125,32 @@ PickedFile ImportPickedFile(const std::string& fileName, const std::string& byte
                                              : ImportVideo(fileName, bytes, storage);
 }
 
+std::string LinkPicture(const std::string& bytes, std::size_t maxBytes) {
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  int width = 0, height = 0, channels = 0;
+  std::unique_ptr<unsigned char, StbFree> pixels(
+      stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &channels, 3));
+  if (!pixels || width <= 0 || height <= 0) return {};
+  const auto append = [](void* context, void* chunk, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(chunk), size);
+  };
+  for (int side = media::kMaxLinkPictureSide; side >= media::kMaxLinkPictureSide / 3;
+       side -= media::kMaxLinkPictureSide / 6) {
+    const double scale = std::min(1.0, double(side) / std::max(width, height));
+    const int w = std::max(1, static_cast<int>(width * scale + 0.5));
+    const int h = std::max(1, static_cast<int>(height * scale + 0.5));
+    std::string small(static_cast<std::size_t>(w) * h * 3, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(small.data());
+    if (!stbir_resize_uint8(pixels.get(), width, height, 0, out, w, h, 0, 3)) return {};
+    for (int quality = 80; quality >= 20; quality -= 20) {
+      std::string jpeg;
+      if (!stbi_write_jpg_to_func(append, &jpeg, w, h, 3, small.data(), quality)) return {};
+      if (jpeg.size() <= maxBytes) return jpeg;
+    }
+  }
+  return {};
+}
+
 PickedFile ImportPickedPath(const std::string& path, FilePicker::Accept accept,
                             HeadlessStorage& storage) {
   const bool photo = accept == FilePicker::Accept::Image;

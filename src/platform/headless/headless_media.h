@@ -17,6 +17,11 @@ namespace cs {
 PickedFile ImportPickedFile(const std::string& fileName, const std::string& bytes,
                             FilePicker::Accept accept, HeadlessStorage& storage);
 
+// The picture `bytes` (as the storage keeps it) as a JPEG of at most
+// media::kMaxLinkPictureSide pixels a side and `maxBytes` bytes: smaller and coarser until it
+// fits; empty when it cannot be decoded or never fits.
+std::string LinkPicture(const std::string& bytes, std::size_t maxBytes);
+
 // The file at `path`, picked: read only when it is a regular file, and never more than the
 // limit for its kind plus one byte (a larger one is refused as too large), then checked as
 // above. Raises ReadError with the reason ("it is a folder") when it cannot be read: missing,

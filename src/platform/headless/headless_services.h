@@ -38,7 +38,11 @@ class HeadlessShare : public ShareService {
   bool failNext = false;  // the next share sheet fails to open
 
  protected:
-  void DoShareText(std::string_view) override {
+  void DoShareText(std::string_view) override { Show(); }
+  void DoShareLink(std::string_view, std::string_view) override { Show(); }
+
+ private:
+  void Show() {
     if (std::exchange(failNext, false)) trace().Warn("share: the share sheet could not be shown");
   }
 };

@@ -1,5 +1,6 @@
 #include "platform/headless/headless_storage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <set>
@@ -7,6 +8,7 @@
 #include <system_error>
 
 #include "base/excerpt.h"
+#include "platform/headless/headless_media.h"
 #include "platform/headless/store_files.h"
 #include "platform/media_limits.h"
 #include "platform/storage_texts.h"
@@ -106,6 +108,18 @@ std::optional<std::string> HeadlessStorage::DoRead(std::string_view key) {
 
 bool HeadlessStorage::DoHasMedia(std::string_view key) {
   return Media(std::string(key)) != nullptr;
+}
+
+void HeadlessStorage::DoShrinkPicture(std::string_view keyView, std::size_t maxBytes) {
+  const std::string key(keyView);
+  const std::string* bytes = Media(key);
+  ReportShrunk(key, bytes ? LinkPicture(*bytes, std::min(maxBytes, media::kMaxLinkPictureBytes))
+                          : std::string());
+}
+
+std::string HeadlessStorage::DoHoldPicture(std::string_view jpeg) {
+  return ImportPickedFile("link picture", std::string(jpeg), FilePicker::Accept::Image, *this)
+      .media;
 }
 
 void HeadlessStorage::DoWrite(std::string_view keyView, std::string_view record,

@@ -8,10 +8,11 @@
 // through a link, and keeps media only in a media/ folder of its own: other files in DIR are
 // left alone. A failed write removes what it half wrote, and says why it failed (no room, a
 // read-only folder, something in the way). Only regular files are read, records at most
-// kMaxRecordBytes. Without a folder, records and media are kept in memory for the run
-// only. Picked files are checked and stored by ImportPickedFile (headless_media.h). A full
-// disk can be scripted (`full`); so can a stored video that cannot be played (nothing plays
-// video here).
+// kMaxRecordBytes. Pictures for links are made and
+// read at once, by the rules of headless_media.h. Without a folder, records and media are kept in
+// memory for the run only. Picked files are checked and stored by ImportPickedFile
+// (headless_media.h). A full disk can be scripted (`full`); so can a stored video that cannot be
+// played (nothing plays video here).
 #pragma once
 
 #include <map>
@@ -43,6 +44,8 @@ class HeadlessStorage : public StorageService {
   bool DoHasMedia(std::string_view key) override;
   void DoWrite(std::string_view key, std::string_view record,
                const std::vector<std::string>& media) override;
+  void DoShrinkPicture(std::string_view key, std::size_t maxBytes) override;
+  std::string DoHoldPicture(std::string_view jpeg) override;
 
  private:
   bool WriteToDirectory(const std::string& key, std::string_view record,

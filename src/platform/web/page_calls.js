@@ -87,6 +87,10 @@ mergeInto(LibraryManager.library, {
       back: () => _cs_web_back(),
       // C: void cs_web_storage_failed(const char* key, const char* problem, const char* detail)
       storageFailed: (key, problem, detail) => csWithStrings([key, problem, detail], _cs_web_storage_failed),
+      // A photo made small for a link (WebStorage::PictureShrunk), queued: the photo's key and
+      // the JPEG's base64url, empty when it could not be made.
+      // C: void cs_web_picture_shrunk(const char* key, const char* jpeg)
+      pictureShrunk: (key, jpeg) => csWithStrings([key, jpeg], _cs_web_picture_shrunk),
       // C: void cs_web_video_unplayable(const char* key)
       videoUnplayable: (key) => csWithStrings([key], _cs_web_video_unplayable),
       // The browser's reduced-motion setting changed (queued).
@@ -210,6 +214,9 @@ mergeInto(LibraryManager.library, {
   // C: void js_share_text(const char* text)
   // Hook: ShareService::DoShareText
   js_share_text: function(text) { return CallStageWeb.share.text(UTF8ToString(text)); },
+  // C: void js_share_link(const char* title, const char* fragment)
+  // Hook: ShareService::DoShareLink
+  js_share_link: function(title, fragment) { return CallStageWeb.share.link(UTF8ToString(title), UTF8ToString(fragment)); },
   // C: void js_open_url(const char* url)
   // Hook: UrlService::DoOpen
   js_open_url: function(url) { return CallStageWeb.openUrl(UTF8ToString(url)); },
@@ -257,6 +264,13 @@ mergeInto(LibraryManager.library, {
   // Hook: StorageService::DoWrite
   js_storage_write__deps: ['$csJson'],
   js_storage_write: function(key, record, media) { return  CallStageWeb.storage.write(UTF8ToString(key), UTF8ToString(record), csJson(media)); },
+  // A stored photo made small for a link, answered through pictureShrunk; a picture from a link
+  // (base64url JPEG) held as picked media: its key, empty when it cannot be held.
+  // C: void js_storage_shrink_picture(const char* key, int side, int maxBytes)
+  js_storage_shrink_picture: function(key, side, maxBytes) { return CallStageWeb.linkPicture.shrink(UTF8ToString(key), side, maxBytes); },
+  // C: char* js_storage_hold_picture(const char* jpeg)
+  js_storage_hold_picture__deps: ['$csNewString'],
+  js_storage_hold_picture: function(jpeg) { return csNewString(CallStageWeb.linkPicture.hold(UTF8ToString(jpeg))); },
 
   // Device: a vibration pattern (a JSON list of milliseconds), the wake lock, full screen, the
   // Back button captured or released, and whether the user asks for reduced motion.

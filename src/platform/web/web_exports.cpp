@@ -99,6 +99,14 @@ EMSCRIPTEN_KEEPALIVE void cs_web_storage_failed(const char* key, const char* pro
                                                 const char* detail) {
   if (cs::running != nullptr) cs::running->webStorage().ReportFailure(key, problem, detail);
 }
+// A photo made small for a link: its key and the JPEG as base64url (empty: it could not be).
+EMSCRIPTEN_KEEPALIVE void cs_web_picture_shrunk(const char* key, const char* jpeg) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput([key = std::string(key), jpeg = std::string(jpeg)] {
+      cs::running->webStorage().PictureShrunk(key, jpeg);
+    });
+  }
+}
 // A stored video that failed while playing.
 EMSCRIPTEN_KEEPALIVE void cs_web_video_unplayable(const char* key) {
   if (cs::running != nullptr) {

@@ -5,7 +5,8 @@
 // the media it names in one IndexedDB transaction, which either commits whole or leaves the
 // previous record as it was, and a refusal (a full quota) comes back as `failed`. Picked files
 // are checked and downscaled by the page (createImageBitmap, a canvas, a <video> probe)
-// before they reach the engine.
+// before they reach the engine; so are pictures made small for links (a canvas's JPEG, in the
+// background) and pictures from links, held as picked media.
 // Lacks: nothing of the interface; a browser without a feature says so once in the log.
 #pragma once
 
@@ -26,11 +27,15 @@ class WebStorage : public PageHooks<StorageService> {
   // "missing" (`detail` names a picked file it no longer holds) or "refused" (`detail` is the
   // browser's reason).
   void ReportFailure(const std::string& key, const std::string& problem, const std::string& detail);
+  // The page answers ShrinkPicture: the JPEG as base64url, empty when it could not be made.
+  void PictureShrunk(const std::string& key, const std::string& jpeg);
   // The page reports a stored video the browser could not play.
   void VideoUnplayable(const std::string& key) { ReportUnplayable(key); }
 
  protected:
   std::optional<std::string> DoRead(std::string_view key) override;
+  void DoShrinkPicture(std::string_view key, std::size_t maxBytes) override;
+  std::string DoHoldPicture(std::string_view jpeg) override;
 };
 
 }  // namespace cs

@@ -178,6 +178,9 @@ void js_camera_permission_request() {
 void js_share_text(const char* text) {
   Record("share_text", text);
 }
+void js_share_link(const char* title, const char* fragment) {
+  Record("share_link", title, fragment);
+}
 void js_open_url(const char* url) {
   Record("open_url", url);
 }
@@ -228,6 +231,15 @@ int js_storage_has_media(const char* key) {
 void js_storage_write(const char* key, const char* record, const char* media) {
   Page().records[key] = record;
   Record("storage_write", key, media);
+}
+void js_storage_shrink_picture(const char* key, int side, int maxBytes) {
+  Record("storage_shrink_picture", key, side, maxBytes);
+}
+char* js_storage_hold_picture(const char* jpeg) {
+  Record("storage_hold_picture", jpeg);
+  const std::string key = "media-link-" + std::to_string(Page().media.size());
+  Page().media.insert(key);
+  return cs::testing::Copy(key);
 }
 
 void js_device_vibrate(const char* pattern) {
