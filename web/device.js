@@ -105,12 +105,12 @@ CallStageWeb.device = (() => {
     if (CallStageWeb.app) CallStageWeb.app.reducedMotion(motion.matches);
   });
 
-  // A link that starts a call (`#call…`, docs/links.md) goes to the app, at the start (which
-  // takes it) and on every change of the address, and leaves the address at once, so that a
-  // reload or a bookmark of the page does not start the call again.
+  // A link that starts a call (`#call…`) or carries a caller (`#card=…`, docs/links.md) goes
+  // to the app, at the start (which takes it) and on every change of the address, and leaves
+  // the address at once, so that a reload or a bookmark of the page does not follow it again.
   function takeLink() {
     const link = location.hash.slice(1);
-    if (!link.startsWith('call')) return '';
+    if (!link.startsWith('call') && !link.startsWith('card=')) return '';
     history.replaceState(history.state, '', location.pathname + location.search);
     return link;
   }
