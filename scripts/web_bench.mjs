@@ -4,7 +4,9 @@
 // ratio on a shared machine:
 //
 // - sizes: the app shell (HTML, JS, wasm, CSS, the manifest and the sound list; scenes and
-//   configuration are inside the module), gzipped, and everything the first visit downloads
+//   configuration are inside the module), gzipped, the module by part (its code, its data and
+//   of that the scenes and configuration packed into it, the rest; each gzipped alone, so they
+//   add up to a little more than the whole), and everything the first visit downloads
 //   (bytes on the wire, sounds and the picture worker's script included), on a fresh browser
 //   context;
 // - the first frame on a slow phone connection (1.6 Mbit/s, 150 ms latency, by the DevTools
@@ -21,11 +23,13 @@
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { get } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { openBarePage } from '../tests/web/bare_page.mjs';
 import { launch, serve, webDir } from '../tests/web/support.mjs';
 import { cpuBetween, threadTimes } from './browser_cpu.mjs';
+import { wasmSections } from './wasm_sections.mjs';
 
 const kShellBudgetKb = 120;
 const kFirstVisitBudgetKb = 300;
@@ -42,6 +46,17 @@ const shellFiles = readdirSync(webDir).filter((f) => /\.(wasm|js|html|css|webman
   .concat(['assets/sounds.json']);
 const gzipped = shellFiles.map((f) => [f, gzipSync(readFileSync(join(webDir, f)), { level: 9 }).length]);
 const shellKb = gzipped.reduce((sum, [, size]) => sum + size, 0) / 1024;
+
+const gzipKb = (bytes) => gzipSync(bytes, { level: 9 }).length / 1024;
+const sections = wasmSections(readFileSync(join(webDir, 'callstage.wasm')));
+const sectionsKb = (test) => gzipKb(Buffer.concat(sections.filter(test).map((s) => s.body)));
+// The packed files as the build minifies them (scripts/pack_text_files.py), one after another.
+const root = join(dirname(fileURLToPath(import.meta.url)), '..');
+const packed = ['config/app.json', ...readdirSync(join(root, 'scenes')).filter((f) => f.endsWith('.json')).map((f) => `scenes/${f}`)]
+  .map((f) => JSON.stringify(JSON.parse(readFileSync(join(root, f), 'utf8')))).join('');
+const wasmParts = [['code', sectionsKb((s) => s.id === 10)], ['data', sectionsKb((s) => s.id === 11)],
+                   ['  of it, the packed files', gzipKb(Buffer.from(packed))],
+                   ['the other sections', sectionsKb((s) => s.id !== 10 && s.id !== 11)]];
 
 // The floors' pages, in a folder of their own: a page that downloads an empty module and draws
 // one frame (index.html), a page whose animation-frame loop draws nothing (idle.html), and a
@@ -237,7 +252,11 @@ const row = (label, value, budget, unit, note) =>
   console.log(['budget', `web: ${label}`, value.toFixed(3), budget, unit, note].join('\t'));
 const ms = (value) => `${value.toFixed(1)} ms`;
 console.log('web app (headless Chromium, served gzipped on localhost)');
-for (const [file, size] of gzipped) console.log(`  ${file.padEnd(32)} ${(size / 1024).toFixed(1).padStart(9)} KB gzipped`);
+for (const [file, size] of gzipped) {
+  console.log(`  ${file.padEnd(32)} ${(size / 1024).toFixed(1).padStart(9)} KB gzipped`);
+  if (file !== 'callstage.wasm') continue;
+  for (const [part, kb] of wasmParts) console.log(`    ${part.padEnd(30)} ${kb.toFixed(1).padStart(9)} KB gzipped alone`);
+}
 row('app shell, gzipped', shellKb, kShellBudgetKb, 'KB', '');
 row('first visit, all downloads', slow.kb, kFirstVisitBudgetKb, 'KB', '');
 row('first frame, 1.6 Mbit/s and 150 ms', slow.firstFrameMs, kSlowFirstFrameBudgetMs, 'ms', `empty module ${ms(emptySlow.firstFrameMs)}`);
