@@ -155,14 +155,17 @@ CS_INLINE FftBuffers Transform(const FftTables& tables, FftBuffers x, FftBuffers
 template <class L>
 CS_INLINE void LoadSamples(std::size_t half, const float* input, const float* window,
                            FftBuffers x) {
-  for (std::size_t n = 0; n < half; n += L::kLanes) {
+  constexpr std::size_t lanes = L::kLanes;
+  for (std::size_t n = 0; n < half; n += lanes) {
     typename L::V even, odd;
-    L::LoadPairs(input + 2 * n, even, odd);
     if (window) {
-      typename L::V weightEven, weightOdd;
-      L::LoadPairs(window + 2 * n, weightEven, weightOdd);
-      even = even * weightEven;
-      odd = odd * weightOdd;
+      // Weighted in the samples' order, then split: one split instead of two.
+      float weighted[2 * lanes];
+      L::Store(weighted, L::Load(input + 2 * n) * L::Load(window + 2 * n));
+      L::Store(weighted + lanes, L::Load(input + 2 * n + lanes) * L::Load(window + 2 * n + lanes));
+      L::LoadPairs(weighted, even, odd);
+    } else {
+      L::LoadPairs(input + 2 * n, even, odd);
     }
     L::Store(x.re + n, even);
     L::Store(x.im + n, odd);
