@@ -63,9 +63,10 @@ CallStageWeb.controls = (() => {
           holder.replaceChildren();
         }
       },
-      // Stored media on a raw image: a photo, or a muted looping video. A video the browser
-      // cannot play gives way to the placeholder and is reported to the engine, whose caller
-      // components then show the chosen picture in its place.
+      // Stored media on a raw image: a photo, or a muted looping video. A photo the browser
+      // cannot decode gives way to the placeholder; a video it cannot play does too and is
+      // reported to the engine, whose caller components then show the chosen picture in its
+      // place.
       media(id, key, video, placeholder) {
         const holderPart = dom.part(id, 'raw', 'div');
         const url = CallStageWeb.storage.url(key);
@@ -83,6 +84,12 @@ CallStageWeb.controls = (() => {
         if (!video) {
           const img = document.createElement('img');
           img.alt = '';
+          // A photo the browser cannot decode (a damaged file, a picture from a link) shows as
+          // the placeholder, never as a broken image.
+          img.onerror = () => {
+            CallStageWeb.warn(`web: the stored picture '${key}' cannot be shown; the placeholder is shown`);
+            fallback();
+          };
           img.src = url;
           holderPart.replaceChildren(img);
           return;

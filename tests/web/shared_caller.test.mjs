@@ -87,6 +87,27 @@ describe('a shared caller', () => {
     }
   });
 
+  test('a card whose picture cannot be decoded shows the caller with the placeholder', async () => {
+    const app = await openApp(browser, { viewport: kPhone });
+    try {
+      const base64url = (bytes) => Buffer.from(bytes).toString('base64url');
+      // A JPEG's start declaring 64 x 64 pixels, then bytes no decoder reads.
+      const jpeg = Buffer.concat([Buffer.from('ffd8ffe000104a46494600010100000100010000ffc0001108004000400103011100', 'hex'),
+                                  Buffer.alloc(300, 0x5a)]);
+      await openAt(app, `/#card=v1.${base64url(JSON.stringify({ name: 'Pat' }))}.${base64url(jpeg)}`);
+      await named(app, 'Name').getByText('Pat', { exact: true }).waitFor();
+      await waitForTrace(app, `call storage.holdPicture ${jpeg.length}`);
+      await app.page.waitForFunction(() => {
+        const src = document.querySelector('[data-name="Picture"] .cs-raw img')?.src || '';
+        return src !== '' && !src.startsWith('blob:');
+      });
+      assert.ok(app.console.some((m) => m.text.includes('cannot be shown; the placeholder is shown')));
+      assert.deepEqual(app.errors, []);
+    } finally {
+      await app.close();
+    }
+  });
+
   test('a malformed card is a message on the menu', async () => {
     const app = await openApp(browser, { viewport: kPhone });
     try {
