@@ -1,5 +1,5 @@
 // CallStageWeb.audio: Web Audio playback of the app's sounds (Ogg Opus, decoded by the
-// browser), one main voice and any one-shots per source, and an analyser on channel 0 of the
+// browser) and of the sounds the storage keeps (a picked ringtone, a recorded line), one main voice and any one-shots per source, and an analyser on channel 0 of the
 // mix for the spectrum, then the output gain (what is heard of the mix). Browsers start audio only after a gesture on the page, and a hidden
 // page is silent (device.js). The context runs only while a voice plays: a second after the
 // last one ends it is suspended, so that a silent screen (a countdown, the answered call) does
@@ -89,6 +89,26 @@ CallStageWeb.audio = (() => {
       }
     },
     has: (name) => audio.names.has(name),
+    // The AudioBuffer of a sound file's bytes; rejects when the browser cannot decode it.
+    decode(bytes) {
+      if (audio.ctx) return audio.ctx.decodeAudioData(bytes);
+      const Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+      if (!Offline) return Promise.reject(new Error('no Web Audio'));
+      return new Offline(1, 1, 48000).decodeAudioData(bytes);
+    },
+    // Whether the storage keeps the sound `key`, which is then decoded to play by that name.
+    stored(key) {
+      if (audio.buffers.has(key)) return true;
+      const blob = CallStageWeb.storage.blob(key);
+      if (!audio.ctx || !blob) return false;
+      audio.buffers.set(key, blob.arrayBuffer()
+        .then(audio.decode)
+        .catch((error) => {
+          warn(`web: the stored sound '${key}' could not be decoded (${error.message})`);
+          return null;
+        }));
+      return true;
+    },
     slot(source) {
       if (!audio.sources.has(source)) audio.sources.set(source, { main: null, shots: new Set() });
       return audio.sources.get(source);

@@ -185,19 +185,21 @@ CallStageWeb.controls = (() => {
       },
     },
     filePicker: {
-      draw(id, label, video, rules) {
+      // `accept`: 'image', 'video' or 'sound'.
+      draw(id, label, accept, rules) {
         const { part, control } = holder(id, 'input', (input) => {
           input.type = 'file';
-          input.accept = video ? 'video/*' : 'image/*';
+          input.accept = { image: 'image/*', video: 'video/*', sound: 'audio/*' }[accept];
           input.addEventListener('change', async () => {
             const file = input.files && input.files[0];
             input.value = '';
             if (!file) return;
             part.classList.add('cs-busy');
-            const result = await CallStageWeb.pickedFile.check(file, video, rules);
+            const result = await CallStageWeb.pickedFile.check(file, accept, rules);
             part.classList.remove('cs-busy');
             const key = result.blob ? CallStageWeb.storage.addPicked(result.blob) : '';
-            app().picked(id, file.name, key, result.width || 0, result.height || 0, result.error || '');
+            app().picked(id, file.name, key, result.width || 0, result.height || 0,
+                         result.milliseconds || 0, result.error || '');
           });
         });
         part.classList.add('cs-picker');

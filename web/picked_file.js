@@ -1,6 +1,7 @@
 // CallStageWeb.pickedFile: a file the user picked, checked before the engine hears of it, by
 // the rules the C++ passes (platform/media_limits.h): size, the kind its first bytes say, a
-// picture's declared size before it is decoded and whether it decodes, a video's playability.
+// picture's declared size before it is decoded and whether it decodes, a video's playability,
+// whether a sound decodes and its length.
 // A photo is turned upright by its EXIF orientation, downscaled on a canvas to the largest side
 // allowed and kept as JPEG. Every check is the browser's own work: nothing waits on a timer.
 'use strict';
@@ -87,8 +88,25 @@ CallStageWeb.pickedFile = (() => {
     });
   }
 
-  // { blob, width, height } for a file that may be kept, else { error } (a text for the user).
+  // A sound, decoded by the browser.
+  async function checkSound(file, rules) {
+    if (file.size > rules.maxSoundBytes) return { error: rules.soundTooLarge };
+    if (!(await kindOf(file, rules.soundSignatures))) return { error: rules.notASound };
+    let decoded;
+    try {
+      decoded = await CallStageWeb.audio.decode(await file.arrayBuffer());
+    } catch (error) {
+      return { error: rules.soundCannotPlay };
+    }
+    if (!decoded || decoded.length === 0) return { error: rules.soundCannotPlay };
+    if (decoded.duration > rules.maxSoundSeconds) return { error: rules.soundTooLong };
+    return { blob: file, milliseconds: Math.floor(decoded.duration * 1000) };
+  }
+
+  const checks = { image: checkPhoto, video: checkVideo, sound: checkSound };
+  // { blob, width, height } or { blob, milliseconds } for a file that may be kept, else { error }
+  // (a text for the user).
   return {
-    check: (file, video, rules) => (video ? checkVideo(file, rules) : checkPhoto(file, rules)),
+    check: (file, accept, rules) => checks[accept](file, rules),
   };
 })();

@@ -46,7 +46,7 @@ void CallCountdown::Awake() {
     return;
   }
   title_ = std::string(IncomingText(card->profile().call)) + " — " + card->profile().name;
-  const auto& vibration = kRingtones[card->profile().ringtone].vibration;
+  const auto& vibration = BuiltInRingtone(card->profile()).vibration;
   rhythm_.assign(vibration.begin(), vibration.end());
   int seconds = kDelays[card->profile().delay].seconds;
   if (const std::string& ringIn = engine().settings().Text(kRingInSetting); !ringIn.empty()) {

@@ -53,9 +53,20 @@ void CallerCard::Awake() {
               engine().LogWarning(media::kVideoUnplayable);
               ShowLivePicture(false);
             });
-  const Ringtone& tone = kRingtones[profile_.ringtone];
+  const Ringtone& tone = BuiltInRingtone(profile_);
   rhythm_.assign(tone.vibration.begin(), tone.vibration.end());
-  if (auto clip = engine().service<AudioService>().LoadClip(tone.clip)) {
+  AudioService& audio = engine().service<AudioService>();
+  std::shared_ptr<AudioClip> clip;
+  if (profile_.usesOwnRingtone()) {
+    const std::string& key = profile_.sounds.ringtone.key;
+    if (engine().service<StorageService>().HasMedia(key)) {
+      clip = audio.LoadStoredClip(key);
+    } else {
+      engine().LogWarning(media::kRingtoneMissing);
+    }
+  }
+  if (!clip) clip = audio.LoadClip(tone.clip);
+  if (clip) {
     ringer->clip = std::move(clip);
   } else {
     engine().LogWarning(std::string("The ringtone '") + tone.clip +

@@ -66,8 +66,8 @@ json MediaJson(const StoredMedia& media) {
 
 std::vector<std::string> CallerProfile::media() const {
   std::vector<std::string> keys;
-  for (const StoredMedia* m : {&photo, &video}) {
-    if (!m->key.empty()) keys.push_back(m->key);
+  for (const std::string* key : {&photo.key, &video.key, &sounds.ringtone.key}) {
+    if (!key->empty()) keys.push_back(*key);
   }
   return keys;
 }
@@ -75,6 +75,14 @@ std::vector<std::string> CallerProfile::media() const {
 std::string CallerProfile::callMessage() const {
   if (message == DefaultMessage(CallStyle{!call.voice})) return DefaultMessage(call);
   return message;
+}
+
+bool CallerProfile::usesOwnRingtone() const {
+  return ringtone == kOwnRingtone && !sounds.ringtone.key.empty();
+}
+
+const Ringtone& BuiltInRingtone(const CallerProfile& profile) {
+  return profile.ringtone < kOwnRingtone ? kRingtones[profile.ringtone] : kRingtones[0];
 }
 
 namespace {
@@ -135,6 +143,7 @@ void ProfileToJson(const CallerProfile& p, json& object) {
   object["delay"] = p.delay;
   object["talk"] = TalkToJson(p.talk);
   object["call"] = CallStyleToJson(p.call);
+  object["sounds"] = CallerSoundsToJson(p.sounds);
 }
 
 CallerProfile ProfileFromJson(const json& object) {
@@ -144,7 +153,7 @@ CallerProfile ProfileFromJson(const json& object) {
   p.avatar = Index(object, "avatar", CallerProfile::kAvatarCount + 1);
   p.photo = Media(object, "photo");
   p.video = Media(object, "video");
-  p.ringtone = Index(object, "ringtone", kRingtones.size());
+  p.ringtone = Index(object, "ringtone", kRingtones.size() + 1);
   p.message = Text(object, "message", CallerProfile::kMaxText);
   p.reply = Text(object, "reply", CallerProfile::kMaxText);
   p.delay = Index(object, "delay", kDelays.size());
@@ -160,8 +169,17 @@ CallerProfile ProfileFromJson(const json& object) {
     if (!style) throw RecordFault{problem};
     p.call = *style;
   }
+  if (auto sounds = object.find("sounds"); sounds != object.end()) {
+    std::string problem;
+    auto read = CallerSoundsFromJson(*sounds, problem);
+    if (!read) throw RecordFault{problem};
+    p.sounds = std::move(*read);
+  }
   if (p.avatar == static_cast<int>(CallerProfile::kAvatarCount) && p.photo.key.empty()) {
     throw RecordFault{"the photo is chosen but none is stored"};
+  }
+  if (p.ringtone == kOwnRingtone && p.sounds.ringtone.key.empty()) {
+    throw RecordFault{"the own ringtone is chosen but none is stored"};
   }
   return p;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "caller/call_style.h"
+#include "caller/caller_sounds.h"
 #include "caller/caller_talk.h"
 
 namespace cs {
@@ -32,18 +33,20 @@ struct CallerProfile {
   int avatar = 0;     // index into kAvatars; kAvatars.size() means the photo
   StoredMedia photo;  // the picked photo, kept while another picture is chosen
   StoredMedia video;  // optional live picture
-  int ringtone = 0;   // index into kRingtones
+  int ringtone = 0;   // index into kRingtones; kRingtones.size() means the caller's own
   std::string message = DefaultMessage(CallStyle{});
   std::string reply = "I got the job! Let's celebrate tonight!";
-  int delay = 0;    // index into kDelays
-  CallerTalk talk;  // the voice and the script
-  CallStyle call;   // a video or a voice call
+  int delay = 0;        // index into kDelays
+  CallerTalk talk;      // the voice and the script
+  CallStyle call;       // a video or a voice call
+  CallerSounds sounds;  // the caller's own ringtone
 
   // The message as the call says it: a default written for the other call type gives way to
   // this call type's own; the user's own words stay as they are.
   std::string callMessage() const;
 
   bool usesPhoto() const { return avatar == static_cast<int>(kAvatarCount) && !photo.key.empty(); }
+  bool usesOwnRingtone() const;
   // The storage keys of the media the profile names.
   std::vector<std::string> media() const;
 
@@ -72,6 +75,12 @@ inline constexpr std::array<Ringtone, 3> kRingtones{{
     {"ringtone-chime", "Chime", {200, 100, 200, 2500}},
     {"ringtone-pulse", "Pulse", {800, 400, 800, 1000}},
 }};
+
+// The ringtone choice that is the caller's own sound.
+inline constexpr int kOwnRingtone = static_cast<int>(kRingtones.size());
+// The built-in ringtone the caller rings with: the one chosen, else Classic, whose rhythm the
+// phone vibrates in for the caller's own sound, and which rings should that sound be gone.
+const Ringtone& BuiltInRingtone(const CallerProfile& profile);
 
 struct Delay {
   int seconds;

@@ -19,6 +19,7 @@ void CallerSetup::Register(TypeBuilder<CallerSetup>& type) {
       .Field("photo", &CallerSetup::photo)
       .Field("video", &CallerSetup::video)
       .Field("ringtone", &CallerSetup::ringtone)
+      .Field("ringtoneFile", &CallerSetup::ringtoneFile)
       .Field("message", &CallerSetup::message)
       .Field("reply", &CallerSetup::reply)
       .Field("delay", &CallerSetup::delay)
@@ -53,11 +54,17 @@ void CallerSetup::Start() {
               ShowPicture();
               Tell(media::kVideoUnplayable);
             });
-  const std::pair<GameObject*, Entered> inputs[] = {
-      {&callers.Object(), kCaller},   {&nameField.Object(), kName}, {&picture.Object(), kPicture},
-      {&photo.Object(), kPhoto},      {&video.Object(), kVideo},    {&ringtone.Object(), kRingtone},
-      {&message.Object(), kMessage},  {&reply.Object(), kReply},    {&delay.Object(), kDelay},
-      {&callType.Object(), kCallType}};
+  const std::pair<GameObject*, Entered> inputs[] = {{&callers.Object(), kCaller},
+                                                    {&nameField.Object(), kName},
+                                                    {&picture.Object(), kPicture},
+                                                    {&photo.Object(), kPhoto},
+                                                    {&video.Object(), kVideo},
+                                                    {&ringtone.Object(), kRingtone},
+                                                    {&message.Object(), kMessage},
+                                                    {&reply.Object(), kReply},
+                                                    {&delay.Object(), kDelay},
+                                                    {&callType.Object(), kCallType},
+                                                    {&ringtoneFile.Object(), kRingtoneFile}};
   Subscribe(engine().entered, "input", [this, inputs](const GameObject* object) {
     for (auto [input, control] : inputs) {
       if (input == object) entered_ |= control;
@@ -172,7 +179,21 @@ void CallerSetup::ReadEntered(unsigned entered, CallerProfile& next) {
       videoPlays_ = true;
     }
   }
-  if (entered & kRingtone) next.ringtone = ringtone->selected;
+  if (entered & kRingtoneFile) {
+    if (!ringtoneFile->picked.error.empty()) {
+      Tell(ringtoneFile->picked.error);
+    } else {
+      next.sounds.ringtone = {ringtoneFile->picked.media, ringtoneFile->picked.milliseconds};
+      next.ringtone = ringtone->selected = kOwnRingtone;
+    }
+  } else if (entered & kRingtone) {
+    if (ringtone->selected == kOwnRingtone && next.sounds.ringtone.key.empty()) {
+      Tell("Pick a sound first.");
+      ringtone->selected = next.ringtone;
+    } else {
+      next.ringtone = ringtone->selected;
+    }
+  }
   if (entered & kDelay) next.delay = delay->selected;
   if (entered & kCallType) {
     next.call.voice = callType->selected == 1;

@@ -7,12 +7,12 @@
 // the presets; a duplicate shares its original's picture and video; a deletion is asked for
 // first (`confirmDelete`), and the only caller is kept.
 //
-// A change that cannot be taken (an empty name, a refused file, the photo chosen before one
-// was picked) shows why on `status` and leaves the stored caller as it was; so does a write the
-// storage refuses, after which the form shows the stored caller again. While the form shows a
-// name it could not take, a later change that is saved says that name's problem in place of
-// "Saved". Bytes typed that are not UTF-8 text are replaced by U+FFFD, and `status` says so. A
-// video that fails only once it plays stays stored (another device may play it); the preview
+// A change that cannot be taken (an empty name, a refused file, the photo or the own ringtone
+// chosen before one was picked) shows why on `status` and leaves the stored caller as it was; so
+// does a write the storage refuses, after which the form shows the stored caller again. While the
+// form shows a name it could not take, a later change that is saved says that name's problem in
+// place of "Saved". Bytes typed that are not UTF-8 text are replaced by U+FFFD, and `status` says
+// so. A video that fails only once it plays stays stored (another device may play it); the preview
 // shows the picture instead and `status` says so. The first delay the user picks asks whether
 // the app may notify, and `status` says why.
 #pragma once
@@ -49,7 +49,8 @@ class CallerSetup : public Component {
   Ref<Choice> picture;            // the avatars, then "Photo"
   Ref<FilePicker> photo;
   Ref<FilePicker> video;
-  Ref<Choice> ringtone;
+  Ref<Choice> ringtone;          // the built-in tones, then "Custom", the caller's own
+  Ref<FilePicker> ringtoneFile;  // the caller's own ringtone
   Ref<TextField> message;
   Ref<TextField> reply;
   Ref<Choice> delay;
@@ -72,6 +73,7 @@ class CallerSetup : public Component {
     kReply = 1u << 7,
     kDelay = 1u << 8,
     kCallType = 1u << 9,
+    kRingtoneFile = 1u << 10,
   };
   // Takes what the user has entered since: another caller chosen, or the form's changes.
   void TakeInput();

@@ -1,5 +1,8 @@
 #include "dsp/sound_file.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -18,13 +21,9 @@ using File = std::unique_ptr<SNDFILE, CloseFile>;
 // at about 60 kbit/s, a tenth of their 16-bit size.
 constexpr double kOpusCompressionLevel = 0.8;
 
-}  // namespace
-
-AudioClip ReadSoundFile(const std::string& path) {
-  SF_INFO info{};
-  File file(sf_open(path.c_str(), SFM_READ, &info));
-  if (!file) throw ReadError(path, sf_strerror(nullptr));
-  if (info.channels <= 0 || info.samplerate <= 0) throw ReadError(path, "no audio in the file");
+// Reads the whole of an open file; `place` names it in errors.
+AudioClip ReadOpenFile(const File& file, const SF_INFO& info, const std::string& place) {
+  if (info.channels <= 0 || info.samplerate <= 0) throw ReadError(place, "no audio in the file");
   AudioClip clip;
   clip.sampleRate = info.samplerate;
   clip.channels = info.channels;
@@ -32,10 +31,68 @@ AudioClip ReadSoundFile(const std::string& path) {
                       static_cast<std::size_t>(info.channels));
   const sf_count_t read = sf_readf_float(file.get(), clip.samples.data(), info.frames);
   if (read != info.frames) {
-    throw ReadError(path, "the file ends after " + std::to_string(read) + " of " +
-                              std::to_string(info.frames) + " frames");
+    throw ReadError(place, "the file ends after " + std::to_string(read) + " of " +
+                               std::to_string(info.frames) + " frames");
   }
   return clip;
+}
+
+// libsndfile's reads of a file held in memory.
+struct MemoryFile {
+  std::string_view bytes;
+  sf_count_t at = 0;
+
+  static MemoryFile& Of(void* data) { return *static_cast<MemoryFile*>(data); }
+  static sf_count_t Length(void* data) { return static_cast<sf_count_t>(Of(data).bytes.size()); }
+  static sf_count_t Seek(sf_count_t offset, int whence, void* data) {
+    MemoryFile& f = Of(data);
+    const sf_count_t base = whence == SEEK_CUR ? f.at : whence == SEEK_END ? Length(data) : 0;
+    f.at = std::clamp<sf_count_t>(base + offset, 0, Length(data));
+    return f.at;
+  }
+  static sf_count_t Read(void* out, sf_count_t count, void* data) {
+    MemoryFile& f = Of(data);
+    const sf_count_t n = std::min(count, Length(data) - f.at);
+    std::memcpy(out, f.bytes.data() + f.at, static_cast<std::size_t>(n));
+    f.at += n;
+    return n;
+  }
+  static sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+  static sf_count_t Tell(void* data) { return Of(data).at; }
+};
+
+// An open file held in memory, as long as it is.
+struct OpenMemory {
+  SF_VIRTUAL_IO io{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, &MemoryFile::Write,
+                   &MemoryFile::Tell};
+  MemoryFile memory;
+  SF_INFO info{};
+  File file;
+
+  explicit OpenMemory(std::string_view bytes) : memory{bytes} {
+    file.reset(sf_open_virtual(&io, SFM_READ, &info, &memory));
+    if (!file) throw ReadError(sf_strerror(nullptr));
+  }
+};
+
+}  // namespace
+
+AudioClip ReadSoundFile(const std::string& path) {
+  SF_INFO info{};
+  File file(sf_open(path.c_str(), SFM_READ, &info));
+  if (!file) throw ReadError(path, sf_strerror(nullptr));
+  return ReadOpenFile(file, info, path);
+}
+
+double SoundSeconds(std::string_view bytes) {
+  const OpenMemory open(bytes);
+  if (open.info.samplerate <= 0) throw ReadError("no audio in the file");
+  return static_cast<double>(open.info.frames) / open.info.samplerate;
+}
+
+AudioClip ReadSoundBytes(std::string_view bytes) {
+  const OpenMemory open(bytes);
+  return ReadOpenFile(open.file, open.info, "");
 }
 
 void WriteSoundFile(const std::string& path, const AudioClip& clip, SoundFormat format) {

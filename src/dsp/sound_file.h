@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "base/audio_clip.h"
 #include "base/read_error.h"
@@ -13,6 +14,11 @@ namespace cs {
 // Reads a whole sound file as float samples (-1 to 1), interleaved. The clip's name is left
 // empty for the caller. A file that cannot be read raises ReadError naming it and the reason.
 AudioClip ReadSoundFile(const std::string& path);
+// The length in seconds a sound file held in memory declares, read from its header alone (a
+// small compressed file can hold hours). ReadError says why it cannot be opened.
+double SoundSeconds(std::string_view bytes);
+// Decodes a whole sound file held in memory, as ReadSoundFile does; ReadError says why it cannot.
+AudioClip ReadSoundBytes(std::string_view bytes);
 
 enum class SoundFormat {
   Wav16,    // 16-bit PCM WAV: exact to the 16-bit step

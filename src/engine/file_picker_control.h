@@ -1,4 +1,4 @@
-// A button that picks a file from the device: a picture or a video.
+// A button that picks a file from the device: a picture, a video or a sound.
 #pragma once
 
 #include <array>
@@ -11,16 +11,17 @@
 namespace cs {
 
 // A file the user picked, after the backend has checked and stored it: either a media item
-// (its storage key, kind and size in pixels) or the reason it was refused.
+// (its storage key, and its size in pixels or its length) or the reason it was refused.
 struct PickedFile {
   std::string fileName;
   std::string media;  // storage key; empty when refused
   int width = 0, height = 0;
-  std::string error;  // what is wrong with the file, for the user; empty when accepted
+  std::string error;     // what is wrong with the file, for the user; empty when accepted
+  int milliseconds = 0;  // a sound's length
 };
 
 struct FilePicker {
-  enum class Accept { Image, Video };
+  enum class Accept { Image, Video, Sound };
   std::string label;
   Accept accept = Accept::Image;
   PickedFile picked;  // the latest pick
@@ -35,8 +36,10 @@ struct ControlTraits<FilePicker> {
     in.Read("label", picker.label);
     if (in.Has("accept")) {
       using Accept = FilePicker::Accept;
-      in.At("accept").ReadName(picker.accept, {{"image", Accept::Image}, {"video", Accept::Video}},
-                               "accept must be 'image' or 'video'");
+      in.At("accept").ReadName(
+          picker.accept,
+          {{"image", Accept::Image}, {"video", Accept::Video}, {"sound", Accept::Sound}},
+          "accept must be 'image', 'video' or 'sound'");
     }
   }
   static void Dump(const FilePicker& picker, std::string& line) {

@@ -5,7 +5,9 @@
 // A photo is a PNG, JPEG, GIF or BMP file (known by its first bytes, whatever its name) of
 // at most 25 MB (25,000,000 bytes) whose header declares at most 50 megapixels, checked before it
 // is decoded; it is kept upright (a JPEG's EXIF orientation applied) and at most 1024 px on its
-// long side. A video is an MP4 or WebM file of at most 100 MB, kept as picked.
+// long side. A video is an MP4 or WebM file of at most 100 MB, kept as picked. A sound (a
+// ringtone, a recorded line) is an MP3, WAV, Ogg, M4A, WebM or FLAC file of at most 5 MB that
+// decodes, kept as picked: a ringtone at most 60 s long, a recorded line at most 30 s.
 #pragma once
 
 #include <array>
@@ -24,6 +26,9 @@ inline constexpr std::size_t kMaxVideoBytes = 100'000'000;
 // before anything decodes it.
 inline constexpr std::size_t kMaxLinkPictureBytes = 4096;
 inline constexpr int kMaxLinkPictureSide = 96;
+inline constexpr std::size_t kMaxSoundBytes = 5'000'000;
+inline constexpr int kMaxRingtoneSeconds = 60;
+inline constexpr int kMaxLineSeconds = 30;
 
 // A kind of file known by the bytes `magic` at `offset`.
 struct Signature {
@@ -40,6 +45,18 @@ inline constexpr std::array<Signature, 4> kPhotoSignatures{{
 inline constexpr std::array<Signature, 2> kVideoSignatures{{
     {"MP4", 4, "ftyp"},
     {"WebM", 0, "\x1A\x45\xDF\xA3"},
+}};
+// An MP3 opens with its ID3 tag or straight with a frame (MPEG-1 or 2, layer III).
+inline constexpr std::array<Signature, 9> kSoundSignatures{{
+    {"MP3", 0, "ID3"},
+    {"MP3", 0, "\xFF\xFB"},
+    {"MP3", 0, "\xFF\xF3"},
+    {"MP3", 0, "\xFF\xF2"},
+    {"WAV", 8, "WAVE"},
+    {"Ogg", 0, "OggS"},
+    {"M4A", 4, "ftyp"},
+    {"WebM", 0, "\x1A\x45\xDF\xA3"},
+    {"FLAC", 0, "fLaC"},
 }};
 
 // The kind of `head` (a file's first bytes) among `signatures`; nullptr when none.
@@ -69,5 +86,17 @@ inline constexpr const char* kVideoCannotPlay =
 // A stored video that failed once it played.
 inline constexpr const char* kVideoUnplayable =
     "This video cannot be played here; the caller's picture is shown instead.";
+
+inline constexpr const char* kSoundTooLarge = "This sound is larger than 5 MB. Pick a shorter one.";
+inline constexpr const char* kNotASound =
+    "This file is not a sound (MP3, WAV, Ogg, M4A, WebM or FLAC); nothing was changed. Pick a "
+    "sound.";
+inline constexpr const char* kSoundCannotPlay =
+    "This sound cannot be played here; nothing was changed. Pick another.";
+inline constexpr const char* kRingtoneTooLong =
+    "This sound is longer than 60 seconds. Pick a shorter one.";
+// A stored ringtone that is gone (a file removed, a store cleared).
+inline constexpr const char* kRingtoneMissing =
+    "The caller's own ringtone is missing: the Classic ringtone rings instead.";
 
 }  // namespace cs::media

@@ -8,6 +8,12 @@ std::shared_ptr<AudioClip> AudioService::LoadClip(std::string_view name) {
   return IsPlainName(name) ? DoLoadClip(name) : nullptr;
 }
 
+std::shared_ptr<AudioClip> AudioService::LoadStoredClip(std::string_view key) {
+  std::shared_ptr<AudioClip> clip = IsPlainName(key) ? DoLoadStoredClip(key) : nullptr;
+  if (!clip) trace().Error("the stored sound '" + std::string(key) + "' cannot be played");
+  return clip;
+}
+
 std::vector<CameraDevice> CameraService::Devices() {
   std::vector<CameraDevice> devices = DoDevices();
   std::vector<std::string> listed;

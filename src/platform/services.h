@@ -177,6 +177,10 @@ class AudioService : public Service {
   // The clip of an asset name, or nullptr when there is none. Only a plain name (letters,
   // digits, '_', '-') names an asset; any other is none, whatever files exist.
   std::shared_ptr<AudioClip> LoadClip(std::string_view name);
+  // The clip of a sound the storage keeps (a picked ringtone, a recorded line), named by its
+  // storage key; nullptr, with an error in the log, when the storage has no such sound or it
+  // cannot be decoded.
+  std::shared_ptr<AudioClip> LoadStoredClip(std::string_view key);
 
   // Plays a clip once on a source at a volume scale. A missing clip writes a warning.
   void PlayOneShot(AudioSource& source, const std::shared_ptr<AudioClip>& clip, float volume);
@@ -199,6 +203,7 @@ class AudioService : public Service {
 
  protected:
   virtual std::shared_ptr<AudioClip> DoLoadClip(std::string_view name) = 0;
+  virtual std::shared_ptr<AudioClip> DoLoadStoredClip(std::string_view key) = 0;
   virtual void DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) = 0;
   virtual void DoPlay(AudioSource& source) = 0;
   virtual void DoStop(AudioSource& source) = 0;

@@ -126,7 +126,7 @@ TEST(Input, BadControlsInASceneFileAreClearErrors) {
        "/objects/0/textField/maxLength: expected a whole number"},
       {R"("textField": {"value": "x"})", "/objects/0/textField/value"},
       {R"("filePicker": {"accept": "audio"})",
-       "/objects/0/filePicker/accept: accept must be 'image' or 'video'"},
+       "/objects/0/filePicker/accept: accept must be 'image', 'video' or 'sound'"},
   };
   for (const auto& c : cases) {
     TestEngine app;

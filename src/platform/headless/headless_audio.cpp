@@ -26,6 +26,21 @@ std::shared_ptr<AudioClip> HeadlessAudio::DoLoadClip(std::string_view name) {
   return clip;
 }
 
+std::shared_ptr<AudioClip> HeadlessAudio::DoLoadStoredClip(std::string_view key) {
+  if (auto cached = clips_.find(key); cached != clips_.end()) return cached->second;
+  const std::string* bytes = storage_.Media(std::string(key));
+  if (bytes == nullptr) return nullptr;
+  std::shared_ptr<AudioClip> clip;
+  try {
+    clip = std::make_shared<AudioClip>(ReadSoundBytes(*bytes));
+  } catch (const ReadError&) {
+    return nullptr;
+  }
+  clip->name = std::string(key);
+  clips_.emplace(clip->name, clip);
+  return clip;
+}
+
 std::shared_ptr<const AudioClip> HeadlessAudio::Keep(const AudioClip& clip) const {
   if (auto cached = clips_.find(clip.name);
       cached != clips_.end() && cached->second.get() == &clip) {

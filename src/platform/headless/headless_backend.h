@@ -23,7 +23,8 @@ namespace cs {
 
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(std::string assetDirectory) : audio_(std::move(assetDirectory)) {}
+  explicit HeadlessBackend(std::string assetDirectory)
+      : audio_(std::move(assetDirectory), storage_) {}
 
   void Attach(Engine& engine) override;
   void EndFrame(Engine& engine) override;
@@ -48,9 +49,9 @@ class HeadlessBackend : public Backend {
   HeadlessUrl url_;
   HeadlessScreen screen_;
   HeadlessCamera camera_;
+  HeadlessStorage storage_;  // before the audio, which plays its sounds
   HeadlessAudio audio_;
   AdSimulation ads_;
-  HeadlessStorage storage_;
   HeadlessDevice device_;
   HeadlessSpeech speech_;
   HeadlessMicrophone microphone_;

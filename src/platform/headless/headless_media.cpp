@@ -7,6 +7,7 @@
 
 #include "base/excerpt.h"
 #include "base/read_error.h"
+#include "dsp/sound_file.h"
 #include "platform/headless/exif_orientation.h"
 #include "platform/headless/store_files.h"
 #include "platform/media_limits.h"
@@ -119,10 +120,39 @@ PickedFile ImportVideo(const std::string& fileName, const std::string& bytes,
 
 }  // namespace
 
+PickedFile ImportSound(const std::string& fileName, const std::string& bytes, int maxSeconds,
+                       const char* tooLong, HeadlessStorage& storage) {
+  if (bytes.size() > media::kMaxSoundBytes) return Refused(fileName, media::kSoundTooLarge);
+  if (media::KindOf(bytes, media::kSoundSignatures) == nullptr) {
+    return Refused(fileName, media::kNotASound);
+  }
+  AudioClip clip;
+  try {
+    // The length its header declares first: a small compressed file can hold hours.
+    if (SoundSeconds(bytes) > maxSeconds) return Refused(fileName, tooLong);
+    clip = ReadSoundBytes(bytes);
+  } catch (const ReadError&) {
+    return Refused(fileName, media::kSoundCannotPlay);
+  }
+  if (clip.frames() == 0) return Refused(fileName, media::kSoundCannotPlay);
+  PickedFile file;
+  file.fileName = fileName;
+  file.milliseconds = static_cast<int>(clip.frames() * 1000 / clip.sampleRate);
+  file.media = storage.AddPicked(bytes);
+  return file;
+}
+
 PickedFile ImportPickedFile(const std::string& fileName, const std::string& bytes,
                             FilePicker::Accept accept, HeadlessStorage& storage) {
-  return accept == FilePicker::Accept::Image ? ImportPhoto(fileName, bytes, storage)
-                                             : ImportVideo(fileName, bytes, storage);
+  switch (accept) {
+    case FilePicker::Accept::Image:
+      return ImportPhoto(fileName, bytes, storage);
+    case FilePicker::Accept::Video:
+      return ImportVideo(fileName, bytes, storage);
+    case FilePicker::Accept::Sound:
+      break;
+  }
+  return ImportSound(fileName, bytes, media::kMaxRingtoneSeconds, media::kRingtoneTooLong, storage);
 }
 
 std::string LinkPicture(const std::string& bytes, std::size_t maxBytes) {
@@ -153,14 +183,21 @@ std::string LinkPicture(const std::string& bytes, std::size_t maxBytes) {
 
 PickedFile ImportPickedPath(const std::string& path, FilePicker::Accept accept,
                             HeadlessStorage& storage) {
-  const bool photo = accept == FilePicker::Accept::Image;
+  struct Limit {
+    std::size_t bytes;
+    const char* tooLarge;
+  };
+  const Limit limit =
+      accept == FilePicker::Accept::Image   ? Limit{media::kMaxPhotoBytes, media::kPhotoTooLarge}
+      : accept == FilePicker::Accept::Video ? Limit{media::kMaxVideoBytes, media::kVideoTooLarge}
+                                            : Limit{media::kMaxSoundBytes, media::kSoundTooLarge};
   const std::string fileName = path.substr(path.find_last_of('/') + 1);
-  FileContent file = ReadRegularFile(path, photo ? media::kMaxPhotoBytes : media::kMaxVideoBytes);
+  FileContent file = ReadRegularFile(path, limit.bytes);
   switch (file.fault) {
     case FileContent::Fault::None:
       return ImportPickedFile(fileName, file.bytes, accept, storage);
     case FileContent::Fault::TooLarge:
-      return Refused(fileName, photo ? media::kPhotoTooLarge : media::kVideoTooLarge);
+      return Refused(fileName, limit.tooLarge);
     default:
       throw ReadError(file.reason);
   }

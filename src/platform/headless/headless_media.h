@@ -2,8 +2,9 @@
 // the storage until a record names it: a photo recognised by its first bytes, its declared
 // size checked before it is decoded, then decoded, turned upright by its EXIF orientation and,
 // when larger, downscaled to 1024 px on its long side (kept as PNG); a video recognised by its
-// container (MP4, WebM) and kept as picked. What the user picked is never trusted: a refused
-// file changes nothing.
+// container (MP4, WebM) and kept as picked; a sound recognised by its first bytes, its declared
+// length checked, then decoded, and kept as picked. What the user picked is never trusted: a
+// refused file changes nothing.
 #pragma once
 
 #include <string>
@@ -21,6 +22,11 @@ PickedFile ImportPickedFile(const std::string& fileName, const std::string& byte
 // media::kMaxLinkPictureSide pixels a side and `maxBytes` bytes: smaller and coarser until it
 // fits; empty when it cannot be decoded or never fits.
 std::string LinkPicture(const std::string& bytes, std::size_t maxBytes);
+
+// A sound (a picked ringtone, a recorded line) checked as above: at most `maxSeconds` long,
+// else refused with `tooLong`.
+PickedFile ImportSound(const std::string& fileName, const std::string& bytes, int maxSeconds,
+                       const char* tooLong, HeadlessStorage& storage);
 
 // The file at `path`, picked: read only when it is a regular file, and never more than the
 // limit for its kind plus one byte (a larger one is refused as too large), then checked as

@@ -78,9 +78,9 @@ mergeInto(LibraryManager.library, {
       // A tap on button `action` of entry `entry` of a list view (queued).
       // C: void cs_web_entry(int element, int entry, int action)
       entry: (element, entry, action) => _cs_web_entry(element, entry, action),
-      // C: void cs_web_picked(int element, const char* name, const char* media, int width, int height, const char* error)
-      picked: (element, name, media, width, height, error) =>
-        csWithStrings([name, media, error], (n, m, e) => _cs_web_picked(element, n, m, width, height, e)),
+      // C: void cs_web_picked(int element, const char* name, const char* media, int width, int height, int milliseconds, const char* error)
+      picked: (element, name, media, width, height, milliseconds, error) =>
+        csWithStrings([name, media, error], (n, m, e) => _cs_web_picked(element, n, m, width, height, milliseconds, e)),
       // The phone's Back button while captured (queued); a write the page could not complete (see
       // WebStorage::ReportFailure); a stored video the browser could not play (queued).
       // C: void cs_web_back()
@@ -186,9 +186,9 @@ mergeInto(LibraryManager.library, {
   // C: void js_input_choice(int id, const char* label, const char* options, int selected)
   js_input_choice__deps: ['$csJson'],
   js_input_choice: function(id, label, options, selected) { return CallStageWeb.controls.choice.draw(id, UTF8ToString(label), csJson(options), selected); },
-  // C: void js_input_picker(int id, const char* label, int video, const char* rules)
+  // C: void js_input_picker(int id, const char* label, const char* accept, const char* rules)
   js_input_picker__deps: ['$csJson'],
-  js_input_picker: function(id, label, video, rules) { return CallStageWeb.controls.filePicker.draw(id, UTF8ToString(label), !!video, csJson(rules)); },
+  js_input_picker: function(id, label, accept, rules) { return CallStageWeb.controls.filePicker.draw(id, UTF8ToString(label), UTF8ToString(accept), csJson(rules)); },
   // C: void js_media_raw(int id, const char* key, int video, const char* placeholder)
   js_media_raw: function(id, key, video, placeholder) { return CallStageWeb.controls.rawImage.media(id, UTF8ToString(key), !!video, UTF8ToString(placeholder)); },
 
@@ -221,12 +221,15 @@ mergeInto(LibraryManager.library, {
   // Hook: UrlService::DoOpen
   js_open_url: function(url) { return CallStageWeb.openUrl(UTF8ToString(url)); },
 
-  // Audio: whether the page has a sound asset of that name; a play (a one-shot plays beside
+  // Audio: whether the page has a sound asset of that name; whether its storage keeps the
+  // sound `key` (picked or recorded), which it then decodes to play by that name; a play (a one-shot plays beside
   // whatever the source plays, a play replaces the source's own); a stop; the latest `count`
   // samples of output channel 0 copied to `buffer` (0, with nothing copied, while the mix is
   // silent).
   // C: int js_audio_has(const char* name)
   js_audio_has: function(name) { return (CallStageWeb.audio.has(UTF8ToString(name)) ? 1 : 0); },
+  // C: int js_audio_stored(const char* key)
+  js_audio_stored: function(key) { return (CallStageWeb.audio.stored(UTF8ToString(key)) ? 1 : 0); },
   // C: void js_audio_play(int source, const char* clip, float gain, int loop, int oneShot)
   js_audio_play: function(source, clip, gain, loop, oneShot) { return  CallStageWeb.audio.play(source, UTF8ToString(clip), gain, !!loop, !!oneShot); },
   // C: void js_audio_stop(int source)

@@ -17,15 +17,23 @@ int SourceId(const AudioSource& source) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> WebAudio::DoLoadClip(std::string_view name) {
+std::shared_ptr<AudioClip> WebAudio::Clip(std::string_view name, int (*onPage)(const char*)) {
   if (auto found = clips_.find(name); found != clips_.end()) return found->second;
   const std::string key(name);
-  if (js_audio_has(key.c_str()) == 0) return nullptr;
+  if (onPage(key.c_str()) == 0) return nullptr;
   // The browser holds the decoded sound; the clip names it.
   auto clip = std::make_shared<AudioClip>();
   clip->name = key;
   clips_.emplace(key, clip);
   return clip;
+}
+
+std::shared_ptr<AudioClip> WebAudio::DoLoadClip(std::string_view name) {
+  return Clip(name, js_audio_has);
+}
+
+std::shared_ptr<AudioClip> WebAudio::DoLoadStoredClip(std::string_view key) {
+  return Clip(key, js_audio_stored);
 }
 
 void WebAudio::DoPlayOneShot(AudioSource& source, const AudioClip& clip, float volume) {

@@ -30,15 +30,22 @@ std::string Rules() {
                         {"maxPhotoPixels", media::kMaxPhotoPixels},
                         {"maxPhotoSide", media::kMaxPhotoSide},
                         {"maxVideoBytes", media::kMaxVideoBytes},
+                        {"maxSoundBytes", media::kMaxSoundBytes},
+                        {"maxSoundSeconds", media::kMaxRingtoneSeconds},
                         {"photoSignatures", SignaturesJson(media::kPhotoSignatures)},
                         {"videoSignatures", SignaturesJson(media::kVideoSignatures)},
+                        {"soundSignatures", SignaturesJson(media::kSoundSignatures)},
                         {"photoTooLarge", media::kPhotoTooLarge},
                         {"notAPicture", media::kNotAPicture},
                         {"pictureTooManyPixels", media::kPictureTooManyPixels},
                         {"pictureUnreadable", media::kPictureUnreadable},
                         {"videoTooLarge", media::kVideoTooLarge},
                         {"notAVideo", media::kNotAVideo},
-                        {"videoCannotPlay", media::kVideoCannotPlay}}
+                        {"videoCannotPlay", media::kVideoCannotPlay},
+                        {"soundTooLarge", media::kSoundTooLarge},
+                        {"notASound", media::kNotASound},
+                        {"soundCannotPlay", media::kSoundCannotPlay},
+                        {"soundTooLong", media::kRingtoneTooLong}}
       .dump();
 }
 
@@ -139,7 +146,8 @@ void WebControl<FilePicker>::Draw(const FilePicker& picker, Shown& shown,
   if (shown.drawn && picker.label == shown.label) return;
   shown.drawn = true;
   shown.label = picker.label;
-  js_input_picker(element.id, shown.label.c_str(), picker.accept == FilePicker::Accept::Video,
+  constexpr const char* kAccepts[] = {"image", "video", "sound"};
+  js_input_picker(element.id, shown.label.c_str(), kAccepts[static_cast<int>(picker.accept)],
                   Rules().c_str());
 }
 

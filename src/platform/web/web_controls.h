@@ -16,9 +16,10 @@
 // muted, looping <video> (the placeholder picture when it cannot play), else the placeholder
 // picture; a text field as a labelled <input> with its maximum length; a choice as a labelled
 // <select>; a list view as a list of entries, each with its buttons; a file picker as a button over
-// <input type="file"> accepting images or videos, whose file the page checks (media_limits.h) and
-// stores before the engine hears of it. An aspect-ratio fitter shapes the element's rectangle
-// (engine/layout.h) and an audio source is played by WebAudio: neither draws anything of its own.
+// <input type="file"> accepting images, videos or sounds, whose file the page checks
+// (media_limits.h) and stores before the engine hears of it. An aspect-ratio fitter shapes the
+// element's rectangle (engine/layout.h) and an audio source is played by WebAudio: neither draws
+// anything of its own.
 #pragma once
 
 #include <string>

@@ -60,7 +60,8 @@ EMSCRIPTEN_KEEPALIVE void cs_web_ad_close() {
 }
 
 // What the user typed into a text field, chose in a choice, or picked with a file picker (the
-// page has checked and stored the file: its media key and size, or why it was refused).
+// page has checked and stored the file: its media key and size or length, or why it was
+// refused).
 EMSCRIPTEN_KEEPALIVE void cs_web_text(int element, const char* text) {
   if (cs::running != nullptr) {
     cs::running->QueueInput(
@@ -79,11 +80,12 @@ EMSCRIPTEN_KEEPALIVE void cs_web_entry(int element, int entry, int action) {
   }
 }
 EMSCRIPTEN_KEEPALIVE void cs_web_picked(int element, const char* name, const char* media, int width,
-                                        int height, const char* error) {
+                                        int height, int milliseconds, const char* error) {
   if (cs::running != nullptr) {
-    cs::running->QueueInput([element, file = cs::PickedFile{name, media, width, height, error}] {
-      cs::running->webScreen().Pick(element, file);
-    });
+    cs::running->QueueInput(
+        [element, file = cs::PickedFile{name, media, width, height, error, milliseconds}] {
+          cs::running->webScreen().Pick(element, file);
+        });
   }
 }
 

@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "dsp/sound_file.h"
 #include "platform/headless/headless_media.h"
 #include "platform/headless/store_files.h"
 #include "platform/media_limits.h"
@@ -478,6 +479,61 @@ TEST(HeadlessMedia, PhotosAreKeptUprightByTheirExifOrientation) {
   EXPECT_EQ(portrait.error, "");
   EXPECT_EQ(portrait.width, 768);
   EXPECT_EQ(portrait.height, 1024);
+}
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+// A sound file of `seconds` of a tone, as `format` writes it.
+std::string SoundBytes(double seconds, SoundFormat format = SoundFormat::Wav16) {
+  const testing::TestFolder folder;
+  const auto path = folder / "sound";
+  AudioClip clip;
+  clip.sampleRate = 8000;
+  clip.channels = 1;
+  clip.samples.assign(static_cast<std::size_t>(seconds * clip.sampleRate), 0.25f);
+  WriteSoundFile(path.string(), clip, format);
+  return ReadRegularFile(path, media::kMaxSoundBytes * 4).bytes;
+}
+
+TEST(HeadlessMedia, PickedSoundsAreCheckedByKindSizeDecodingAndLength) {
+  std::string huge = SoundBytes(1);
+  huge.resize(media::kMaxSoundBytes + 1, '\0');
+  const std::string wav = SoundBytes(2.5);
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* error;  // nullptr: accepted
+    int milliseconds;
+  } cases[] = {
+      {"a WAV", wav, nullptr, 2500},
+      {"an Ogg Opus", SoundBytes(1, SoundFormat::OggOpus), nullptr, 1000},
+      {"a minute", SoundBytes(60), nullptr, 60000},
+      {"a minute and a bit", SoundBytes(60.5), media::kRingtoneTooLong, 0},
+      {"over 5 MB", huge, media::kSoundTooLarge, 0},
+      {"text", "just some text\n", media::kNotASound, 0},
+      {"a picture", Png(8, 8), media::kNotASound, 0},
+      {"a WAV cut after its header", wav.substr(0, 12), media::kSoundCannotPlay, 0},
+      {"an MP3 tag and nothing", "ID3\x03" + std::string(60, '\0'), media::kSoundCannotPlay, 0},
+      {"no samples", SoundBytes(0), media::kSoundCannotPlay, 0},
+  };
+  for (const auto& c : cases) {
+    StorageHarness h;
+    const PickedFile file =
+        ImportPickedFile("file", c.bytes, FilePicker::Accept::Sound, h.storage());
+    if (c.error != nullptr) {
+      EXPECT_EQ(file.error, c.error) << c.what;
+      EXPECT_TRUE(file.media.empty()) << c.what;
+      continue;
+    }
+    EXPECT_EQ(file.error, "") << c.what;
+    EXPECT_EQ(file.milliseconds, c.milliseconds) << c.what;
+    ASSERT_NE(h.storage().Media(file.media), nullptr) << c.what;
+    EXPECT_EQ(*h.storage().Media(file.media), c.bytes) << c.what << ": kept as picked";
+  }
 }
 
 }  // namespace

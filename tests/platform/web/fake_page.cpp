@@ -145,8 +145,8 @@ void js_list_draw(int id, const char* label, const char* actions, const char* em
                   const char* entries) {
   Record("list_draw", id, label, actions, empty, entries);
 }
-void js_input_picker(int id, const char* label, int video, const char* rules) {
-  Record("input_picker", id, label, video, rules);
+void js_input_picker(int id, const char* label, const char* accept, const char* rules) {
+  Record("input_picker", id, label, accept, rules);
 }
 void js_media_raw(int id, const char* key, int video, const char* placeholder) {
   Record("media_raw", id, key, video, placeholder);
@@ -188,6 +188,10 @@ void js_open_url(const char* url) {
 int js_audio_has(const char* name) {
   const auto& sounds = Page().sounds;
   return std::find(sounds.begin(), sounds.end(), name) != sounds.end() ? 1 : 0;
+}
+int js_audio_stored(const char* key) {
+  Record("audio_stored", key);
+  return 1;
 }
 void js_audio_play(int, const char* clip, float gain, int loop, int oneShot) {
   Record("audio_play", clip, gain, loop, oneShot);

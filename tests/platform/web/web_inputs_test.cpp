@@ -48,7 +48,7 @@ TEST_F(WebInputsTest, EachInputIsDrawnWithItsLabelValueAndLimits) {
   EXPECT_EQ(JsonOf("input_choice " + Id("Ring") + " Ringtone ", '[', ']'),
             (nlohmann::json{"Chime", "Say \"hi\" \\ now"}))
       << "the options reach the page as JSON, whatever they hold";
-  const nlohmann::json rules = JsonOf("input_picker " + Id("Clip") + " Video 1 ", '{', '}');
+  const nlohmann::json rules = JsonOf("input_picker " + Id("Clip") + " Video video ", '{', '}');
   ASSERT_TRUE(rules.is_object()) << rules;
   EXPECT_EQ(rules.value("maxVideoBytes", 0.0), static_cast<double>(media::kMaxVideoBytes))
       << "the page checks a picked file against the limits the app keeps";
