@@ -146,7 +146,8 @@ const CallStagePictures = (() => {
         picture.canvas = canvas;
         const offscreen = canvas.transferControlToOffscreen();
         const { corners, blur } = picture;
-        start().postMessage({ add: picture.serial, canvas: offscreen, corners, blur, oversample: kOversample, ...raster },
+        start().postMessage({ add: picture.serial, canvas: offscreen, corners, blur, reach: kBlurReach * blur,
+                              oversample: kOversample, ...raster },
                             raster.sprite ? [offscreen, raster.sprite] : [offscreen]);
         picture.state = 'pending';
         dirty.add(picture);
@@ -214,6 +215,7 @@ const CallStagePictures = (() => {
             return;
           }
           worker.postMessage({ raster: picture.serial, ...raster }, [raster.sprite]);
+          picture.look = null;  // drawn again from the new raster
           dirty.add(picture);
         });
       }
@@ -270,12 +272,23 @@ const CallStagePictures = (() => {
         for (const picture of [...bySerial.values()]) forget(picture.entry);
       },
       // Sends what changed in this frame to the worker, in one message; returns whether
-      // anything did.
+      // anything did. A picture is drawn again only when it would look different: its
+      // colour's alpha counts in the 256 steps a screen shows.
       flush() {
         if (dirty.size === 0) return false;
         const dpr = window.devicePixelRatio || 1;
-        const frame = [...dirty].map((picture) => record(picture, dpr));
+        const frame = [];
+        for (const picture of dirty) {
+          const drawing = record(picture, dpr);
+          const { colour } = drawing;
+          const look = [drawing.w, drawing.h, drawing.ex, drawing.ey, dpr, drawing.rz, drawing.sx, drawing.sy,
+                        colour[0], colour[1], colour[2], Math.round(colour[3] * 255)].join();
+          if (look === picture.look) continue;
+          picture.look = look;
+          frame.push(drawing);
+        }
         dirty.clear();
+        if (frame.length === 0) return false;
         worker.postMessage({ frame });
         return true;
       },

@@ -71,6 +71,16 @@ const draw = (app, id, { turn, colour }) => app.page.evaluate(({ id, turn, colou
   CallStageWeb.dom.tint(id, ...colour);
 }, { id, turn, colour });
 
+// Run in the page before its scripts: keeps every record of a picture sent to the worker.
+function countPictureRecords() {
+  window.__pictureRecords = [];
+  const post = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function (message, transfer) {
+    if (message && message.frame) window.__pictureRecords.push(...message.frame);
+    return post.call(this, message, transfer);
+  };
+}
+
 describe('pictures drawn by the worker', () => {
   test('look as the style drew them: colours, blur, sprites, turns and scales', () => withApp({}, async (app) => {
     // Each picture drawn once by the style, and by a second probe drawn three times (so on
@@ -170,6 +180,30 @@ describe('pictures drawn by the worker', () => {
       (Math.hypot(...towards) * Math.hypot(...wanted));
     assert.ok(cosine > 0.98 && Math.hypot(...towards) > 0.5 * Math.hypot(...wanted),
               `the glow beside the logo is ${inside} over ${background}; ${expected} at its middle`);
+  }));
+
+  test('are drawn again only when they would look different', () => withApp({ init: countPictureRecords }, async (app) => {
+    // The probe's records are told from the menu's by its colour's channels.
+    const drawings = (alphas) => app.page.evaluate((alphas) => window.__pictureRecords
+      .filter((r) => r.colour[0] === 26 && r.colour[1] === 51 && r.colour[2] === 77 && alphas.includes(r.colour[3])).length, alphas);
+    const id = await probe(app, {});
+    await draw(app, id, { turn: [0, 0, 10, 1.2, 1.2], colour: [0.1, 0.2, 0.3, 0.5] });
+    await draw(app, id, { turn: [0, 0, 10, 1.2, 1.2], colour: [0.1, 0.2, 0.3, 0.5] });
+    await onCanvas(app, id);
+    const cases = [
+      { what: 'the same drawing', colour: [0.1, 0.2, 0.3, 0.5], again: false },
+      { what: 'an alpha a thousandth of a step away', colour: [0.1, 0.2, 0.3, 0.5 + 1 / 255000], again: false },
+      { what: 'an alpha a step away', colour: [0.1, 0.2, 0.3, 0.5 + 1 / 255], again: true },
+      { what: 'a turn', colour: [0.1, 0.2, 0.3, 0.5 + 1 / 255], turn: [0, 0, 12, 1.2, 1.2], again: true },
+    ];
+    for (const c of cases) {
+      const alpha = c.colour[3];
+      const before = await drawings([alpha]);
+      await draw(app, id, { turn: c.turn || [0, 0, 10, 1.2, 1.2], colour: c.colour });
+      await waitFrames(app, 3);
+      const after = await drawings([alpha]);
+      assert.equal(after - before, c.again ? 1 : 0, `${c.what}: drawn ${after - before} times`);
+    }
   }));
 
   test('follow a new device pixel ratio, as on a window moved to another display', () => withApp({}, async (app) => {
