@@ -1,5 +1,6 @@
 // The web storage: records read from and written to the page, the media keys of a write as
-// JSON, and the page's reports of a write it could not complete, in the user's words.
+// JSON, the page's reports of a write it could not complete, in the user's words, and pictures
+// for links.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -61,6 +62,29 @@ INSTANTIATE_TEST_SUITE_P(
                                   storage_texts::Refused("InvalidStateError")},
                       FailureCase{"unheard of", "a reason", storage_texts::Refused("a reason")}),
     [](const auto& info) { return TestName(info.param.problem); });
+
+// A picture for a link crosses to the page and back as base64url: the page makes it small
+// within the limits the engine gives, and holds one a link brought as picked media.
+TEST(WebStorageTest, PicturesForLinksCrossToThePageAsBase64Url) {
+  WebEngine web;
+  auto& storage = web.engine().service<StorageService>();
+  std::vector<std::pair<std::string, std::string>> shrunk;
+  storage.pictureShrunk.Subscribe(
+      [&](const std::string& key, const std::string& jpeg) { shrunk.emplace_back(key, jpeg); });
+  storage.ShrinkPicture("media-1", 100000);
+  EXPECT_EQ(Page().Calls("storage_shrink_picture "),
+            std::vector<std::string>{"storage_shrink_picture media-1 96 4096"});
+  web.backend().webStorage().PictureShrunk("media-1", "_9j_4A");
+  web.backend().webStorage().PictureShrunk("media-1", "not base64url!");
+  EXPECT_EQ(shrunk, (std::vector<std::pair<std::string, std::string>>{
+                        {"media-1", "\xFF\xD8\xFF\xE0"}, {"media-1", ""}}));
+
+  const std::string key = storage.HoldPicture("\xFF\xD8\xFF\xE0");
+  EXPECT_EQ(Page().Calls("storage_hold_picture "),
+            std::vector<std::string>{"storage_hold_picture _9j_4A"});
+  EXPECT_FALSE(key.empty());
+  EXPECT_TRUE(storage.HasMedia(key));
+}
 
 }  // namespace
 }  // namespace cs::testing
