@@ -93,40 +93,38 @@ TEST(SceneLayout, MenuCallPanelsSetUpAndWaitingScreensFitEveryScreen) {
   app.Object("Canvas/DeveloperSheet/WatchTestVideo").SetActive(true);
   check("developer sheet with a test video", "Canvas/DeveloperSheet");
   app.Object("Canvas/DeveloperSheet").SetActive(false);
+  // Each step hides one object and shows another, then checks the screen.
+  auto then = [&](const char* hidden, const char* shown, const std::string& screen) {
+    app.Object(hidden).SetActive(false);
+    app.Object(shown).SetActive(true);
+    check(screen);
+  };
   app.LoadAppScene("call");
   app.Frames(1);
   check("ringing");
-  app.Object("Canvas/Incoming").SetActive(false);
-  app.Object("Canvas/CallAnsweredPanel").SetActive(true);
-  app.Object("Canvas/CallAnsweredPanel/Reply").SetActive(true);
-  check("answered");
-  // The caption of a spoken line shows before "What news?" brings the reply.
-  app.Object("Canvas/CallAnsweredPanel/Reply").SetActive(false);
-  app.Object("Canvas/CallAnsweredPanel/Caption").SetActive(true);
-  check("answered with a caption");
+  then("Canvas/Incoming", "Canvas/CallAnsweredPanel", "answered");
+  // "What news?" makes way for the caller typing, then for the reply.
+  then("Canvas/CallAnsweredPanel/AskAnswer", "Canvas/CallAnsweredPanel/Typing",
+       "answered, the caller typing");
+  then("Canvas/CallAnsweredPanel/Typing", "Canvas/CallAnsweredPanel/Reply",
+       "answered with the reply");
   // A scheduled call waits on a quiet screen of its own in the call scene.
   app.LoadAppScene("call");
   app.Frames(1);
-  app.Object("Canvas/Incoming").SetActive(false);
-  app.Object("Canvas/Waiting").SetActive(true);
-  check("waiting");
-  app.Object("Canvas/Waiting").SetActive(false);
-  app.Object("Canvas/Ended").SetActive(true);
-  check("ended");
-  // The voice call: ringing, answered with the caller's reply, with its keypad, and ended.
+  then("Canvas/Incoming", "Canvas/Waiting", "waiting");
+  then("Canvas/Waiting", "Canvas/Ended", "ended");
+  // The voice call: ringing, connecting, answered with a caption and with the caller's reply,
+  // with its keypad, and ended.
   app.LoadAppScene("voicecall");
   app.Frames(1);
   check("voice ringing");
-  app.Object("Canvas/Incoming").SetActive(false);
-  app.Object("Canvas/Answered").SetActive(true);
-  app.Object("Canvas/Answered/CallerInfo/Reply").SetActive(true);
-  check("voice answered");
-  app.Object("Canvas/Answered/CallerInfo").SetActive(false);
-  app.Object("Canvas/Answered/Keys").SetActive(true);
-  check("voice keypad");
-  app.Object("Canvas/Answered").SetActive(false);
-  app.Object("Canvas/Ended").SetActive(true);
-  check("voice ended");
+  then("Canvas/Incoming", "Canvas/Connecting", "voice connecting");
+  // The caption of a spoken line shows before "What news?" brings the reply.
+  app.Object("Canvas/Answered/CallerInfo/Caption").SetActive(true);
+  then("Canvas/Connecting", "Canvas/Answered", "voice answered with a caption");
+  then("Canvas/Answered/CallerInfo/Caption", "Canvas/Answered/CallerInfo/Reply", "voice answered");
+  then("Canvas/Answered/CallerInfo", "Canvas/Answered/Keys", "voice keypad");
+  then("Canvas/Answered", "Canvas/Ended", "voice ended");
   // The set-up form scrolls in its own area on a screen shorter than its column (the smallest
   // phones, and a phone on its side with the test banner shown); everywhere else all of it is
   // in view.

@@ -1,7 +1,8 @@
 // Every call screen over a bright and a dark camera picture (Y4M files written here), at
 // small and large phones, sideways and on a desktop: each is saved in build/web-screenshots/
 // for a person to look at, and on each the call's icons (and the camera-off placeholder's)
-// meet 3:1 against what is drawn behind them, measured from screenshots with and without them.
+// meet 3:1 against what is drawn behind them, measured from screenshots with and without them,
+// and nothing covers the camera-off placeholder, its words or the drawn caller's eyes.
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -22,26 +23,58 @@ function pictureFile(name, luma) {
   return file;
 }
 
-// Runs in the page: the boxes of the shown icons (a round button's, the call's camera placeholder).
+// Runs in the page: the boxes of the shown icons (a round button's, the call's camera
+// placeholders'), and what covers a placeholder, the camera-off words or the caller's eyes.
 function iconBoxes() {
-  const boxes = [];
+  const boxes = [], covered = [];
   for (const el of document.querySelectorAll('#cs-scene button.round')) {
     if (!el.checkVisibility()) continue;
     const r = el.getBoundingClientRect(), inset = r.width * 0.22;
     boxes.push({ name: el.dataset.name, box: [r.left + inset, r.top + inset, r.width - 2 * inset, r.height - 2 * inset] });
   }
+  // What is drawn on top at the middle of `box`, when it is not part of `own` (the invisible
+  // button over the corner view lets the picture show through).
+  const cover = (box, own) => {
+    const top = document.elementsFromPoint(box[0] + box[2] / 2, box[1] + box[3] / 2)
+      .find((e) => !e.matches('button.swap-views, button.swap-views *'));
+    return own.contains(top) ? null : top;
+  };
   for (const img of document.querySelectorAll('[data-name="CallAnsweredPanel"] .camera .cs-raw img')) {
     if (!img.checkVisibility()) continue;
-    const r = img.parentElement.getBoundingClientRect();
-    const w = Math.min(56, r.width), h = Math.min(56, r.height);
-    // Not one under a text bubble (the camera full screen, the chat over its middle).
-    const top = document.elementsFromPoint(r.left + r.width / 2, r.top + r.height / 2)
-      .find((e) => !e.matches('button.swap-views, button.swap-views *'));
-    if (!img.closest('.view-frame').contains(top)) continue;
-    boxes.push({ name: img.closest('.cs-obj').dataset.name + ' placeholder',
-                 box: [r.left + (r.width - w) / 2, r.top + (r.height - h) / 2, w, h] });
+    // The icon is drawn at its own size where the picture's object-position puts it.
+    const r = img.getBoundingClientRect(), style = getComputedStyle(img);
+    const w = Math.min(img.naturalWidth || 56, r.width), h = Math.min(img.naturalHeight || 56, r.height);
+    const [px, py] = style.objectPosition.split(' ');
+    const at = (v, room) => (v.endsWith('%') ? (room * parseFloat(v)) / 100 : parseFloat(v));
+    const box = [r.left + at(px, r.width - w), r.top + at(py, r.height - h), w, h];
+    const name = img.closest('.cs-obj').dataset.name + ' placeholder';
+    const top = cover(box, img.closest('.view-frame'));
+    if (top) {
+      covered.push(`${name} under ${top.closest('.cs-obj')?.dataset.name}`);
+      continue;
+    }
+    // Under another placeholder of its own frame (the camera-off one over the camera's).
+    if (!img.closest('.cs-obj').contains(cover(box, img.closest('.cs-obj')) ?? img)) continue;
+    boxes.push({ name, box });
   }
-  return boxes;
+  for (const words of document.querySelectorAll('[data-name="CallAnsweredPanel"] .camera-off .cs-text')) {
+    if (!words.checkVisibility()) continue;
+    const range = document.createRange();
+    range.selectNodeContents(words);
+    const r = range.getBoundingClientRect();
+    const top = cover([r.left, r.top, r.width, r.height], words.closest('.view-frame'));
+    if (top) covered.push(`"${words.innerText}" under ${top.closest('.cs-obj')?.dataset.name}`);
+  }
+  // The drawn caller's eyes, where the avatar has them.
+  for (const view of document.querySelectorAll('[data-name="CallAnsweredPanel"] .caller-view')) {
+    if (!view.checkVisibility()) continue;
+    const r = view.getBoundingClientRect();
+    for (const [x, y] of [[0.445, 0.46], [0.575, 0.46]]) {
+      const top = cover([r.left + x * r.width, r.top + y * r.height, 0, 0], view.closest('.view-frame'));
+      if (top) covered.push(`the caller's eyes under ${top.closest('.cs-obj')?.dataset.name}`);
+    }
+  }
+  return { boxes, covered };
 }
 const kHideIcons = 'button.round::before, .camera .cs-raw img { visibility: hidden !important; }';
 
@@ -77,7 +110,7 @@ async function iconContrasts({ shown, bare, boxes }) {
   });
 }
 
-const kScreens = [[320, 568, true], [390, 844, true], [740, 360, true], [1280, 800, false]];
+const kScreens = [[320, 568, true], [390, 844, true], [568, 320, true], [740, 360, true], [844, 390, true], [1280, 800, false]];
 const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
 
 for (const [picture, luma] of [['bright', 235], ['dark', 16]]) {
@@ -96,7 +129,8 @@ for (const [picture, luma] of [['bright', 235], ['dark', 16]]) {
           const shot = async () => (await app.page.screenshot({ animations: 'disabled' })).toString('base64');
           const shown = await shot();
           writeFileSync(join(artifactDir, `call-${picture}-${width}x${height}-${screen}.png`), Buffer.from(shown, 'base64'));
-          const boxes = await app.page.evaluate(iconBoxes);
+          const { boxes, covered } = await app.page.evaluate(iconBoxes);
+          faults.push(...covered.map((what) => `${screen}: ${what}`));
           // A sheet of the page's own (its policy allows no inline style) hides them.
           await app.page.evaluate((css) => {
             const sheet = new CSSStyleSheet();
