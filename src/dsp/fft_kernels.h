@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "dsp/wide_vectors.h"
@@ -74,28 +75,51 @@ CS_INLINE void StoreCx(FftBuffers y, std::size_t i, Cx<typename L::V> z) {
   L::Store(y.im + i, z.im);
 }
 
-// A stage of stride s < kElementTwiddles; returns its twiddle factors' end.
-template <class L, std::size_t s>
-CS_INLINE const float* ElementStage(std::size_t n, FftBuffers x, FftBuffers y,
-                                    const float* twiddles) {
-  using V = typename L::V;
+// Whether the lanes of a stage of stride s span several p: s is a constant below kLanes.
+template <class L, class Stride>
+constexpr bool SpansRuns() {
+  if constexpr (std::is_integral_v<Stride>) {
+    return false;
+  } else {
+    return Stride::value < L::kLanes;
+  }
+}
+
+// The results of element i of a stage whose twiddle factors t are per element.
+template <class L>
+CS_INLINE Radix4<typename L::V> ElementButterfly(FftBuffers x, std::size_t i, std::size_t quarter,
+                                                 const float* t) {
+  const Radix4<typename L::V> r =
+      Butterfly(LoadCx<L>(x, i), LoadCx<L>(x, i + quarter), LoadCx<L>(x, i + 2 * quarter),
+                LoadCx<L>(x, i + 3 * quarter));
+  return {r.y0, Times(r.y1, {L::Load(t + i), L::Load(t + quarter + i)}),
+          Times(r.y2, {L::Load(t + 2 * quarter + i), L::Load(t + 3 * quarter + i)}),
+          Times(r.y3, {L::Load(t + 4 * quarter + i), L::Load(t + 5 * quarter + i)})};
+}
+
+// A stage of stride s < kElementTwiddles, s a std::integral_constant where the lanes span
+// several p; returns its twiddle factors' end.
+template <class L, class Stride>
+CS_INLINE const float* ElementStage(std::size_t n, Stride s, FftBuffers x, FftBuffers y,
+                                    const float* t) {
   const std::size_t quarter = n / 4;
-  const float* t = twiddles;
-  for (std::size_t i = 0; i < quarter; i += L::kLanes) {
-    const Radix4<V> r = Butterfly(LoadCx<L>(x, i), LoadCx<L>(x, i + quarter),
-                                  LoadCx<L>(x, i + 2 * quarter), LoadCx<L>(x, i + 3 * quarter));
-    const Cx<V> y1 = Times(r.y1, {L::Load(t + i), L::Load(t + quarter + i)});
-    const Cx<V> y2 = Times(r.y2, {L::Load(t + 2 * quarter + i), L::Load(t + 3 * quarter + i)});
-    const Cx<V> y3 = Times(r.y3, {L::Load(t + 4 * quarter + i), L::Load(t + 5 * quarter + i)});
-    if constexpr (s >= L::kLanes) {
-      const std::size_t p = i / s, base = i % s + 4 * s * p;
-      StoreCx<L>(y, base, r.y0);
-      StoreCx<L>(y, base + s, y1);
-      StoreCx<L>(y, base + 2 * s, y2);
-      StoreCx<L>(y, base + 3 * s, y3);
-    } else {
-      L::template StoreBlocks<s>(y.re + 4 * i, r.y0.re, y1.re, y2.re, y3.re);
-      L::template StoreBlocks<s>(y.im + 4 * i, r.y0.im, y1.im, y2.im, y3.im);
+  if constexpr (SpansRuns<L, Stride>()) {
+    for (std::size_t i = 0; i < quarter; i += L::kLanes) {
+      const auto r = ElementButterfly<L>(x, i, quarter, t);
+      L::template StoreBlocks<Stride::value>(y.re + 4 * i, r.y0.re, r.y1.re, r.y2.re, r.y3.re);
+      L::template StoreBlocks<Stride::value>(y.im + 4 * i, r.y0.im, r.y1.im, r.y2.im, r.y3.im);
+    }
+  } else {
+    const std::size_t stride = s;
+    for (std::size_t p = 0; p < quarter / stride; ++p) {
+      const FftBuffers out{y.re + 4 * stride * p, y.im + 4 * stride * p};
+      for (std::size_t q = 0; q < stride; q += L::kLanes) {
+        const auto r = ElementButterfly<L>(x, stride * p + q, quarter, t);
+        StoreCx<L>(out, q, r.y0);
+        StoreCx<L>(out, q + stride, r.y1);
+        StoreCx<L>(out, q + 2 * stride, r.y2);
+        StoreCx<L>(out, q + 3 * stride, r.y3);
+      }
     }
   }
   return t + 6 * quarter;
@@ -131,10 +155,14 @@ CS_INLINE FftBuffers Transform(const FftTables& tables, FftBuffers x, FftBuffers
   const float* t = tables.stages;
   std::size_t s = 1;
   for (; 4 * s <= n; s *= 4) {
-    if (s == 1) {
-      t = ElementStage<L, 1>(n, x, y, t);
-    } else if (s == 4) {
-      t = ElementStage<L, 4>(n, x, y, t);
+    if (s < kElementTwiddles) {
+      if constexpr (L::kLanes == 1) {
+        t = ElementStage<L>(n, s, x, y, t);  // one version for both strides
+      } else if (s == 1) {
+        t = ElementStage<L>(n, std::integral_constant<std::size_t, 1>(), x, y, t);
+      } else {
+        t = ElementStage<L>(n, std::integral_constant<std::size_t, 4>(), x, y, t);
+      }
     } else {
       t = RunStage<L>(n, s, x, y, t);
     }
