@@ -12,6 +12,7 @@
 #include "platform/device_service.h"
 #include "platform/headless/headless_media.h"
 #include "platform/media_limits.h"
+#include "platform/storage_texts.h"
 
 namespace cs {
 namespace {
@@ -171,6 +172,19 @@ TEST(CallerOffer, SavesTheCallerWhenAskedWhileThereIsRoom) {
     EXPECT_EQ(phone.app.Object("Canvas/Status").Get<Text>()->text,
               "You keep 20 callers, the most there can be: delete one in the set-up to save "
               "this caller.");
+  }
+  {
+    // A write the storage refuses keeps nothing and says why; the caller is still there to
+    // ring with or to save again.
+    OtherPhone phone(CallerLink(SharedCallerOf(shared)));
+    phone.app.backend().headlessStorage().full = true;
+    phone.app.engine().Press(phone.app.Object("Canvas/Save"));
+    EXPECT_EQ(phone.Stored(), phone.stored);
+    EXPECT_TRUE(phone.app.Object("Canvas/Save").activeSelf());
+    EXPECT_EQ(phone.app.Object("Canvas/Status").Get<Text>()->text, storage_texts::kFull);
+    phone.app.engine().Press(phone.app.Object("Canvas/Ring"));
+    phone.app.Frames(2);
+    EXPECT_EQ(phone.app.Object("Canvas/Incoming/CallerName").Get<Text>()->text, "Kim");
   }
   {
     OtherPhone phone(CallerLink(SharedCallerOf(shared)));
