@@ -9,7 +9,8 @@
 # (taskset -c N scripts/bench.sh): the native rows are CPU time, which time spent waiting for the
 # core does not inflate, though a busy neighbour on the same caches still does.
 #
-# usage: bench.sh [--record]   (--record writes this run's counts to bench/instructions.tsv)
+# usage: bench.sh [--record]   (--record writes this run's counts to bench/instructions.tsv and
+#                               the web app's figures to bench/web.tsv)
 #
 # Reading the callgrind figures: "instructions per frame" is the number of machine instructions
 # (callgrind's Ir) that one engine frame executes, averaged over FRAMES frames (default 600,
@@ -72,6 +73,15 @@ touch "$out/web.txt"
 if [ -d build/web ]; then
   echo
   node --experimental-websocket scripts/web_bench.mjs | tee "$out/web.txt"
+fi
+if [ "${1:-}" = --record ] && [ -s "$out/web.txt" ]; then
+  {
+    echo "# The web app's figures, as last recorded (scripts/bench.sh --record), on a machine that may be shared:"
+    echo "# read a CPU row against its floor, measured in the same run (the note)."
+    echo "# figure	measured	budget	unit	note"
+    grep '^budget' "$out/web.txt" | cut -f2-
+  } >bench/web.tsv
+  echo "(recorded in bench/web.tsv)"
 fi
 
 if [ -d "$armv7/bench" ]; then
