@@ -3,6 +3,8 @@
 // input on it, which goes to the engine through CallStageWeb.app. Each draws into parts of
 // its object's element (CallStageWeb.dom.part). An image is the element's own fill, drawn with
 // the element's transform by elements.js (and pictures.js when it changes on every frame).
+// A control drawn from the fields it shows (ControlTraits::shown) is drawn by `draw(id, fields)`
+// of its key, reached through drawFields.
 'use strict';
 
 CallStageWeb.controls = (() => {
@@ -24,7 +26,17 @@ CallStageWeb.controls = (() => {
     return { part, control, caption: part.querySelector('.cs-input-label') };
   }
 
-  return {
+  const warned = new Set();
+  const drawings = {
+    // The fields a control shows, drawn by the drawing of its key.
+    drawFields(id, key, fields) {
+      const drawing = drawings[key];
+      if (drawing) return drawing.draw(id, fields);
+      if (warned.has(key)) return undefined;
+      warned.add(key);
+      CallStageWeb.warn(`web: the page has no drawing of a '${key}' control; it shows without it`);
+      return undefined;
+    },
     text: {
       // `min`: the smallest size it may shrink to, to fit its element (0: none).
       draw(id, text, size, min) {
@@ -155,7 +167,7 @@ CallStageWeb.controls = (() => {
     // A list of entries, each its text, a smaller detail and its buttons; the text `empty` while
     // there is none.
     listView: {
-      draw(id, label, actions, empty, entries) {
+      draw(id, { label, actions, empty, entries }) {
         const list = dom.part(id, 'list', 'ul');
         list.setAttribute('aria-label', label);
         list.replaceChildren(...entries.map(([text, detail], index) => {
@@ -208,4 +220,5 @@ CallStageWeb.controls = (() => {
       },
     },
   };
+  return drawings;
 })();

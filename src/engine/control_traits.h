@@ -12,10 +12,18 @@
 //
 // `dumpedFirst = true` puts a control's dump right after the object's active flag, before its
 // rectangle (where the text has always stood in the trace); the others follow the rectangle.
+//
+// `shown`, a tuple of ControlFields, lists what a control shows, each field by the name the
+// drawing reads it by. A backend with no drawing of its own for the control draws it from these:
+// the web page by the control's key (`web/controls.js`), given the fields whenever one changes.
+//
+//   static constexpr std::tuple shown{ControlField("label", &Slider::label),
+//                                     ControlField("value", &Slider::value)};
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -53,6 +61,19 @@ struct ControlList {
 template <class C>
 constexpr bool kDumpedFirst = requires {
   requires ControlTraits<C>::dumpedFirst;
+};
+
+// A field a control shows: its name and its member.
+template <class C, class M>
+struct ControlField {
+  constexpr ControlField(std::string_view name, M C::*member) : name(name), member(member) {}
+  std::string_view name;
+  M C::*member;
+};
+
+template <class C>
+concept ShowsFields = requires {
+  ControlTraits<C>::shown;
 };
 
 }  // namespace cs

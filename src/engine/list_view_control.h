@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/trace.h"
@@ -38,6 +39,9 @@ struct ControlTraits<ListView> {
   static constexpr std::string_view key = "listView";
   static constexpr std::string_view noun = "list view";
   static constexpr std::array<std::string_view, 3> keys{"label", "actions", "empty"};
+  static constexpr std::tuple shown{
+      ControlField("label", &ListView::label), ControlField("actions", &ListView::actions),
+      ControlField("empty", &ListView::empty), ControlField("entries", &ListView::entries)};
   static void Read(ListView& list, const ControlReader& in) {
     in.Read("label", list.label);
     in.Read("empty", list.empty);

@@ -178,11 +178,11 @@ mergeInto(LibraryManager.library, {
   // JSON object of the media limits and texts), stored media on a raw image.
   // C: void js_input_text(int id, const char* label, const char* value, int maxLength, const char* error)
   js_input_text: function(id, label, value, maxLength, error) { return CallStageWeb.controls.textField.draw(id, UTF8ToString(label), UTF8ToString(value), maxLength, UTF8ToString(error)); },
-  // A list view: its label, its entries' buttons (a JSON list of labels), the text shown while
-  // it is empty, its entries (a JSON list of [text, detail]).
-  // C: void js_list_draw(int id, const char* label, const char* actions, const char* empty, const char* entries)
-  js_list_draw__deps: ['$csJson'],
-  js_list_draw: function(id, label, actions, empty, entries) { return CallStageWeb.controls.listView.draw(id, UTF8ToString(label), csJson(actions), UTF8ToString(empty), csJson(entries)); },
+  // A control drawn from the fields it shows (web_controls.h): the page's drawing of its key in
+  // a scene file, given the fields as an object.
+  // C: void js_control_draw(int id, const char* key, const char* fields)
+  js_control_draw__deps: ['$csJson'],
+  js_control_draw: function(id, key, fields) { return CallStageWeb.controls.drawFields(id, UTF8ToString(key), csJson(fields)); },
   // C: void js_input_choice(int id, const char* label, const char* options, int selected)
   js_input_choice__deps: ['$csJson'],
   js_input_choice: function(id, label, options, selected) { return CallStageWeb.controls.choice.draw(id, UTF8ToString(label), csJson(options), selected); },

@@ -129,16 +129,11 @@ void WebControl<Choice>::Draw(const Choice& choice, Shown& shown, const WebEleme
   js_input_choice(element.id, shown.label.c_str(), shown.options.c_str(), shown.selected);
 }
 
-void WebControl<ListView>::Draw(const ListView& list, Shown& shown, const WebElement& element) {
-  if (shown.drawn && list.entries == shown.entries && list.actions == shown.actions &&
-      list.label == shown.label && list.empty == shown.empty) {
-    return;
-  }
-  shown = {true, list.label, list.empty, list.actions, list.entries};
-  nlohmann::json entries = nlohmann::json::array();
-  for (const ListEntry& entry : list.entries) entries.push_back({entry.text, entry.detail});
-  js_list_draw(element.id, list.label.c_str(), nlohmann::json(list.actions).dump().c_str(),
-               list.empty.c_str(), entries.dump().c_str());
+void DrawFields(int id, std::string_view key, const nlohmann::json& fields, std::string& shown) {
+  std::string text = fields.dump();
+  if (text == shown) return;
+  shown = std::move(text);
+  js_control_draw(id, std::string(key).c_str(), shown.c_str());
 }
 
 void WebControl<FilePicker>::Draw(const FilePicker& picker, Shown& shown,

@@ -7,23 +7,27 @@
 // a control has it, says the control shows what changes without the object (a camera's
 // picture). A control the user enters also has `Entered`, which records the value the user's
 // input has left in the element, so the element is not written again with the value it has
-// just sent. The web screen finds them through the list of controls. A control without a
-// WebControl is not drawn: the screen says so in the log, once.
+// just sent. The web screen finds them through the list of controls. A control with no
+// WebControl of its own that lists the fields it shows (ControlTraits::shown) is drawn from them:
+// the page's drawing of the control's key in web/controls.js is given them, as a JSON object,
+// whenever one changes. A control with neither is not drawn: the screen says so in the log, once.
 //
 // Implements: a text with its font size; a button's label (the element is a <button>, whose
 // taps run the bindings); an image's picture and its tint (all four channels); a raw image as
 // the camera's <video> while its stream plays, a stored photo as an <img>, a stored video as a
 // muted, looping <video> (the placeholder picture when it cannot play), else the placeholder
 // picture; a text field as a labelled <input> with its maximum length; a choice as a labelled
-// <select>; a list view as a list of entries, each with its buttons; a file picker as a button over
-// <input type="file"> accepting images, videos or sounds, whose file the page checks
-// (media_limits.h) and stores before the engine hears of it. An aspect-ratio fitter shapes the
-// element's rectangle (engine/layout.h) and an audio source is played by WebAudio: neither draws
-// anything of its own.
+// <select>; from the fields it shows, a list view as a list of entries, each with its buttons;
+// a file picker as a button over <input type="file"> accepting images, videos or sounds, whose
+// file the page checks (media_limits.h) and stores before the engine hears of it. An
+// aspect-ratio fitter shapes the element's rectangle (engine/layout.h) and an audio source is
+// played by WebAudio: neither draws anything of its own.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <tuple>
 
 #include "engine/controls.h"
 
@@ -127,15 +131,29 @@ struct WebControl<FilePicker> {
   static void Draw(const FilePicker& picker, Shown& shown, const WebElement& element);
 };
 
-template <>
-struct WebControl<ListView> {
+// A list entry as the page reads it: [text, detail].
+inline void to_json(nlohmann::json& out, const ListEntry& entry) {
+  out = {entry.text, entry.detail};
+}
+
+// Draws `fields` (a JSON object) on element `id` with the page's drawing of `key`, unless they
+// are what `shown` holds, the fields it drew last.
+void DrawFields(int id, std::string_view key, const nlohmann::json& fields, std::string& shown);
+
+template <ShowsFields C>
+struct WebControl<C> {
   struct Shown {
-    bool drawn = false;
-    std::string label, empty;
-    std::vector<std::string> actions;
-    std::vector<ListEntry> entries;
+    std::string fields;
   };
-  static void Draw(const ListView& list, Shown& shown, const WebElement& element);
+  static void Draw(const C& control, Shown& shown, const WebElement& element) {
+    nlohmann::json fields = nlohmann::json::object();
+    std::apply(
+        [&](const auto&... field) {
+          ((fields[std::string(field.name)] = control.*field.member), ...);
+        },
+        ControlTraits<C>::shown);
+    DrawFields(element.id, ControlTraits<C>::key, fields, shown.fields);
+  }
 };
 
 // A control that shows nothing of its own on the element.

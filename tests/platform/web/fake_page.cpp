@@ -141,9 +141,8 @@ void js_input_text(int id, const char* label, const char* value, int maxLength, 
 void js_input_choice(int id, const char* label, const char* options, int selected) {
   Record("input_choice", id, label, options, selected);
 }
-void js_list_draw(int id, const char* label, const char* actions, const char* empty,
-                  const char* entries) {
-  Record("list_draw", id, label, actions, empty, entries);
+void js_control_draw(int id, const char* key, const char* fields) {
+  Record("control_draw", id, key, fields);
 }
 void js_input_picker(int id, const char* label, const char* accept, const char* rules) {
   Record("input_picker", id, label, accept, rules);

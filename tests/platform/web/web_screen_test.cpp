@@ -104,6 +104,26 @@ TEST(WebScreenReachTest, AChangeReachesTheObjectsItMovesOrHides) {
                    "dom_box " + caption + " 0 0 400 844"}));
 }
 
+// A control with no drawing of its own is drawn from the fields it shows, given to the page's
+// drawing of its key as one object: once, and again only when a field changed.
+TEST(WebScreenFieldsTest, AControlDrawnFromItsFieldsIsGivenThemWhenOneChanges) {
+  WebEngine web;
+  web.LoadScene(R"({"objects": [{"name": "Calls", "rect": {},
+    "listView": {"label": "Recents", "actions": ["Call again"], "empty": "No calls yet"}}]})");
+  web.engine().Frame(0.02f);
+  const std::string calls = std::to_string(Page().elements.at("Calls"));
+  EXPECT_EQ(Page().Calls("control_draw"),
+            Lines{"control_draw " + calls +
+                  R"( listView {"actions":["Call again"],"empty":"No calls yet","entries":[],)"
+                  R"("label":"Recents"})"});
+  web.Object("Calls").Get<ListView>()->entries.push_back({"Alex", "Missed"});
+  EXPECT_EQ(web.Frame(), Lines{"control_draw " + calls +
+                               R"( listView {"actions":["Call again"],"empty":"No calls yet",)"
+                               R"("entries":[["Alex","Missed"]],"label":"Recents"})"});
+  web.Object("Calls").MarkChanged();
+  EXPECT_EQ(web.Frame(), Lines{}) << "nothing it shows changed";
+}
+
 TEST_F(WebScreenTest, ATapRunsTheButtonsBindingsAndATapOnNoButtonNothing) {
   web.backend().webScreen().Press(Element("Caption"));
   web.backend().webScreen().Press(12345);
