@@ -3,6 +3,7 @@
 // for a person to look at, and on each the call's icons (and the camera-off placeholder's)
 // meet 3:1 against what is drawn behind them, measured from screenshots with and without them,
 // and nothing covers the camera-off placeholder, its words or the drawn caller's eyes.
+// The voice call, which shows no camera, has its screens saved and measured once a size.
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -110,6 +111,30 @@ async function iconContrasts({ shown, bare, boxes }) {
   });
 }
 
+// Saves the screen as PREFIX-SCREEN.png and measures its icons, the engine's clock held
+// (nothing moves); what is wrong goes to `faults`.
+const looker = (app, prefix, faults) => async (screen) => {
+  await stepFrames(app, 1, 0);
+  await settle(app);
+  const shot = async () => (await app.page.screenshot({ animations: 'disabled' })).toString('base64');
+  const shown = await shot();
+  writeFileSync(join(artifactDir, `${prefix}-${screen}.png`), Buffer.from(shown, 'base64'));
+  const { boxes, covered } = await app.page.evaluate(iconBoxes);
+  faults.push(...covered.map((what) => `${screen}: ${what}`));
+  // A sheet of the page's own (its policy allows no inline style) hides them.
+  await app.page.evaluate((css) => {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync(css);
+    document.adoptedStyleSheets = [sheet];
+  }, kHideIcons);
+  const bare = await shot();
+  await app.page.evaluate(() => { document.adoptedStyleSheets = []; });
+  const ratios = await app.page.evaluate(iconContrasts, { shown, bare, boxes });
+  boxes.forEach(({ name }, i) => {
+    if (!(ratios[i] >= 3)) faults.push(`${screen}: ${name} ${ratios[i].toFixed(2)}:1`);
+  });
+};
+
 const kScreens = [[320, 568, true], [390, 844, true], [568, 320, true], [740, 360, true], [844, 390, true], [1280, 800, false]];
 const named = (app, name) => app.page.locator(`[data-name="${name}"]`);
 
@@ -122,28 +147,7 @@ for (const [picture, luma] of [['bright', 235], ['dark', 16]]) {
         browser ??= await launch([`--use-file-for-fake-video-capture=${pictureFile(picture, luma)}`]);
         const app = await openApp(browser, { viewport: { width, height }, mobile });
         const faults = [];
-        // Saves the screen and measures its icons, the engine's clock held (nothing moves).
-        const look = async (screen) => {
-          await stepFrames(app, 1, 0);
-          await settle(app);
-          const shot = async () => (await app.page.screenshot({ animations: 'disabled' })).toString('base64');
-          const shown = await shot();
-          writeFileSync(join(artifactDir, `call-${picture}-${width}x${height}-${screen}.png`), Buffer.from(shown, 'base64'));
-          const { boxes, covered } = await app.page.evaluate(iconBoxes);
-          faults.push(...covered.map((what) => `${screen}: ${what}`));
-          // A sheet of the page's own (its policy allows no inline style) hides them.
-          await app.page.evaluate((css) => {
-            const sheet = new CSSStyleSheet();
-            sheet.replaceSync(css);
-            document.adoptedStyleSheets = [sheet];
-          }, kHideIcons);
-          const bare = await shot();
-          await app.page.evaluate(() => { document.adoptedStyleSheets = []; });
-          const ratios = await app.page.evaluate(iconContrasts, { shown, bare, boxes });
-          boxes.forEach(({ name }, i) => {
-            if (!(ratios[i] >= 3)) faults.push(`${screen}: ${name} ${ratios[i].toFixed(2)}:1`);
-          });
-        };
+        const look = looker(app, `call-${picture}-${width}x${height}`, faults);
         try {
           await button(app, 'Set up the call').click();
           await named(app, 'Delay').locator('select').selectOption({ label: 'In 30 s' });
@@ -185,3 +189,47 @@ for (const [picture, luma] of [['bright', 235], ['dark', 16]]) {
     }
   });
 }
+
+// The voice call shows no camera: its screens once, at every size.
+describe('the voice call screens', () => {
+  let browser;
+  after(async () => browser?.close());
+  for (const [width, height, mobile] of kScreens) {
+    test(`at ${width}x${height}: saved, and every icon meets 3:1`, async () => {
+      browser ??= await launch();
+      const app = await openApp(browser, { viewport: { width, height }, mobile });
+      const faults = [];
+      const look = looker(app, `voice-${width}x${height}`, faults);
+      try {
+        await button(app, 'Set up the call').click();
+        await named(app, 'CallType').locator('select').selectOption({ label: 'Voice' });
+        await app.page.getByText('Incoming voice call', { exact: true }).waitFor();
+        await button(app, 'Start call').click();
+        await button(app, 'Answer').waitFor();
+        await look('ringing');
+        await stepFrames(app, 460, 0.1);
+        await button(app, 'Call back').waitFor();
+        await look('missed-call');
+        await button(app, 'Call back').click();
+        await named(app, 'Connecting').waitFor();
+        await look('connecting');
+        await stepFrames(app, 16, 0.1);
+        await look('answered');
+        await button(app, 'What news?').click();
+        await stepFrames(app, 21, 0.1);
+        await named(app, 'Reply').waitFor();
+        await look('reply');
+        await button(app, 'Keypad').click();
+        await named(app, 'Keys').waitFor();
+        await look('keypad');
+        await button(app, 'Keypad').click();
+        await button(app, 'End call').click();
+        await button(app, 'Call again in 1 min').waitFor();
+        await look('ended');
+      } finally {
+        await app.close();
+      }
+      assert.deepEqual(faults, []);
+    });
+  }
+});
