@@ -1,5 +1,5 @@
 // Real names and messages at the fields' longest: on the ringing, connecting, missed-call and
-// answered screens at small and large phones, upright and sideways, every text stays inside
+// answered screens of the video and the voice call at small and large phones, upright and sideways, every text stays inside
 // its own element (wrapped, shrunk, at worst cut with an ellipsis) and on the screen, and no
 // text or button overlaps another.
 import assert from 'node:assert/strict';
@@ -44,8 +44,8 @@ const kTexts = [
 ];
 
 for (const [width, height] of [[320, 568], [390, 844], [740, 360]]) {
-  for (const texts of kTexts) {
-    test(`a ${texts.name.length}-character name and ${texts.message.length}-character message fit at ${width}x${height}`, async () => {
+  for (const [texts, call] of kTexts.flatMap((t) => [[t, 'Video'], [t, 'Voice']])) {
+    test(`a ${texts.name.length}-character name and ${texts.message.length}-character message fit the ${call.toLowerCase()} call at ${width}x${height}`, async () => {
       const app = await openApp(browser, { viewport: { width, height }, mobile: true });
       const faults = [];
       const check = async (screen) => {
@@ -58,6 +58,10 @@ for (const [width, height] of [[320, 568], [390, 844], [740, 360]]) {
         for (const [field, value] of [['Name', texts.name], ['Message', texts.message], ['Reply', texts.reply]]) {
           await named(app, field).locator('input').fill(value);
           await waitForTrace(app, `event input.text "Canvas/Form/${field}" "${value}"`);
+        }
+        if (call === 'Voice') {
+          await named(app, 'CallType').locator('select').selectOption({ label: call });
+          await waitForTrace(app, 'event input.choice "Canvas/Form/CallType" 1');
         }
         await button(app, 'Start call').click();
         await named(app, 'Incoming').waitFor();
