@@ -88,17 +88,23 @@ CallStageWeb.pickedFile = (() => {
     });
   }
 
+  // The AudioBuffer of a sound file with samples in it, decoded by the browser; null when it
+  // cannot be decoded or holds none.
+  async function decodedSound(file) {
+    try {
+      const decoded = await CallStageWeb.audio.decode(await file.arrayBuffer());
+      return decoded.length > 0 ? decoded : null;
+    } catch (error) {
+      return null;
+    }
+  }
+
   // A sound, decoded by the browser.
   async function checkSound(file, rules) {
     if (file.size > rules.maxSoundBytes) return { error: rules.soundTooLarge };
     if (!(await kindOf(file, rules.soundSignatures))) return { error: rules.notASound };
-    let decoded;
-    try {
-      decoded = await CallStageWeb.audio.decode(await file.arrayBuffer());
-    } catch (error) {
-      return { error: rules.soundCannotPlay };
-    }
-    if (!decoded || decoded.length === 0) return { error: rules.soundCannotPlay };
+    const decoded = await decodedSound(file);
+    if (!decoded) return { error: rules.soundCannotPlay };
     if (decoded.duration > rules.maxSoundSeconds) return { error: rules.soundTooLong };
     return { blob: file, milliseconds: Math.floor(decoded.duration * 1000) };
   }
@@ -108,5 +114,6 @@ CallStageWeb.pickedFile = (() => {
   // (a text for the user).
   return {
     check: (file, accept, rules) => checks[accept](file, rules),
+    decodedSound,
   };
 })();

@@ -5,7 +5,9 @@
 #include "caller/caller_card.h"
 #include "caller/voice_pick.h"
 #include "platform/microphone_service.h"
+#include "platform/services.h"
 #include "platform/speech_service.h"
+#include "platform/storage_service.h"
 
 namespace cs {
 
@@ -70,6 +72,7 @@ void CallScript::Say(const std::string& text, bool captioned) {
 
 void CallScript::Said() {
   ShowCaption(false);
+  playing_ = false;
   if (replying_) {
     replying_ = false;
     NextLine();
@@ -95,7 +98,31 @@ void CallScript::Said() {
 void CallScript::BeginLine() {
   const ScriptLine& line = lines_[line_];
   if (HasVisibleCharacter(line.text)) message->text = line.text;
+  if (PlayRecording(line)) return;
   Say(line.text, true);
+}
+
+bool CallScript::PlayRecording(const ScriptLine& line) {
+  const std::string& key = line.recording.key;
+  if (key.empty()) return false;
+  if (!engine().service<StorageService>().HasMedia(key)) {
+    if (!std::exchange(warnedRecording_, true)) {
+      engine().LogWarning("A recorded line is missing: the caller's voice says it instead.");
+    }
+    return false;
+  }
+  playing_ = false;
+  if (!Silent()) {
+    AudioService& audio = engine().service<AudioService>();
+    auto clip = audio.LoadStoredClip(key);
+    if (!clip) return false;
+    audio.PlayOneShot(*sound, clip, 1);
+    playing_ = true;
+  }
+  phase_ = Phase::Saying;
+  due_ = engine().time() + line.recording.milliseconds / 1000.0;
+  ShowCaption(line.text, playing_);
+  return true;
 }
 
 void CallScript::NextLine() {
@@ -138,6 +165,12 @@ void CallScript::Update() {
       return;
     }
     case Phase::Saying:
+      if (playing_ && Silent()) {
+        // Muted while the recording plays: the rest of the line shows as a caption.
+        playing_ = false;
+        engine().service<AudioService>().Stop(*sound);
+        ShowCaption(caption->text, false);
+      }
       if (engine().service<SpeechService>().speaking()) {
         if (!Silent() && now < due_) return;
         if (!Silent()) {

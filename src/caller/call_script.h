@@ -2,7 +2,9 @@
 // (or captioned), then what the line waits for before the next one: a pause, the user speaking
 // and going quiet, a tap on the discreet spot, or "What news?" and its reply.
 //
-// The script starts when the answered call shows. A line is spoken with the caller's voice
+// The script starts when the answered call shows. A line the user recorded plays its recording
+// through the call's sound, and the line's next step waits for its end; a recording that is gone
+// is spoken instead, with one warning a call. Any other line is spoken with the caller's voice
 // among the device's; while the call's sound is off, or when the device has no voice (one
 // warning), it shows as a caption for as long as a voice would take. Captions follow the
 // caller's choice: always, never, or when the line is not heard; on a device with no voice
@@ -53,6 +55,9 @@ class CallScript : public Component {
   // Speaks `text`, or holds it for as long as a voice would take; `captioned`: as a caption too.
   void Say(const std::string& text, bool captioned);
   void Said();
+  // Plays the line's recording, or holds its caption for as long while the sound is off; false
+  // when there is none to play.
+  bool PlayRecording(const ScriptLine& line);
   void BeginLine();
   void NextLine();
   void Listen();
@@ -72,7 +77,9 @@ class CallScript : public Component {
   bool heard_ = false;     // the user spoke while listening
   double quietSince_ = 0;  // the user last spoke
   bool tapped_ = false;
-  bool warnedUnheard_ = false;  // the refused microphone was said, once a call
+  bool warnedUnheard_ = false;    // the refused microphone was said, once a call
+  bool warnedRecording_ = false;  // a recording that is gone was said, once a call
+  bool playing_ = false;          // a recording plays
 };
 
 }  // namespace cs

@@ -69,6 +69,9 @@ std::vector<std::string> CallerProfile::media() const {
   for (const std::string* key : {&photo.key, &video.key, &sounds.ringtone.key}) {
     if (!key->empty()) keys.push_back(*key);
   }
+  for (const ScriptLine& line : talk.lines) {
+    if (!line.recording.key.empty()) keys.push_back(line.recording.key);
+  }
   return keys;
 }
 

@@ -13,7 +13,7 @@ nlohmann::json SoundToJson(const StoredSound& sound) {
 }
 
 std::optional<StoredSound> SoundFromJson(const nlohmann::json& value, const std::string& name,
-                                         std::string& problem) {
+                                         int maxSeconds, std::string& problem) {
   const auto key = value.is_object() ? value.find("key") : value.end();
   const auto length = value.is_object() ? value.find("milliseconds") : value.end();
   if (key == value.end() || !key->is_string() || length == value.end() ||
@@ -27,7 +27,7 @@ std::optional<StoredSound> SoundFromJson(const nlohmann::json& value, const std:
     return std::nullopt;
   }
   const auto ms = length->get<std::int64_t>();
-  if (ms < 0 || ms > media::kMaxRingtoneSeconds * 1000) {
+  if (ms < 0 || ms > maxSeconds * 1000) {
     problem = "'" + name + "' has no valid length";
     return std::nullopt;
   }
@@ -47,7 +47,7 @@ std::optional<CallerSounds> CallerSoundsFromJson(const nlohmann::json& value,
   }
   CallerSounds sounds;
   if (auto ringtone = value.find("ringtone"); ringtone != value.end()) {
-    auto read = SoundFromJson(*ringtone, "sounds.ringtone", problem);
+    auto read = SoundFromJson(*ringtone, "sounds.ringtone", media::kMaxRingtoneSeconds, problem);
     if (!read) return std::nullopt;
     sounds.ringtone = std::move(*read);
   }

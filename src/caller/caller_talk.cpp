@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "caller/caller_profile.h"
+#include "platform/media_limits.h"
 
 namespace cs {
 
@@ -69,6 +70,12 @@ ScriptLine Line(const json& value) {
     }
     return v.get<int>();
   });
+  Optional(value, "recording", line.recording, [](const json& v) {
+    std::string problem;
+    auto sound = SoundFromJson(v, "recording", media::kMaxLineSeconds, problem);
+    if (!sound) throw Fault{problem.substr(problem.find("' ") + 2)};
+    return *sound;
+  });
   return line;
 }
 
@@ -82,9 +89,11 @@ std::vector<ScriptLine> ScriptOf(const CallerTalk& talk, std::string_view messag
 json TalkToJson(const CallerTalk& talk) {
   json lines = json::array();
   for (const ScriptLine& line : talk.lines) {
-    lines.push_back({{"text", line.text},
-                     {"next", kStepNames[static_cast<std::size_t>(line.next)]},
-                     {"seconds", line.seconds}});
+    json entry = {{"text", line.text},
+                  {"next", kStepNames[static_cast<std::size_t>(line.next)]},
+                  {"seconds", line.seconds}};
+    if (!line.recording.key.empty()) entry["recording"] = SoundToJson(line.recording);
+    lines.push_back(std::move(entry));
   }
   return {{"voice", talk.voice},
           {"rate", talk.rate},

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "caller/caller_sounds.h"
+
 namespace cs {
 
 // What the caller waits for once a line is said.
@@ -29,7 +31,8 @@ struct ScriptLine {
 
   std::string text;
   NextStep next = NextStep::Pause;
-  int seconds = 3;  // the pause; while listening, how long the caller waits at most
+  int seconds = 3;        // the pause; while listening, how long the caller waits at most
+  StoredSound recording;  // the user's recording of the line, played in place of the voice
   friend bool operator==(const ScriptLine&, const ScriptLine&) = default;
 };
 

@@ -17,6 +17,7 @@
 #include "caller/fullscreen_request.h"
 #include "caller/incoming_announcement.h"
 #include "caller/keypad.h"
+#include "caller/line_recorder.h"
 #include "caller/live_look.h"
 #include "caller/missed_call.h"
 #include "caller/quick_start.h"
@@ -41,6 +42,7 @@ void RegisterCallerComponents(Registry& registry) {
   registry.Add<CameraRest>("CameraRest");
   registry.Add<CallScript>("CallScript");
   registry.Add<ScriptEditor>("ScriptEditor");
+  registry.Add<LineRecorder>("LineRecorder");
   registry.Add<CallStart>("CallStart");
   registry.Add<Keypad>("Keypad");
   registry.Add<QuickStart>("QuickStart");

@@ -233,6 +233,16 @@ void ScriptEditor::removeLine() {
   Save("Saved");
 }
 
+ScriptLine ScriptEditor::ShownLine() const {
+  const std::vector<ScriptLine> lines = ScriptOf(talk(), callers_.LastUsed().profile.callMessage());
+  return lines[std::min(line_, lines.size() - 1)];
+}
+
+void ScriptEditor::SetRecording(const StoredSound& recording, std::string_view line) {
+  Lines()[line_].recording = recording;
+  Save(line);
+}
+
 void ScriptEditor::tryLine() {
   SpeechService& speech = engine().service<SpeechService>();
   const SpeechVoice* chosen = PickVoice(voices_, talk().voice, speech.Language());

@@ -34,6 +34,13 @@ class ScriptEditor : public Component {
   // Says the line shown with the chosen voice, rate and pitch.
   void tryLine();
 
+  // The line shown, and its place in the script.
+  ScriptLine ShownLine() const;
+  std::size_t shownIndex() const { return line_; }
+  // Makes `recording` the line shown's (none: the voice says it again) and saves; `status`
+  // says `line`.
+  void SetRecording(const StoredSound& recording, std::string_view line);
+
   Ref<Text> callerName;  // whose voice and script these are
   Ref<Choice> voice;     // "The device's voice", then the device's voices
   Ref<Choice> rate;      // slow, normal, fast
@@ -48,6 +55,7 @@ class ScriptEditor : public Component {
 
  private:
   CallerTalk& talk() { return callers_.LastUsed().profile.talk; }
+  const CallerTalk& talk() const { return callers_.LastUsed().profile.talk; }
   // The script as the call plays it, kept as the caller's own lines from the first change on.
   std::vector<ScriptLine>& Lines();
   // Reads the device's voices into the options of `voice`.

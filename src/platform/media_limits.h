@@ -95,6 +95,13 @@ inline constexpr const char* kSoundCannotPlay =
     "This sound cannot be played here; nothing was changed. Pick another.";
 inline constexpr const char* kRingtoneTooLong =
     "This sound is longer than 60 seconds. Pick a shorter one.";
+inline constexpr const char* kRecordingTooLong =
+    "This recording is longer than 30 seconds. Record a shorter one.";
+// A recording the microphone could not make, or one in which nothing was heard.
+inline constexpr const char* kMicrophoneRefused =
+    "The microphone is not allowed, so nothing was recorded. Allow it and try again.";
+inline constexpr const char* kNothingRecorded =
+    "Nothing was heard in this recording. Check the microphone and try again.";
 // A stored ringtone that is gone (a file removed, a store cleared).
 inline constexpr const char* kRingtoneMissing =
     "The caller's own ringtone is missing: the Classic ringtone rings instead.";

@@ -1,6 +1,7 @@
-// The caller's own ringtone: kept in the caller's record, picked in the set-up, kept with the
-// caller across runs and shared by a duplicate, and rung in the call, or Classic in its place
-// once the stored sound is gone.
+// The caller's own sounds: a ringtone and recorded lines, kept in the caller's record, picked or
+// recorded in the set-up, kept with the caller across runs and shared by a duplicate, and
+// played in the call, or the built-in tone or the voice in their place once the stored sound is
+// gone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -167,6 +168,85 @@ TEST(CallerSounds, AMissingStoredRingtoneRingsClassicWithOneWarning) {
   EXPECT_EQ(app.Texts(TraceKind::Warn), std::vector<std::string>{media::kRingtoneMissing});
   EXPECT_EQ(app.Object("Canvas/Incoming").Get<AudioSource>()->clip->name, "ringtone");
   EXPECT_TRUE(app.Texts(TraceKind::Error).empty());
+}
+
+CallerProfile WithRecordedLine() {
+  CallerProfile p;
+  p.talk.lines = {
+      ScriptLine{"Are you free?", NextStep::Pause, 3, {"media-00000000000000aa", 2400}}};
+  return p;
+}
+
+TEST(CallerSounds, ARecordedLineReadsBackAndAFaultyOneMakesTheCallerUnreadable) {
+  std::string problem;
+  const CallerProfile recorded = WithRecordedLine();
+  const auto read = LastUsedOf(RecordOf(recorded), problem);
+  ASSERT_TRUE(read) << problem;
+  EXPECT_EQ(*read, recorded);
+  EXPECT_EQ(read->media(), std::vector<std::string>{"media-00000000000000aa"});
+  const struct {
+    const char* what;
+    nlohmann::json recording;
+    const char* problem;
+  } cases[] = {
+      {"not an object", 3, "'recording' is not a sound entry"},
+      {"longer than a line may be",
+       {{"key", "media-1"}, {"milliseconds", 30001}},
+       "'recording' has no valid length"},
+      {"a key that is a path",
+       {{"key", "a/b"}, {"milliseconds", 10}},
+       "'recording' names no stored sound"},
+  };
+  for (const auto& c : cases) {
+    nlohmann::json record = nlohmann::json::parse(RecordOf(recorded));
+    record["callers"][0]["talk"]["lines"][0]["recording"] = c.recording;
+    EXPECT_FALSE(LastUsedOf(record.dump(), problem)) << c.what;
+    EXPECT_NE(problem.find(c.problem), std::string::npos) << c.what << ": " << problem;
+  }
+}
+
+TEST(CallerSounds, ARecordedLineSurvivesAReloadAndADuplicateSharesIt) {
+  const TestFolder folder;
+  const std::string data = (folder / "data").string();
+  {
+    TestApp app;
+    app.backend().headlessStorage().SetDirectory(data);
+    app.backend().headlessMicrophone().granted = true;
+    app.backend().headlessMicrophone().level = 0.5f;
+    app.LoadAppScene("script");
+    app.Frames(1);
+    Engine& e = app.engine();
+    e.Press(app.Object("Canvas/Form/RecordLine"));
+    app.Frames(90);
+    e.Press(app.Object("Canvas/Form/RecordLine"));
+    app.Frames(1);
+    EXPECT_TRUE(app.Object("Canvas/Form/KeepRecording").activeSelf());
+    e.Press(app.Object("Canvas/Form/KeepRecording"));
+    app.Frames(1);
+    EXPECT_EQ(app.Object("Canvas/Form/Status").Get<Text>()->text,
+              "Saved: the caller says this line in your recording.");
+    app.LoadAppScene("setup");
+    app.Frames(1);
+    e.Press(app.Object("Canvas/Form/Callers/Duplicate"));
+    app.Frames(1);
+  }
+  TestApp app;
+  app.backend().headlessStorage().SetDirectory(data);
+  std::string problem;
+  const auto list = CallerListFromRecord(
+      app.engine().service<StorageService>().Read(kProfileKey).value_or(""), problem);
+  ASSERT_TRUE(list) << problem;
+  ASSERT_EQ(list->callers.size(), 2u);
+  const StoredSound& original = list->callers[0].profile.talk.lines.at(0).recording;
+  EXPECT_EQ(original.milliseconds, 1500);
+  EXPECT_EQ(list->callers[1].profile.talk.lines.at(0).recording, original);
+  EXPECT_TRUE(fs::exists(folder / "data" / "media" / original.key));
+  // The copy, used last, says the line in the recording in the call.
+  app.LoadAppScene("call");
+  app.Frames(2);
+  AnswerCall(app);
+  EXPECT_EQ(app.Count(TraceKind::Call, "audio.playOneShot \"" + original.key + "\" 1"), 1u);
+  EXPECT_TRUE(app.Texts(TraceKind::Warn).empty());
 }
 
 }  // namespace

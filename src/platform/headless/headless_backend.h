@@ -15,6 +15,7 @@
 #include "platform/adsim/ad_simulation.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/headless_recorder.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/headless_storage.h"
 #include "platform/headless/headless_talk.h"
@@ -24,7 +25,7 @@ namespace cs {
 class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(std::string assetDirectory)
-      : audio_(std::move(assetDirectory), storage_) {}
+      : audio_(std::move(assetDirectory), storage_), recorder_(microphone_, storage_) {}
 
   void Attach(Engine& engine) override;
   void EndFrame(Engine& engine) override;
@@ -41,6 +42,7 @@ class HeadlessBackend : public Backend {
   HeadlessDevice& headlessDevice() { return device_; }
   HeadlessSpeech& headlessSpeech() { return speech_; }
   HeadlessMicrophone& headlessMicrophone() { return microphone_; }
+  HeadlessRecorder& headlessRecorder() { return recorder_; }
   HeadlessClock& headlessClock() { return clock_; }
 
  private:
@@ -55,6 +57,7 @@ class HeadlessBackend : public Backend {
   HeadlessDevice device_;
   HeadlessSpeech speech_;
   HeadlessMicrophone microphone_;
+  HeadlessRecorder recorder_;  // after the microphone it records and the storage it keeps to
   HeadlessClock clock_;
   MotionHold motion_;
 };

@@ -108,6 +108,11 @@ mergeInto(LibraryManager.library, {
       // The microphone opened (`problem` empty) or could not be opened: why, for the user (queued).
       // C: void cs_web_microphone(const char* problem)
       microphone: (problem) => csWithStrings([problem], _cs_web_microphone),
+      // The recording under way ended: the stored sound's key and length, or why nothing was kept
+      // (`problem` "denied", "empty" or "unplayable") (queued).
+      // C: void cs_web_recorded(const char* media, int milliseconds, const char* problem)
+      recorded: (media, milliseconds, problem) =>
+        csWithStrings([media, problem], (m, p) => _cs_web_recorded(m, milliseconds, p)),
       // A warning line of the page's own, into the log.
       // C: void cs_web_warn(const char* line)
       warn: (line) => csWithStrings([line], _cs_web_warn),
@@ -335,6 +340,17 @@ mergeInto(LibraryManager.library, {
   // C: float js_microphone_level()
   // Hook: MicrophoneService::DoLevel
   js_microphone_level: function() { return CallStageWeb.microphone.level(); },
+  // Recorder: start recording the microphone for at most `maxSeconds` (the browser asks the user
+  // the first time; the result comes through cs_web_recorded), stop it, drop it.
+  // C: void js_recorder_start(int maxSeconds)
+  // Hook: RecorderService::DoStart
+  js_recorder_start: function(maxSeconds) { return CallStageWeb.recorder.start(maxSeconds); },
+  // C: void js_recorder_stop()
+  // Hook: RecorderService::DoStop
+  js_recorder_stop: function() { return CallStageWeb.recorder.stop(); },
+  // C: void js_recorder_cancel()
+  // Hook: RecorderService::DoCancel
+  js_recorder_cancel: function() { return CallStageWeb.recorder.cancel(); },
   // The wall clock: milliseconds since 1970-01-01 UTC, and the minutes local time is ahead of
   // UTC.
   // C: double js_clock_now()

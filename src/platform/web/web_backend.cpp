@@ -71,7 +71,7 @@ void WebBackend::LogWarning(const std::string& line) {
 void WebBackend::Attach(Engine& engine) {
   engine_ = &engine;
   engine.services().Offer(permission_, share_, url_, screen_, camera_, audio_, storage_, device_,
-                          speech_, microphone_, clock_);
+                          speech_, microphone_, recorder_, clock_);
   ads_.Offer(engine);
 }
 

@@ -73,6 +73,7 @@ class WebBackend : public Backend {
   WebDevice& webDevice() { return device_; }
   WebSpeech& webSpeech() { return speech_; }
   WebMicrophone& webMicrophone() { return microphone_; }
+  WebRecorder& webRecorder() { return recorder_; }
 
  private:
   void DeliverInput();
@@ -89,6 +90,7 @@ class WebBackend : public Backend {
   WebDevice device_;
   WebSpeech speech_;
   WebMicrophone microphone_;
+  WebRecorder recorder_;
   WebClock clock_;
   MotionHold motion_;
   Engine* engine_ = nullptr;

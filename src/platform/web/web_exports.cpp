@@ -139,7 +139,8 @@ EMSCRIPTEN_KEEPALIVE void cs_web_link(const char* link) {
   }
 }
 
-// Speech synthesis began or finished an utterance; the microphone opened or was refused.
+// Speech synthesis began or finished an utterance; the microphone opened or was refused; a
+// recording ended.
 EMSCRIPTEN_KEEPALIVE void cs_web_speech(int id, int ended) {
   if (cs::running != nullptr) {
     cs::running->QueueInput([id, ended] {
@@ -156,6 +157,16 @@ EMSCRIPTEN_KEEPALIVE void cs_web_microphone(const char* problem) {
   if (cs::running != nullptr) {
     cs::running->QueueInput(
         [problem = std::string(problem)] { cs::running->webMicrophone().Report(problem); });
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void cs_web_recorded(const char* media, int milliseconds,
+                                          const char* problem) {
+  if (cs::running != nullptr) {
+    cs::running->QueueInput(
+        [media = std::string(media), milliseconds, problem = std::string(problem)] {
+          cs::running->webRecorder().Report(media, milliseconds, problem);
+        });
   }
 }
 

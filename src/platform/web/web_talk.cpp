@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/media_limits.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/page_values.h"
 
@@ -25,6 +26,16 @@ std::vector<SpeechVoice> WebSpeech::DoVoices() {
                                                     : std::string()});
   }
   return voices;
+}
+
+void WebRecorder::Report(const std::string& media, int milliseconds, const std::string& problem) {
+  if (problem.empty()) {
+    ReportRecorded(media, milliseconds);
+    return;
+  }
+  ReportRefused(problem == "denied"  ? media::kMicrophoneRefused
+                : problem == "empty" ? media::kNothingRecorded
+                                     : media::kSoundCannotPlay);
 }
 
 }  // namespace cs

@@ -287,6 +287,15 @@ void js_microphone_open() {
 void js_microphone_close() {
   Record("microphone_close");
 }
+void js_recorder_start(int maxSeconds) {
+  Record("recorder_start", maxSeconds);
+}
+void js_recorder_stop() {
+  Record("recorder_stop");
+}
+void js_recorder_cancel() {
+  Record("recorder_cancel");
+}
 float js_microphone_level() {
   return Page().microphoneLevel;
 }
