@@ -126,6 +126,14 @@ TEST(CallLog, EveryStagedCallIsLoggedWithItsOutcome) {
       {"declined with Back",
        [](TestApp& a) { a.engine().service<DeviceService>().PressBack(); },
        {{Outcome::Declined, 0}}},
+      // Hung up before it connected, the call was never taken.
+      {"hung up while connecting",
+       [](TestApp& a) {
+         a.engine().Press(a.Object("Canvas/Incoming/Answer"));
+         a.Frames(1);
+         a.engine().Press(a.Object("Canvas/Connecting/EndCall"));
+       },
+       {{Outcome::Declined, 0}}},
       {"missed, then called back for 3 s",
        [](TestApp& a) {
          RunFor(a, 46);
