@@ -246,6 +246,10 @@ TEST(CallerSounds, ARecordedLineSurvivesAReloadAndADuplicateSharesIt) {
   app.Frames(2);
   AnswerCall(app);
   EXPECT_EQ(app.Count(TraceKind::Call, "audio.playOneShot \"" + original.key + "\" 1"), 1u);
+  // Muted while it plays: it stops (the caller's bubble holds the words).
+  app.engine().Press(app.Object("Canvas/CallAnsweredPanel/Mute"));
+  app.Frames(1);
+  EXPECT_EQ(app.Count(TraceKind::Call, "audio.stop \"" + original.key + "\""), 1u);
   EXPECT_TRUE(app.Texts(TraceKind::Warn).empty());
 }
 
