@@ -15,8 +15,9 @@ async function waitForCallers(app, names, shown) {
   await app.page.waitForFunction(([names, shown]) => {
     const select = document.querySelector('[data-name="List"] select');
     return select && JSON.stringify([...select.options].map((o) => o.text)) === JSON.stringify(names) &&
-           select.options[select.selectedIndex].text === shown;
-  }, [names, shown]).catch(() => {});
+           select.options[select.selectedIndex].text === shown &&
+           document.querySelector('[data-name="Name"] input')?.value === shown;
+  }, [names, shown], { timeout: 5000 }).catch(() => {});
   assert.deepEqual(await callerNames(app), names);
   assert.equal(await named(app, 'Name').locator('input').inputValue(), shown);
 }
