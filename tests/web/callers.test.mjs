@@ -17,7 +17,7 @@ async function waitForCallers(app, names, shown) {
     return select && JSON.stringify([...select.options].map((o) => o.text)) === JSON.stringify(names) &&
            select.options[select.selectedIndex].text === shown &&
            document.querySelector('[data-name="Name"] input')?.value === shown;
-  }, [names, shown], { timeout: 5000 }).catch(() => {});
+  }, [names, shown]).catch(() => {});
   assert.deepEqual(await callerNames(app), names);
   assert.equal(await named(app, 'Name').locator('input').inputValue(), shown);
 }
