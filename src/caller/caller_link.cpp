@@ -184,6 +184,8 @@ SharedCaller SharedCallerOf(const CallerProfile& profile) {
   CallerProfile& p = shared.profile;
   std::tie(p.name, p.avatar, p.message, p.reply, p.talk, p.call) = std::tie(
       profile.name, profile.avatar, profile.message, profile.reply, profile.talk, profile.call);
+  // Recorded lines stay on this phone: a card carries the words, which the voice says there.
+  for (ScriptLine& line : p.talk.lines) line.recording = {};
   return shared;
 }
 

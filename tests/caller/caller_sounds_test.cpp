@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "caller/caller_link.h"
 #include "caller/caller_list.h"
 #include "caller_harness.h"
 #include "platform/headless/headless_media.h"
@@ -251,6 +252,21 @@ TEST(CallerSounds, ARecordedLineSurvivesAReloadAndADuplicateSharesIt) {
   app.Frames(1);
   EXPECT_EQ(app.Count(TraceKind::Call, "audio.stop \"" + original.key + "\""), 1u);
   EXPECT_TRUE(app.Texts(TraceKind::Warn).empty());
+}
+
+TEST(CallerSounds, ACallerSharedAsACardLeavesItsRecordingsAndSoundsBehind) {
+  CallerProfile recorded = WithRecordedLine();
+  recorded.ringtone = kOwnRingtone;
+  recorded.sounds.ringtone = {"media-00000000000000bb", 1000};
+  const std::string link = CallerLink(SharedCallerOf(recorded));
+  ASSERT_FALSE(link.empty());
+  std::string problem;
+  const auto shared = ParseCallerLink(link, problem);
+  ASSERT_TRUE(shared) << problem;
+  ASSERT_EQ(shared->profile.talk.lines.size(), 1u);
+  EXPECT_EQ(shared->profile.talk.lines[0].text, "Are you free?");
+  EXPECT_EQ(shared->profile.talk.lines[0].recording, StoredSound{});
+  EXPECT_TRUE(shared->profile.media().empty());
 }
 
 }  // namespace
