@@ -121,12 +121,25 @@ CallStageWeb.controls = (() => {
       },
     },
     textField: {
+      // `lines`: how many lines it shows; more than one wraps the text onto them, which still
+      // holds no line break (Enter adds none, a pasted one becomes a space).
       // `error`: what is wrong with the value, shown under it, tied to it and announced.
-      draw(id, label, value, maxLength, error) {
-        const { control, caption } = holder(id, 'input', (input) => {
-          input.type = 'text';
+      draw(id, label, value, maxLength, lines, error) {
+        const { control, caption } = holder(id, lines > 1 ? 'textarea' : 'input', (input) => {
+          if (lines > 1) {
+            input.rows = lines;
+            input.addEventListener('keydown', (event) => {
+              if (event.key === 'Enter') event.preventDefault();
+            });
+          } else {
+            input.type = 'text';
+          }
           input.autocomplete = 'off';
-          input.addEventListener('input', () => app().text(id, input.value));
+          input.addEventListener('input', () => {
+            const oneLine = input.value.replace(/\r\n?|\n/g, ' ');
+            if (oneLine !== input.value) input.value = oneLine;
+            app().text(id, oneLine);
+          });
         });
         caption.textContent = label;
         if (maxLength > 0) control.maxLength = maxLength; else control.removeAttribute('maxlength');

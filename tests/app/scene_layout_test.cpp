@@ -1,9 +1,12 @@
 // The app's own scenes, laid out by the engine on phone, tablet and desktop-frame screens:
 // no control (button, text, text field, choice, file picker) that is shown leaves the screen
-// or overlaps another.
+// or overlaps another. A form that scrolls holds its controls in its own area: they overlap
+// none of each other and keep inside its width and below its top, however far down they go,
+// and the area itself is clear of every control around it.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "caller/guest_caller.h"
@@ -25,58 +28,94 @@ bool IsControl(const GameObject& object) {
          object.Get<FilePicker>() != nullptr;
 }
 
-// Every active control with a rectangle under `object`.
-void CollectControls(const GameObject& object, float w, float h, std::vector<Placed>& out) {
+// Every active control with a rectangle under `object`; the scrolling area `scrolls` (a path,
+// or none) stands in the list for its own controls, which go to `scrolled`.
+void CollectControls(const GameObject& object, float w, float h, const std::string& scrolls,
+                     std::vector<Placed>& out, std::vector<Placed>& scrolled) {
   if (!object.activeSelf()) return;
-  if (object.hasRect && IsControl(object)) {
+  const bool area = object.Path() == scrolls;
+  if (object.hasRect && (area || IsControl(object))) {
     out.push_back({object.Path(), ScreenRect(object, w, h)});
   }
-  for (const auto& child : object.children()) CollectControls(*child, w, h, out);
+  for (const auto& child : object.children()) {
+    if (area) {
+      std::vector<Placed> none;
+      CollectControls(*child, w, h, "", scrolled, none);
+    } else {
+      CollectControls(*child, w, h, scrolls, out, scrolled);
+    }
+  }
 }
 
-// The faults of the layout of the controls under `root`, one readable line each.
-std::vector<std::string> Faults(const GameObject& root, float w, float h) {
-  std::vector<Placed> controls;
-  CollectControls(root, w, h, controls);
-  std::vector<std::string> faults;
-  auto show = [](const Placed& p) {
-    return p.path + " [" + std::to_string(p.rect.x) + "," + std::to_string(p.rect.y) + " " +
-           std::to_string(p.rect.w) + "x" + std::to_string(p.rect.h) + "]";
-  };
+std::string Show(const Placed& p) {
+  return p.path + " [" + std::to_string(p.rect.x) + "," + std::to_string(p.rect.y) + " " +
+         std::to_string(p.rect.w) + "x" + std::to_string(p.rect.h) + "]";
+}
+
+// Each pair of `controls` that overlaps, as readable lines.
+void Overlaps(const std::vector<Placed>& controls, std::vector<std::string>& faults) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const Rect& a = controls[i].rect;
-    if (a.x < 0 || a.y < 0 || a.x + a.w > w || a.y + a.h > h) {
-      faults.push_back(show(controls[i]) + " leaves the screen");
-    }
     for (std::size_t j = i + 1; j < controls.size(); ++j) {
       const Rect& b = controls[j].rect;
       if (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) {
-        faults.push_back(show(controls[i]) + " overlaps " + show(controls[j]));
+        faults.push_back(Show(controls[i]) + " overlaps " + Show(controls[j]));
       }
     }
   }
+}
+
+// The faults of the layout of the controls under `root`, one readable line each; `scrolls`
+// names the area that scrolls, if any.
+std::vector<std::string> Faults(const GameObject& root, float w, float h,
+                                const std::string& scrolls = "") {
+  std::vector<Placed> controls, scrolled;
+  CollectControls(root, w, h, scrolls, controls, scrolled);
+  std::vector<std::string> faults;
+  for (const Placed& c : controls) {
+    const Rect& a = c.rect;
+    if (a.x < 0 || a.y < 0 || a.x + a.w > w || a.y + a.h > h) {
+      faults.push_back(Show(c) + " leaves the screen");
+    }
+  }
+  Overlaps(controls, faults);
+  for (const Placed& area : controls) {
+    if (area.path != scrolls) continue;
+    for (const Placed& c : scrolled) {
+      const Rect& a = c.rect;
+      if (a.x < area.rect.x || a.y < area.rect.y || a.x + a.w > area.rect.x + area.rect.w) {
+        faults.push_back(Show(c) + " leaves the area it scrolls in " + Show(area));
+      }
+    }
+  }
+  Overlaps(scrolled, faults);
   return faults;
 }
 
 // CSS pixels of the scene: phones in both orientations and with the 50 px test banner, a
 // tablet, and the phone frame of a desktop window.
-const std::pair<float, float> kScreens[] = {
+const std::vector<std::pair<float, float>> kScreens = {
     {320, 568}, {320, 518}, {360, 740}, {390, 844}, {412, 915},  {412, 865},
     {740, 360}, {740, 310}, {844, 390}, {915, 412}, {768, 1024}, {347, 752},
 };
+// The forms are held to the smallest phone on its side too.
+const std::vector<std::pair<float, float>> kFormScreens = [] {
+  std::vector<std::pair<float, float>> screens = kScreens;
+  screens.insert(screens.end(), {{568, 320}, {568, 270}});
+  return screens;
+}();
 
 TEST(SceneLayout, MenuCallPanelsSetUpAndWaitingScreensFitEveryScreen) {
   TestApp app;
   app.LoadAppScene("menu");
   app.Frames(1);
   std::vector<std::string> faults;
-  // `scrollsBelow`: a portrait screen shorter than the first, or a landscape one shorter than
-  // the second, scrolls the screen's form instead.
+  // `scrolls`: the area whose controls scroll in it (none: all of the screen is in view).
   auto check = [&](const std::string& screen, const std::string& root = "Canvas",
-                   std::pair<float, float> scrollsBelow = {0, 0}) {
-    for (auto [w, h] : kScreens) {
-      if (h < (w < h ? scrollsBelow.first : scrollsBelow.second)) continue;
-      for (const std::string& f : Faults(app.Object(root), w, h)) {
+                   const std::string& scrolls = "",
+                   const std::vector<std::pair<float, float>>& screens = kScreens) {
+    for (auto [w, h] : screens) {
+      for (const std::string& f : Faults(app.Object(root), w, h, scrolls)) {
         faults.push_back(screen + " " + std::to_string(int(w)) + "x" + std::to_string(int(h)) +
                          ": " + f);
       }
@@ -125,18 +164,20 @@ TEST(SceneLayout, MenuCallPanelsSetUpAndWaitingScreensFitEveryScreen) {
   then("Canvas/Answered/CallerInfo/Caption", "Canvas/Answered/CallerInfo/Reply", "voice answered");
   then("Canvas/Answered/CallerInfo", "Canvas/Answered/Keys", "voice keypad");
   then("Canvas/Answered", "Canvas/Ended", "voice ended");
-  // The set-up form scrolls in its own area on a screen shorter than its column (the smallest
-  // phones, and a phone on its side with the test banner shown); everywhere else all of it is
-  // in view.
+  // The set-up form and the caller's voice and script scroll in their own areas, under the
+  // screen's title and above its buttons (beside them, on a phone on its side).
   app.LoadAppScene("setup");
   app.Frames(1);
-  check("set-up", "Canvas", {740, 360});
+  check("set-up", "Canvas", "Canvas/Form", kFormScreens);
   // The sheets are drawn over the set-up screen: their controls are checked among themselves.
   for (const char* sheet : {"Canvas/Presets", "Canvas/ConfirmDelete"}) {
     app.Object(sheet).SetActive(true);
-    check(sheet, sheet);
+    check(sheet, sheet, "", kFormScreens);
     app.Object(sheet).SetActive(false);
   }
+  app.LoadAppScene("script");
+  app.Frames(1);
+  check("voice and script", "Canvas", "Canvas/Form", kFormScreens);
   app.LoadAppScene("recents");
   app.Frames(1);
   check("recents");

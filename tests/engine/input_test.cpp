@@ -14,7 +14,7 @@ using testing::TestEngine;
 
 const char* kInputs = R"({"objects": [
   {"name": "Name", "textField": {"label": "Name", "text": "Ann", "maxLength": 3}},
-  {"name": "Note", "textField": {"label": "Note"}},
+  {"name": "Note", "textField": {"label": "Note", "lines": 3}},
   {"name": "Pick", "choice": {"label": "Pick", "options": ["a", "b", "c"], "selected": 1}},
   {"name": "Photo", "filePicker": {"label": "Photo", "accept": "image"}},
   {"name": "Plain"}
@@ -34,6 +34,8 @@ TEST(Input, ControlsComeFromTheSceneFile) {
   InputHarness h;
   EXPECT_EQ(h.at("Name").Get<TextField>()->value, "Ann");
   EXPECT_EQ(h.at("Name").Get<TextField>()->maxLength, 3);
+  EXPECT_EQ(h.at("Name").Get<TextField>()->lines, 1) << "one line unless the scene says more";
+  EXPECT_EQ(h.at("Note").Get<TextField>()->lines, 3);
   EXPECT_EQ(h.at("Pick").Get<Choice>()->options, (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(h.at("Pick").Get<Choice>()->selected, 1);
   EXPECT_EQ(h.at("Photo").Get<FilePicker>()->accept, FilePicker::Accept::Image);
@@ -124,6 +126,8 @@ TEST(Input, BadControlsInASceneFileAreClearErrors) {
       {R"("choice": {"options": [1]})", "/objects/0/choice/options/0: expected a text"},
       {R"("textField": {"maxLength": -1})",
        "/objects/0/textField/maxLength: expected a whole number"},
+      {R"("textField": {"lines": 0})",
+       "/objects/0/textField/lines: expected a whole number from 1 to 10"},
       {R"("textField": {"value": "x"})", "/objects/0/textField/value"},
       {R"("filePicker": {"accept": "audio"})",
        "/objects/0/filePicker/accept: accept must be 'image', 'video' or 'sound'"},

@@ -6,7 +6,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { artifactDir, button, launch, openApp, settle, stepFrames, waitForTrace } from './support.mjs';
-import { layoutFaults } from './layout_checks.mjs';
+import { formFaults, layoutFaults } from './layout_checks.mjs';
 
 let browser;
 before(async () => {
@@ -85,6 +85,65 @@ for (const [width, height, mobile] of kScreens) {
       await button(app, 'Set up the call').click();
       await app.page.locator('.cs-ad-full').waitFor();
       await app.page.screenshot({ path: join(artifactDir, `${size}-test-ad.png`) });
+    } finally {
+      await app.close();
+    }
+    assert.deepEqual(faults, []);
+  });
+}
+
+// A long name and messages at the fields' longest, as users write them.
+const kLongName = 'Work – Jennifer Blackwood';
+const kLongLine = ('Hey, sorry to call out of the blue, but something came up and I really need to talk to you. ').repeat(3).slice(0, 200);
+
+// The forms the user fills in: the set-up, its sheets (a new caller, a deletion asked) and the
+// "Voice and script" screen hold long texts whole, every control is at least 44 px high, none overlaps
+// another (with the test banner shown and hidden), and the keyboard brings each one into view
+// in turn, on the screens above and on the smallest phone held sideways. Each is saved
+// scrolled to its top and to its end.
+for (const [width, height, mobile] of [...kScreens, [568, 320, true]]) {
+  const size = `${width}x${height}`;
+  test(`the set-up's forms at ${size}`, async () => {
+    const app = await openApp(browser, { viewport: { width, height }, mobile });
+    const faults = [];
+    const fill = async (field, value) => {
+      await named(app, field).locator('input, textarea').fill(value);
+      await waitForTrace(app, `event input.text "Canvas/Form/${field}" "${value}"`);
+    };
+    const scrollForm = (where) => app.page.evaluate((end) => {
+      for (const form of document.querySelectorAll('#cs-scene .form')) form.scrollTop = end ? form.scrollHeight : 0;
+    }, where === 'end');
+    const check = async (screen, within = '#cs-scene') => {
+      await settle(app);
+      faults.push(...(await formFaults(app.page, within)).map((f) => `${size}-${screen}: ${f}`));
+      for (const banner of [false, true]) {
+        await setBanner(app, banner);
+        for (const where of ['top', 'end']) {
+          await scrollForm(where);
+          await settle(app);
+          const name = `${size}-${screen}-${where}${banner ? '-banner' : ''}`;
+          if (!banner) await app.page.screenshot({ path: join(artifactDir, `${name}.png`) });
+          faults.push(...(await layoutFaults(app.page, within)).map((f) => `${name}: ${f}`));
+        }
+      }
+      await setBanner(app, false);
+    };
+    try {
+      await button(app, 'Set up the call').click();
+      await fill('Name', kLongName);
+      await fill('Message', kLongLine);
+      await fill('Reply', kLongLine);
+      await check('set-up-form');
+      await button(app, 'Add').click();
+      await check('new-caller', '[data-name="Presets"]');
+      await named(app, 'Presets').locator('[data-name="Cancel"]').click();
+      await button(app, 'Duplicate').click();
+      await button(app, 'Delete').click();
+      await check('delete-caller', '[data-name="ConfirmDelete"]');
+      await button(app, 'Keep').click();
+      await button(app, 'Voice and script').click();
+      await fill('LineText', kLongLine);
+      await check('voice-and-script');
     } finally {
       await app.close();
     }

@@ -26,10 +26,10 @@ function pictureFile(name, luma) {
 // values, the share sheet's texts), with its glyph box (an input field's whole box), colour and
 // size; hides them all for the screenshot that follows.
 function hideTexts() {
-  const nodes = [...document.querySelectorAll('#cs-scene :is(.cs-text, .cs-label, .cs-input-label, .cs-input input[type="text"], .cs-input select), #cs-share:not([hidden]) :is(h2, p, button)')];
+  const nodes = [...document.querySelectorAll('#cs-scene :is(.cs-text, .cs-label, .cs-input-label, .cs-input input[type="text"], .cs-input select, .cs-input textarea), #cs-share:not([hidden]) :is(h2, p, button)')];
   const texts = [], shown = [];
   for (const node of nodes) {
-    const field = node.matches('input, select');
+    const field = node.matches('input, select, textarea');
     const shows = node.matches('select') ? node.selectedOptions[0]?.text ?? '' : field ? node.value : node.textContent;
     if (!shows.trim() || node.getClientRects().length === 0 || node.offsetWidth <= 1) continue;
     const range = document.createRange();

@@ -56,7 +56,7 @@ for (const [width, height] of [[320, 568], [390, 844], [740, 360]]) {
       try {
         await button(app, 'Set up the call').click();
         for (const [field, value] of [['Name', texts.name], ['Message', texts.message], ['Reply', texts.reply]]) {
-          await named(app, field).locator('input').fill(value);
+          await named(app, field).locator('input, textarea').fill(value);
           await waitForTrace(app, `event input.text "Canvas/Form/${field}" "${value}"`);
         }
         if (call === 'Voice') {

@@ -181,8 +181,8 @@ mergeInto(LibraryManager.library, {
 
   // Inputs: a text field, a choice (`options` a JSON list of texts), a file picker (`rules` a
   // JSON object of the media limits and texts), stored media on a raw image.
-  // C: void js_input_text(int id, const char* label, const char* value, int maxLength, const char* error)
-  js_input_text: function(id, label, value, maxLength, error) { return CallStageWeb.controls.textField.draw(id, UTF8ToString(label), UTF8ToString(value), maxLength, UTF8ToString(error)); },
+  // C: void js_input_text(int id, const char* label, const char* value, int maxLength, int lines, const char* error)
+  js_input_text: function(id, label, value, maxLength, lines, error) { return CallStageWeb.controls.textField.draw(id, UTF8ToString(label), UTF8ToString(value), maxLength, lines, UTF8ToString(error)); },
   // A control drawn from the fields it shows (web_controls.h): the page's drawing of its key in
   // a scene file, given the fields as an object.
   // C: void js_control_draw(int id, const char* key, const char* fields)

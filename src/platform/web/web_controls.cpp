@@ -106,14 +106,16 @@ void WebControl<RawImage>::Draw(const RawImage& raw, Shown& shown, const WebElem
 
 void WebControl<TextField>::Draw(const TextField& field, Shown& shown, const WebElement& element) {
   if (field.label == shown.label && field.value == shown.value &&
-      field.maxLength == shown.maxLength && field.error == shown.error) {
+      field.maxLength == shown.maxLength && field.lines == shown.lines &&
+      field.error == shown.error) {
     return;
   }
   shown.label = field.label;
   shown.value = field.value;
   shown.maxLength = field.maxLength;
+  shown.lines = field.lines;
   shown.error = field.error;
-  js_input_text(element.id, shown.label.c_str(), shown.value.c_str(), shown.maxLength,
+  js_input_text(element.id, shown.label.c_str(), shown.value.c_str(), shown.maxLength, shown.lines,
                 shown.error.c_str());
 }
 

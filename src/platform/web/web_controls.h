@@ -106,7 +106,7 @@ template <>
 struct WebControl<TextField> {
   struct Shown {
     std::string label, value, error;
-    int maxLength = -1;
+    int maxLength = -1, lines = 0;
   };
   static void Draw(const TextField& field, Shown& shown, const WebElement& element);
   static void Entered(const TextField& field, Shown& shown) { shown.value = field.value; }

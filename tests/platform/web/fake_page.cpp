@@ -135,8 +135,9 @@ void js_dom_raw(int id, int texture, const char* placeholder) {
   Record("dom_raw", id, texture, placeholder);
 }
 
-void js_input_text(int id, const char* label, const char* value, int maxLength, const char* error) {
-  Record("input_text", id, label, value, maxLength, error);
+void js_input_text(int id, const char* label, const char* value, int maxLength, int lines,
+                   const char* error) {
+  Record("input_text", id, label, value, maxLength, lines, error);
 }
 void js_input_choice(int id, const char* label, const char* options, int selected) {
   Record("input_choice", id, label, options, selected);

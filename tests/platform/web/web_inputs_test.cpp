@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kScene = R"({"objects": [{
   "name": "Canvas", "rect": {}, "children": [
-    {"name": "Name", "rect": {}, "textField": {"label": "Name", "text": "Ann", "maxLength": 20}},
+    {"name": "Name", "rect": {}, "textField": {"label": "Name", "text": "Ann", "maxLength": 20, "lines": 3}},
     {"name": "Ring", "rect": {}, "choice": {"label": "Ringtone",
                                             "options": ["Chime", "Say \"hi\" \\ now"]}},
     {"name": "Clip", "rect": {}, "filePicker": {"label": "Video", "accept": "video"}}]}]})";
@@ -44,7 +44,7 @@ class WebInputsTest : public ::testing::Test {
 };
 
 TEST_F(WebInputsTest, EachInputIsDrawnWithItsLabelValueAndLimits) {
-  EXPECT_EQ(Page().Calls("input_text"), (Lines{"input_text " + Id("Name") + " Name Ann 20 "}));
+  EXPECT_EQ(Page().Calls("input_text"), (Lines{"input_text " + Id("Name") + " Name Ann 20 3 "}));
   EXPECT_EQ(JsonOf("input_choice " + Id("Ring") + " Ringtone ", '[', ']'),
             (nlohmann::json{"Chime", "Say \"hi\" \\ now"}))
       << "the options reach the page as JSON, whatever they hold";
@@ -66,7 +66,7 @@ TEST_F(WebInputsTest, WhatTheUserEnteredIsNotWrittenBackButAChangeFromTheAppIs) 
   web.Object("Canvas/Ring").Get<Choice>()->selected = 0;
   const Lines calls = web.Frame();
   ASSERT_EQ(calls.size(), 2u) << ::testing::PrintToString(calls);
-  EXPECT_EQ(calls[0], "input_text " + Id("Name") + " Name Carol 20 Too short");
+  EXPECT_EQ(calls[0], "input_text " + Id("Name") + " Name Carol 20 3 Too short");
   EXPECT_TRUE(calls[1].starts_with("input_choice " + Id("Ring")) && calls[1].ends_with(" 0"))
       << calls[1];
 }
