@@ -11,13 +11,15 @@ void CameraRest::Register(TypeBuilder<CameraRest>& type) {
       .Field("standby", &CameraRest::standby);
 }
 
+void CameraRest::Start() {
+  // The registry builds only CallCountdowns under that type name.
+  countdown_ = static_cast<const CallCountdown*>(gameObject().FindComponent("CallCountdown"));
+}
+
 void CameraRest::Update() {
   Texture* texture = view->texture.get();
   if (texture == nullptr || texture->camera() == nullptr) return;
-  // The registry builds only CallCountdowns under that type name.
-  const auto* countdown =
-      static_cast<const CallCountdown*>(gameObject().FindComponent("CallCountdown"));
-  const double left = countdown != nullptr ? countdown->secondsToRing() : -1;
+  const double left = countdown_ != nullptr ? countdown_->secondsToRing() : -1;
   // Called off, the call does not ring: the camera stays off until the scene goes.
   const bool soon = left >= 0 && left <= kWakeSeconds;
   const bool rest = (waiting->activeSelf() || standby->activeSelf()) && !soon;

@@ -11,10 +11,13 @@
 
 namespace cs {
 
+class CallCountdown;
+
 class CameraRest : public Component {
  public:
   static void Register(TypeBuilder<CameraRest>& type);
 
+  void Start() override;
   void Update() override;
 
   Ref<RawImage> view;       // shows the camera
@@ -25,6 +28,7 @@ class CameraRest : public Component {
   static constexpr double kWakeSeconds = 3;
 
  private:
+  const CallCountdown* countdown_ = nullptr;  // found once: it lives as long as this
   bool resting_ = false;
 };
 
