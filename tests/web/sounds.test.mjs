@@ -113,7 +113,7 @@ describe('recorded lines', () => {
   async function openScript(app) {
     await button(app, 'Set up the call').click();
     await button(app, 'Voice and script').click();
-    await named(app, 'LineText').locator('input').waitFor();
+    await named(app, 'LineText').locator('textarea').waitFor();
   }
 
   test('a refused microphone and a silent recording keep nothing, and say why', async () => {
