@@ -18,7 +18,7 @@ CallStageWeb.notice = (() => {
       return;
     }
     if (Notification.permission !== 'default') return;
-    Notification.requestPermission().catch(() => {});
+    Notification.requestPermission().catch(CallStageWeb.failed('asking to show notifications'));
   }
 
   function show() {

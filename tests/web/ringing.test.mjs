@@ -120,11 +120,13 @@ describe('ringing on time', () => {
     try {
       await app.context.grantPermissions(['notifications'], { origin: app.server.url });
       await app.page.evaluate(() => navigator.serviceWorker.ready);
-      await scheduleCall(app, 'In 5 s');
+      // Hidden before the call is scheduled: hidden after, a slow machine could reach the
+      // deadline first, and a page shown then rings on screen with no notification.
       await app.page.evaluate(() => {
         window.__hidden = true;
         document.dispatchEvent(new Event('visibilitychange'));
       });
+      await scheduleCall(app, 'In 5 s');
       // Each poll asks the service worker and reads the answer the previous poll got.
       const titles = await app.page.waitForFunction(() => {
         navigator.serviceWorker.ready.then((r) => r.getNotifications({ tag: 'incoming-call' })).then((shown) => {
@@ -133,6 +135,20 @@ describe('ringing on time', () => {
         return window.__shown?.length > 0 && window.__shown;
       }, null, { timeout: 20000 });
       assert.deepEqual(await titles.jsonValue(), ['Incoming video call — Alex Morgan | [400,200,400]']);
+    } finally {
+      await app.close();
+    }
+  });
+
+  test('a browser that refuses to ask about notifications says so in the log', async () => {
+    const app = await openApp(browser, { viewport: kSizes[1], init: phoneProbe });
+    try {
+      await app.page.evaluate(() => {
+        Notification.requestPermission = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
+      });
+      await button(app, 'Set up the call').click();
+      await named(app, 'Delay').locator('select').selectOption({ label: 'In 1 min' });
+      await waitForTrace(app, 'warn web: asking to show notifications failed (NotAllowedError)');
     } finally {
       await app.close();
     }
