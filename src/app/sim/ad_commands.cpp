@@ -137,7 +137,7 @@ void Receiver(ScenarioPlayer& p, const std::string& where, const Words& a) {
   Net2(p).EnsureReceiver();
 }
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandEntry kCommands[] = {
     {"ads init", kInitUsage, 1, 5, Init},
     {"ads load", kLoadUsage, 2, 5, Load},
     {"ads rewarded", kRewardedUsage, 1, 5, Rewarded},
@@ -152,7 +152,7 @@ constexpr CommandSpec kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandSpec> AdCommands() {
+std::span<const CommandEntry> AdCommands() {
   return kCommands;
 }
 

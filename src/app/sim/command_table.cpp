@@ -5,7 +5,7 @@
 
 namespace cs {
 
-std::size_t NameWords(const CommandSpec& entry) {
+std::size_t NameWords(const CommandEntry& entry) {
   return entry.name.find(' ') == std::string_view::npos ? 1 : 2;
 }
 
@@ -15,7 +15,7 @@ namespace {
 std::string VerbList(std::string_view set) {
   std::vector<std::string_view> verbs;
   for (const auto& table : {ScenarioCommands(), AdCommands(), InputCommands()}) {
-    for (const CommandSpec& entry : table) {
+    for (const CommandEntry& entry : table) {
       if (NameWords(entry) == 2 && entry.name.substr(0, entry.name.find(' ')) == set) {
         verbs.push_back(entry.name.substr(entry.name.find(' ') + 1));
       }
@@ -31,11 +31,11 @@ std::string VerbList(std::string_view set) {
 
 }  // namespace
 
-const CommandSpec& FindCommand(const std::string& where, const Words& words) {
+const CommandEntry& FindCommand(const std::string& where, const Words& words) {
   const std::string& name = words[0];
   bool isSet = false;
   for (const auto& table : {ScenarioCommands(), AdCommands(), InputCommands()}) {
-    for (const CommandSpec& entry : table) {
+    for (const CommandEntry& entry : table) {
       if (NameWords(entry) == 1) {
         if (entry.name != name) continue;
         const std::size_t args = words.size() - 1;

@@ -21,7 +21,7 @@ using Words = std::vector<std::string>;
 using CommandHandler = void (*)(ScenarioPlayer& player, const std::string& where,
                                 const Words& args);
 
-struct CommandSpec {
+struct CommandEntry {
   std::string_view name;   // one word, or a set's name and a verb ("ads init")
   std::string_view usage;  // as documented: "dt SECONDS"
   std::size_t minArgs, maxArgs;
@@ -30,15 +30,15 @@ struct CommandSpec {
 
 // The player's own commands, the commands that script the simulated ad networks, and the
 // user's input and the phone's buttons.
-std::span<const CommandSpec> ScenarioCommands();
-std::span<const CommandSpec> AdCommands();
-std::span<const CommandSpec> InputCommands();
+std::span<const CommandEntry> ScenarioCommands();
+std::span<const CommandEntry> AdCommands();
+std::span<const CommandEntry> InputCommands();
 
 // The entry a command line names, checked against its word count; else ReadError
 // "WHERE: ..." (unknown command, unknown verb of a set, wrong number of words).
-const CommandSpec& FindCommand(const std::string& where, const Words& words);
+const CommandEntry& FindCommand(const std::string& where, const Words& words);
 
 // The number of words a command's name takes (1, or 2 for a set's verb).
-std::size_t NameWords(const CommandSpec& entry);
+std::size_t NameWords(const CommandEntry& entry);
 
 }  // namespace cs

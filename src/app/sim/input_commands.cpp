@@ -117,7 +117,7 @@ void Microphone(ScenarioPlayer& p, const std::string& where, const Words& a) {
   microphone.granted = a[0] == "granted";
 }
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandEntry kCommands[] = {
     {"type", "type PATH TEXT", 2, 2, Type},
     {"choose", "choose PATH INDEX", 2, 2, Choose},
     {"pick", "pick PATH FILE", 2, 2, Pick},
@@ -133,7 +133,7 @@ constexpr CommandSpec kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandSpec> InputCommands() {
+std::span<const CommandEntry> InputCommands() {
   return kCommands;
 }
 

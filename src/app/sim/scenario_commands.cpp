@@ -227,7 +227,7 @@ void Dump(ScenarioPlayer& p, const std::string& where, const Words& a) {
   p.Dump(*object, a.size() == 2);
 }
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandEntry kCommands[] = {
     {"scenes", "scenes DIR", 1, 1, Scenes},
     {"config", "config FILE", 1, 1, Config},
     {"screen", "screen W H", 2, 2, Screen},
@@ -252,7 +252,7 @@ constexpr CommandSpec kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandSpec> ScenarioCommands() {
+std::span<const CommandEntry> ScenarioCommands() {
   return kCommands;
 }
 

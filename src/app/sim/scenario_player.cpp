@@ -50,7 +50,7 @@ void ScenarioPlayer::Run(const Scenario& scenario) {
       configured = true;
       ApplyConfig(where, paths_.config);
     }
-    const CommandSpec& entry = FindCommand(where, command.words);
+    const CommandEntry& entry = FindCommand(where, command.words);
     const Words args(command.words.begin() + static_cast<std::ptrdiff_t>(NameWords(entry)),
                      command.words.end());
     entry.run(*this, where, args);

@@ -34,7 +34,7 @@ TEST(CommandTableTest, EveryCommandIsDocumentedOnceWithItsUsage) {
   ASSERT_FALSE(doc.empty());
   std::set<std::string_view> names;
   for (const auto& table : {ScenarioCommands(), AdCommands(), InputCommands()}) {
-    for (const CommandSpec& entry : table) {
+    for (const CommandEntry& entry : table) {
       EXPECT_TRUE(names.insert(entry.name).second) << "listed twice: " << entry.name;
       EXPECT_EQ(entry.usage.substr(0, entry.name.size()), entry.name);
       EXPECT_NE(doc.find(AsTableCell(entry.usage)), std::string::npos)
