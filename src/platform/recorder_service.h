@@ -9,6 +9,7 @@
 // (`recorder.cancel`), which reports nothing.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,7 @@ class RecorderService : public Service {
   void Start(int maxSeconds) {
     if (recording_) return;
     recording_ = true;
+    maxSeconds_ = maxSeconds;
     trace().Call("recorder.start", {maxSeconds});
     DoStart(maxSeconds);
   }
@@ -53,9 +55,12 @@ class RecorderService : public Service {
   virtual void DoStop() = 0;
   virtual void DoCancel() = 0;
 
-  // For the backends: the result of the recording under way; dropped when there is none.
+  // For the backends: the result of the recording under way; dropped when there is none. A
+  // recording that stopped itself at its longest may run over by the lateness of the timer
+  // that stopped it: it counts as its longest, the length a stored line may have.
   void ReportRecorded(const std::string& key, int milliseconds) {
     if (!std::exchange(recording_, false)) return;
+    milliseconds = std::min(milliseconds, maxSeconds_ * 1000);
     trace().Event("recorder.recorded", {key, milliseconds});
     recorded.Raise(key, milliseconds);
   }
@@ -67,6 +72,7 @@ class RecorderService : public Service {
 
  private:
   bool recording_ = false;
+  int maxSeconds_ = 0;  // of the recording under way
 };
 
 }  // namespace cs

@@ -1,11 +1,14 @@
-// The web backend's speech and microphone: the page's voices read safely, only the utterance
-// being spoken reports its end, and the microphone's answer and level reach the app.
+// The web backend's speech, microphone and recorder: the page's voices read safely, only the
+// utterance being spoken reports its end, the microphone's answer and level reach the app, and a
+// recording's length is never more than a stored line may have.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/media_limits.h"
 #include "platform/microphone_service.h"
+#include "platform/recorder_service.h"
 #include "platform/speech_service.h"
 #include "platform/web/web_engine.h"
 
@@ -75,6 +78,22 @@ TEST(WebTalkTest, TheMicrophonesAnswerAndLevelReachTheApp) {
   microphone.Close();
   EXPECT_EQ(microphone.Level(), 0.0f);
   EXPECT_EQ(Page().Take(), (Lines{"microphone_open", "microphone_open", "microphone_close"}));
+}
+
+// The page stops a recording at its longest with a timer, which may fire late: the length it
+// reports can run over, and a stored line longer than the limit would make the caller's record
+// unreadable.
+TEST(WebTalkTest, ARecordingIsNeverLongerThanItsLongest) {
+  WebEngine web;
+  auto& recorder = web.engine().service<RecorderService>();
+  std::vector<int> lengths;
+  recorder.recorded.Subscribe([&](const std::string&, int ms) { lengths.push_back(ms); });
+  const int longest = media::kMaxLineSeconds * 1000;
+  for (int reported : {4200, longest, longest + 40, longest + 900}) {
+    recorder.Start(media::kMaxLineSeconds);
+    web.backend().webRecorder().Report("media-1", reported, "");
+  }
+  EXPECT_EQ(lengths, (std::vector<int>{4200, longest, longest, longest}));
 }
 
 }  // namespace
